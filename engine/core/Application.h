@@ -1,0 +1,25 @@
+#pragma once
+
+namespace engine {
+
+// Application-wide settings the game asks of the platform.
+class Application {
+public:
+    // Whether frames keep running while the application is in the background.
+    static bool runInBackground() { return runInBackground_; }
+    static void SetRunInBackground(bool value) { runInBackground_ = value; }
+
+    // Whether the screen may dim and sleep while the game runs.
+    static bool screenNeverSleeps() { return screenNeverSleeps_; }
+    static void SetScreenNeverSleeps(bool value) { screenNeverSleeps_ = value; }
+
+    static bool isFocused() { return focused_; }
+
+private:
+    friend class Loop;
+    static inline bool runInBackground_ = true;
+    static inline bool screenNeverSleeps_ = false;
+    static inline bool focused_ = true;
+};
+
+} // namespace engine

@@ -1,0 +1,96 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+
+namespace engine {
+
+GameObject::GameObject(Scene& scene, std::string name) : scene_(scene), name_(std::move(name)) {}
+
+GameObject::~GameObject() {
+    // Components go first so that their handles die before the object's.
+    components_.clear();
+}
+
+bool GameObject::activeInHierarchy() const {
+    for (const GameObject* o = this; o; o = o->parent_)
+        if (!o->activeSelf_ || o->destroying_) return false;
+    return true;
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    RefreshLiveness();
+}
+
+void GameObject::SetParent(GameObject* parent) {
+    if (parent == parent_) return;
+    for (const GameObject* p = parent; p; p = p->parent_)
+        if (p == this) return; // would make a cycle
+    if (parent_) std::erase(parent_->children_, this);
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    RefreshLiveness();
+}
+
+GameObject* GameObject::Find(std::string_view path) const {
+    const GameObject* node = this;
+    while (!path.empty()) {
+        const auto slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        const GameObject* next = nullptr;
+        for (const GameObject* child : node->children_)
+            if (child->name_ == part) {
+                next = child;
+                break;
+            }
+        if (!next) return nullptr;
+        node = next;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return const_cast<GameObject*>(node);
+}
+
+Vector3 GameObject::WorldPosition() const {
+    // Rotation and scale of parents are not applied: the layouts that need them don't nest rotated parents.
+    Vector3 p = localPosition;
+    for (const GameObject* o = parent_; o; o = o->parent_) p = p + o->localPosition;
+    return p;
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    Component& c = *component;
+    c.owner_ = this;
+    components_.push_back(std::move(component));
+    if (activeInHierarchy() && !c.awoken_) {
+        c.awoken_ = true;
+        c.Awake();
+    }
+    if (c.isActiveAndEnabled() && !c.live_) scene_.ComponentBecameLive(c);
+}
+
+void GameObject::RefreshLiveness() {
+    const bool active = activeInHierarchy();
+    // Index loops: hooks may add components or children.
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component& c = *components_[i];
+        if (active && !c.awoken_) {
+            c.awoken_ = true;
+            c.Awake();
+        }
+        const bool shouldBeLive = active && c.enabled_;
+        if (shouldBeLive && !c.live_)
+            scene_.ComponentBecameLive(c);
+        else if (!shouldBeLive && c.live_)
+            scene_.ComponentLeftLive(c);
+    }
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshLiveness();
+}
+
+void GameObject::DestroyComponents() {
+    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->OnDestroy();
+}
+
+} // namespace engine

@@ -1,0 +1,110 @@
+#include "engine/core/Handle.h"
+#include "engine/core/Loop.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Probe : engine::Component {
+    std::vector<std::string>* log;
+    std::string name;
+    Probe(std::vector<std::string>* l, std::string n) : Component(true), log(l), name(std::move(n)) {}
+    void Awake() override { log->push_back(name + ".Awake"); }
+    void OnEnable() override { log->push_back(name + ".OnEnable"); }
+    void Start() override { log->push_back(name + ".Start"); }
+    void Update() override { log->push_back(name + ".Update"); }
+    void OnDisable() override { log->push_back(name + ".OnDisable"); }
+    void OnDestroy() override { log->push_back(name + ".OnDestroy"); }
+    void OnApplicationPause(bool paused) override { log->push_back(name + (paused ? ".Pause" : ".Resume")); }
+};
+
+using Log = std::vector<std::string>;
+
+TEST(Scene, LifecycleRunsInOrderAndFollowsTheHierarchy) {
+    Log log;
+    engine::Scene scene;
+    engine::Loop loop(scene);
+    auto& parent = scene.CreateGameObject("parent");
+    auto& child = scene.CreateGameObject("child", &parent);
+    child.AddComponent<Probe>(&log, "p");
+    EXPECT_EQ(log, (Log{"p.Awake", "p.OnEnable"}));
+
+    loop.RunFrame(0.016f);
+    EXPECT_EQ(log, (Log{"p.Awake", "p.OnEnable", "p.Start", "p.Update"}));
+
+    log.clear();
+    parent.SetActive(false);
+    loop.RunFrame(0.016f);
+    child.SetActive(false);
+    parent.SetActive(true); // child still inactive itself
+    EXPECT_EQ(log, (Log{"p.OnDisable"}));
+    child.SetActive(true);
+    loop.RunFrame(0.016f);
+    EXPECT_EQ(log, (Log{"p.OnDisable", "p.OnEnable", "p.Update"}));
+
+    log.clear();
+    scene.Destroy(parent); // at the end of the frame
+    loop.RunFrame(0.016f);
+    EXPECT_EQ(log, (Log{"p.Update", "p.OnDisable", "p.OnDestroy"}));
+    EXPECT_EQ(scene.ObjectCount(), 0u);
+}
+
+TEST(Scene, AwakeWaitsUntilTheObjectIsFirstActive) {
+    Log log;
+    engine::Scene scene;
+    auto& object = scene.CreateGameObject("sleeper");
+    object.SetActive(false);
+    object.AddComponent<Probe>(&log, "s");
+    EXPECT_TRUE(log.empty());
+    object.SetActive(true);
+    EXPECT_EQ(log, (Log{"s.Awake", "s.OnEnable"}));
+}
+
+TEST(Scene, HandlesReadAsNoneOnceTheObjectIsDestroyed) {
+    Log log;
+    engine::Scene scene;
+    auto& object = scene.CreateGameObject("target");
+    engine::Handle<Probe> probe = &object.AddComponent<Probe>(&log, "t");
+    engine::Handle<engine::GameObject> handle = &object;
+    EXPECT_TRUE(probe);
+    scene.DestroyImmediate(object);
+    EXPECT_FALSE(probe);
+    EXPECT_FALSE(handle);
+    auto& reused = scene.CreateGameObject("reused");
+    EXPECT_FALSE(handle) << "a new object in the same slot must not revive an old handle";
+    EXPECT_EQ(engine::Handle<engine::GameObject>(&reused).Get(), &reused);
+}
+
+TEST(Scene, FindsObjectsByPathTagAndType) {
+    Log log;
+    engine::Scene scene;
+    auto& root = scene.CreateGameObject("Canvas");
+    auto& bar = scene.CreateGameObject("TopBar", &root);
+    auto& money = scene.CreateGameObject("Money", &bar);
+    money.SetTag("Writeable");
+    money.AddComponent<Probe>(&log, "m");
+    EXPECT_EQ(scene.Find("Canvas/TopBar/Money"), &money);
+    EXPECT_EQ(scene.Find("Canvas/Missing"), nullptr);
+    EXPECT_EQ(scene.FindWithTag("Writeable"), &money);
+    EXPECT_NE(scene.FindObjectOfType<Probe>(), nullptr);
+    EXPECT_NE(root.GetComponentInChildren<Probe>(), nullptr);
+}
+
+TEST(Scene, PauseNoticesReachLiveComponentsOnce) {
+    Log log;
+    engine::Scene scene;
+    engine::Loop loop(scene);
+    scene.CreateGameObject("a").AddComponent<Probe>(&log, "a");
+    auto& off = scene.CreateGameObject("b");
+    off.AddComponent<Probe>(&log, "b").SetEnabled(false);
+    log.clear();
+    loop.SendApplicationPause(true);
+    loop.SendApplicationPause(true);
+    loop.SendApplicationPause(false);
+    EXPECT_EQ(log, (Log{"a.Pause", "a.Resume"}));
+}
+
+} // namespace
