@@ -44,6 +44,7 @@ template <typename R, typename... Args>
 class Event<R(Args...)> {
 public:
     using Function = std::function<R(Args...)>;
+    using Signature = R(Args...);
 
     Event() = default;
     Event(const Event&) = delete;
@@ -160,6 +161,29 @@ private:
     }
 
     std::atomic<std::shared_ptr<const List>> slot_;
+};
+
+} // namespace engine
+
+namespace engine {
+
+// The raise operation of a hub event, as a callable static member: `Hub::Basket(7)` raises
+// `Hub::OnBasket` with the event's own parameter list.
+template <auto* EventPtr, typename Signature = typename std::remove_pointer_t<decltype(EventPtr)>::Signature>
+struct Raiser;
+
+template <auto* EventPtr, typename R, typename... Args>
+struct Raiser<EventPtr, R(Args...)> {
+    R operator()(Args... args) const { return EventPtr->Raise(std::forward<Args>(args)...); }
+};
+
+// A raise operation that fails when nobody serves the event.
+template <auto* EventPtr, const char* Name, typename Signature = typename std::remove_pointer_t<decltype(EventPtr)>::Signature>
+struct RequiredRaiser;
+
+template <auto* EventPtr, const char* Name, typename R, typename... Args>
+struct RequiredRaiser<EventPtr, Name, R(Args...)> {
+    R operator()(Args... args) const { return EventPtr->RaiseRequired(Name, std::forward<Args>(args)...); }
 };
 
 } // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+// The command line of the game.
+struct AppOptions {
+    bool headless = false;
+    std::optional<long> frames;     // stop after this many frames
+    std::optional<double> seconds;  // stop after this much game time (unscaled)
+    std::optional<float> fixedDt;   // unscaled seconds per frame; headless default 1/60
+    std::filesystem::path dataDir;  // saves and logs
+    bool help = false;
+
+    // Parses argv; throws std::invalid_argument with a message naming the bad option.
+    static AppOptions Parse(int argc, const char* const* argv);
+    static std::filesystem::path DefaultDataDir();
+    static const char* Usage();
+};

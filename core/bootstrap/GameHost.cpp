@@ -1,0 +1,21 @@
+#include "core/bootstrap/GameHost.h"
+
+#include "core/bootstrap/GameManager.h"
+#include "core/bootstrap/GameSceneBuilder.h"
+#include "engine/services/RemoteConfigService.h"
+
+GameHost::GameHost(const PlatformServices& services, engine::Loop::RealtimeSource realtime)
+    : services_(services), loop_(scene_, std::move(realtime)) {
+    PlatformServices::Install(services_);
+    // Outside services answer at the start of a frame, never inside the call that asked.
+    loop_.OnInput([this] { services_.remoteConfig->Poll(); });
+    gameManager_ = &GameSceneBuilder::Build(scene_);
+}
+
+GameHost::~GameHost() = default;
+
+void GameHost::RunFrame(float unscaledDeltaTime) { loop_.RunFrame(unscaledDeltaTime); }
+
+void GameHost::SetPaused(bool paused) { loop_.SendApplicationPause(paused); }
+
+void GameHost::Quit() { loop_.SendApplicationQuit(); }

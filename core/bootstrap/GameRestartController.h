@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/platform/DateTime.h"
+
+class OfflineEarningsPanel;
+
+// Measures the time away from the game and decides what a return brings.
+class GameRestartController {
+public:
+    explicit GameRestartController(OfflineEarningsPanel* offlineEarningsPanel);
+    ~GameRestartController();
+    GameRestartController(const GameRestartController&) = delete;
+    GameRestartController& operator=(const GameRestartController&) = delete;
+
+    void GamePaused();
+    // On return: offers offline earnings and tells the boosters the time away; false when the
+    // application has run less than 30 s.
+    bool CheckIfGameNeedsRestart();
+
+    engine::DateTime gamePauseTime;
+
+private:
+    void EventManager_OnRefreshGamePauseTime() { GamePaused(); }
+
+    OfflineEarningsPanel* offlineEarningsPanel_;
+};

@@ -1,0 +1,18 @@
+#include "core/bootstrap/PlatformServices.h"
+
+#include <stdexcept>
+
+namespace {
+PlatformServices installed;
+bool isInstalled = false;
+} // namespace
+
+PlatformServices& PlatformServices::Current() {
+    if (!isInstalled) throw std::logic_error("the platform services are not installed");
+    return installed;
+}
+
+void PlatformServices::Install(const PlatformServices& services) {
+    installed = services;
+    isInstalled = true;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace engine {
+class PreferenceStore;
+class UnbiasedClock;
+class IReachability;
+class RemoteConfigService;
+} // namespace engine
+
+// The platform services the game runs on, made by the application (or a test) before start-up.
+struct PlatformServices {
+    engine::PreferenceStore* store = nullptr;
+    engine::UnbiasedClock* unbiasedClock = nullptr;
+    engine::IReachability* reachability = nullptr;
+    engine::RemoteConfigService* remoteConfig = nullptr;
+
+    static PlatformServices& Current();
+    static void Install(const PlatformServices& services);
+};

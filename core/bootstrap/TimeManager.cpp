@@ -1,0 +1,33 @@
+#include "core/bootstrap/TimeManager.h"
+
+#include "core/data/GlobalVariablesHolder_SO.h"
+#include "core/events/EventManager.h"
+#include "engine/core/CallTrace.h"
+#include "engine/core/Time.h"
+
+void TimeManager::Init() {
+    engine::CallTrace::Mark("TimeManager::Init");
+    globalVariables = &GlobalVariablesHolder_SO::Instance();
+    globalVariables->TimeSinceSessionStart = 0;
+    EventManager::OnChangeTimeScale.Subscribe(this, &TimeManager::ChangeTimeScale);
+    EventManager::OnPauseGame.Subscribe(this, [this] { PauseGame(); });
+    EventManager::OnUnpauseGame.Subscribe(this, [this] { UnpauseGame(); });
+}
+
+void TimeManager::OnDisable() {
+    EventManager::OnChangeTimeScale.Unsubscribe(this, &TimeManager::ChangeTimeScale);
+    EventManager::OnPauseGame.Unsubscribe(this);
+    EventManager::OnUnpauseGame.Unsubscribe(this);
+}
+
+void TimeManager::Tick(float deltaTime) {
+    engine::CallTrace::Mark("TimeManager::Tick");
+    globalVariables->TimeSinceSessionStart += deltaTime;
+    globalVariables->TimeSinceFirstSessionStart += deltaTime;
+}
+
+void TimeManager::ChangeTimeScale(float time) { engine::Time::SetTimeScale(time); }
+
+// Stops or restarts game time; the game has no sound to mute.
+void TimeManager::PauseGame() { engine::Time::SetTimeScale(0); }
+void TimeManager::UnpauseGame() { engine::Time::SetTimeScale(1); }

@@ -1,0 +1,9 @@
+#pragma once
+
+// The player card catalogue.
+class AllPlayerCards_SO {
+public:
+    static AllPlayerCards_SO& Instance();
+
+    void SetToDefaultValues();
+};

@@ -1,0 +1,5 @@
+#include "court/FreeStyleManager.h"
+
+#include "engine/core/CallTrace.h"
+
+void FreeStyleManager::Init(ReferenceManager&) { engine::CallTrace::Mark("FreeStyleManager::Init"); }

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+// Holds on the court.
+class HoldManager : public engine::Component {
+public:
+    void InitAwake();
+};

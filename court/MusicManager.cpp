@@ -1,0 +1,5 @@
+#include "court/MusicManager.h"
+
+#include "engine/core/CallTrace.h"
+
+void MusicManager::InitStart() { engine::CallTrace::Mark("MusicManager::InitStart"); }

@@ -1,0 +1,5 @@
+#include "court/RenderObjectSceneManager.h"
+
+#include "engine/core/CallTrace.h"
+
+void RenderObjectSceneManager::Init() { engine::CallTrace::Mark("RenderObjectSceneManager::Init"); }

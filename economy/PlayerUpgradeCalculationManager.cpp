@@ -1,0 +1,5 @@
+#include "economy/PlayerUpgradeCalculationManager.h"
+
+#include "engine/core/CallTrace.h"
+
+void PlayerUpgradeCalculationManager::Init() { engine::CallTrace::Mark("PlayerUpgradeCalculationManager::Init"); }

@@ -1,0 +1,5 @@
+#include "economy/PlayerUpgradeManager.h"
+
+#include "engine/core/CallTrace.h"
+
+void PlayerUpgradeManager::Init() { engine::CallTrace::Mark("PlayerUpgradeManager::Init"); }

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+class ReferenceManager;
+
+// Missions.
+class QuestManager : public engine::Component {
+public:
+    void Init(ReferenceManager& referenceManager);
+    void InitStart();
+};

@@ -1,0 +1,5 @@
+#include "services/SocialServiceManager.h"
+
+#include "engine/core/CallTrace.h"
+
+void SocialServiceManager::Init() {}

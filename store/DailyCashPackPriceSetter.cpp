@@ -1,0 +1,5 @@
+#include "store/DailyCashPackPriceSetter.h"
+
+#include "engine/core/CallTrace.h"
+
+void DailyCashPackPriceSetter::Init() {}

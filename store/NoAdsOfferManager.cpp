@@ -1,0 +1,5 @@
+#include "store/NoAdsOfferManager.h"
+
+#include "engine/core/CallTrace.h"
+
+void NoAdsOfferManager::Init(ReferenceManager&) { engine::CallTrace::Mark("NoAdsOfferManager::Init"); }

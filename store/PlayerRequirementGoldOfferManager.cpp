@@ -1,0 +1,5 @@
+#include "store/PlayerRequirementGoldOfferManager.h"
+
+#include "engine/core/CallTrace.h"
+
+void PlayerRequirementGoldOfferManager::Init(ReferenceManager&) { engine::CallTrace::Mark("PlayerRequirementGoldOfferManager::Init"); }

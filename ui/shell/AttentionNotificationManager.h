@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+// Attention badges on the HUD buttons.
+class AttentionNotificationManager : public engine::Component {
+public:
+    void Init();
+};

@@ -1,0 +1,6 @@
+#include "ui/shell/OfflineEarningsPanel.h"
+
+void OfflineEarningsPanel::DealWithOfflineEarningsAfterSomeTimeSpentAWK() {
+    if (isOnQueue) return;
+    AddPanelToQueue(QueueType::Original, {});
+}

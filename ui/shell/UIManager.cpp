@@ -1,0 +1,23 @@
+#include "ui/shell/UIManager.h"
+
+#include "core/bootstrap/ReferenceManager.h"
+#include "engine/core/CallTrace.h"
+#include "goals/tutorial/TutorialManager.h"
+#include "services/GDPRConsentManager.h"
+
+void UIManager::InitBeforeServices() { engine::CallTrace::Mark("UIManager::InitBeforeServices"); }
+
+void UIManager::Init(ReferenceManager& referenceManager) {
+    engine::CallTrace::Mark("UIManager::Init");
+    referenceManager_ = &referenceManager;
+}
+
+void UIManager::InitStartBeforeServices() { engine::CallTrace::Mark("UIManager::InitStartBeforeServices"); }
+
+void UIManager::InitStartAfterServices() {
+    engine::CallTrace::Mark("UIManager::InitStartAfterServices");
+    referenceManager_->TutorialManager().Init(*referenceManager_);
+    referenceManager_->GdprConsentManager().Init(*referenceManager_);
+}
+
+void UIManager::Tick(float) { engine::CallTrace::Mark("UIManager::Tick"); }
