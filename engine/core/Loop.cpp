@@ -34,6 +34,7 @@ void Loop::RunFrame(float unscaledDeltaTime) {
     Time::time_ += Time::deltaTime_;
     Time::realtime_ = realtime_() - realtimeStart_;
     const float dt = Time::deltaTime_;
+    scene_.routines().BeginFrame(frame_);
 
     for (auto& hook : input_) hook();
 

@@ -28,6 +28,9 @@ public:
     bool IsRunning(RoutineId id) const;
     std::size_t RunningCount() const { return roots_.size(); }
 
+    // The loop announces each frame before anything of it runs, so that waits made early in the
+    // frame (in Start, say) are counted from that frame.
+    void BeginFrame(std::uint64_t frame) { frame_ = frame; }
     void ResumeFrame(std::uint64_t frame, float scaledDeltaTime, float unscaledDeltaTime);
     void ResumeEndOfFrame(std::uint64_t frame);
 

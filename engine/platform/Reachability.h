@@ -1,0 +1,59 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace engine {
+
+enum class NetworkReachability { NotReachable, ViaCarrierDataNetwork, ViaLocalAreaNetwork };
+
+// "NotReachable", "ReachableViaCarrierDataNetwork", "ReachableViaLocalAreaNetwork" (for logs).
+std::string_view Name(NetworkReachability reachability);
+
+// Whether the device has a network it could reach the internet through. A guess from the device's
+// interfaces: it does not prove that any server answers.
+class IReachability {
+public:
+    virtual ~IReachability() = default;
+    virtual NetworkReachability Current() = 0;
+};
+
+// One address of one network interface, as getifaddrs lists it.
+struct InterfaceAddress {
+    std::string_view name;   // "eth0", "wlan0", "wwan0", "lo"
+    unsigned flags = 0;      // IFF_UP, IFF_RUNNING, IFF_LOOPBACK, ...
+    int family = 0;          // AF_INET, AF_INET6, or another family (ignored)
+    bool linkLocal = false;  // 169.254.0.0/16 or fe80::/10
+};
+
+// The rule SystemReachability applies to the listed addresses: an interface counts when it is up and
+// running, is not a loopback, and has an IPv4 or IPv6 address that is not link-local (a link-local
+// address alone, as on a cable without a DHCP answer, reaches nothing beyond the link). A counting
+// interface named like a mobile-broadband modem ("wwan*", "rmnet*", "ccmni*") is carrier data; any
+// other one is the local area network, which wins when both are present.
+NetworkReachability ClassifyInterfaces(std::span<const InterfaceAddress> addresses);
+
+// The device's interfaces, read with getifaddrs() on every call (a few microseconds); NotReachable when
+// getifaddrs fails.
+class SystemReachability final : public IReachability {
+public:
+    NetworkReachability Current() override;
+};
+
+// Answers whatever it was last set to (NotReachable at first) and counts the questions.
+class FakeReachability final : public IReachability {
+public:
+    explicit FakeReachability(NetworkReachability value = NetworkReachability::NotReachable) : value_(value) {}
+    NetworkReachability Current() override {
+        ++calls_;
+        return value_;
+    }
+    void Set(NetworkReachability value) { value_ = value; }
+    int Calls() const { return calls_; }
+
+private:
+    NetworkReachability value_;
+    int calls_ = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/store/BufferedPreferenceStore.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+// The preference store in an SQLite database file.
+//
+// - The file holds one table, prefs(key TEXT PRIMARY KEY, kind INTEGER, value): kind 0 is a 32-bit
+//   integer, kind 1 a text. It is created (with its parent folders) when absent.
+// - The journal is in WAL mode with synchronous=FULL (see the .cpp for why), so a flush that
+//   returned is durable against a killed process and against a power loss.
+// - Every row is read into memory at open. Reads are served from memory; writes and deletes are
+//   kept in memory as pending changes until Flush(), which writes them all in ONE transaction with
+//   reused prepared statements. A flush that fails rolls the transaction back, throws StoreError
+//   and keeps the pending changes.
+// - The destructor does NOT flush: only an explicit Flush() persists. Pending changes still there
+//   at destruction are dropped (and a warning is logged), exactly as a crash would drop them.
+// - One store per file and process; main thread only.
+class SqlitePreferenceStore final : public BufferedPreferenceStore {
+public:
+    struct Options {
+        // How long a flush or the open waits for a lock held by another connection to the file
+        // before it fails with SQLITE_BUSY.
+        int busyTimeoutMs = 2000;
+    };
+
+    // Opens or creates the database at path. Throws StoreError (naming the path and SQLite's
+    // message) when the folder or file cannot be created or opened, or the file is not a database.
+    explicit SqlitePreferenceStore(std::filesystem::path path);
+    SqlitePreferenceStore(std::filesystem::path path, Options options);
+    ~SqlitePreferenceStore() override;
+
+    const std::filesystem::path& Path() const noexcept { return path_; }
+
+private:
+    struct StatementDeleter {
+        void operator()(sqlite3_stmt* statement) const noexcept;
+    };
+    using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+    void WritePending(const EntryMap& pending) override;
+
+    void Open(const Options& options);
+    void Close() noexcept;
+    void Execute(const char* sql, const char* what);
+    Statement Prepare(const char* sql, const char* what);
+    void LoadAll();
+    void StepDone(sqlite3_stmt* statement, const char* what);
+    [[noreturn]] void Fail(const std::string& what, int code) const;
+    [[noreturn]] void Fail(const std::string& what) const;
+
+    std::filesystem::path path_;
+    std::string pathText_;
+    sqlite3* db_ = nullptr;
+    Statement begin_;
+    Statement commit_;
+    Statement rollback_;
+    Statement upsert_;
+    Statement erase_;
+};
+
+} // namespace engine

@@ -1,0 +1,293 @@
+#include "HeadlessGame.h"
+
+#include "core/data/GlobalVariablesHolder_SO.h"
+#include "core/events/EventManager.h"
+#include "core/events/UIEventManager.h"
+#include "engine/core/CallTrace.h"
+#include "ui/shell/QueueTypes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using Trace = std::vector<std::string_view>;
+
+struct TraceRecorder {
+    Trace calls;
+    TraceRecorder() { engine::CallTrace::Install(&calls); }
+    ~TraceRecorder() { engine::CallTrace::Install(nullptr); }
+    bool Saw(std::string_view name) const { return std::find(calls.begin(), calls.end(), name) != calls.end(); }
+};
+
+// The start-up sequence in the order the game must bring its managers up.
+const Trace kStartUpOrder = {
+    "ServicesBootstrapManager::Init", // on creation; its answer comes at the start of the first frame
+    "RemoteConfigManager::Init",
+    "TimersManager::InitAwake",
+    "QueueManager::Init",
+    "UIManager::InitBeforeServices",
+    "GlobalVariablesHolder_SO::SetToDefaultValues",
+    "AnalyticsListenerVariables_SO::SetToDefaultValues",
+    "AllBoosterCards_SO::SetToDefaultValues",
+    "AllPlayerCards_SO::SetToDefaultValues",
+    "PlayerRequiredCardCountManager::Init",
+    "PackManager::Init",
+    "AttributionService::StartService",
+    "InternetControlManager::CheckInternetConnection",
+    "InAppManager::Init",
+    "AnalyticsManager::Init",
+    "PlayerUpgradeCalculationManager::Init",
+    "EconomyVariables_SO::InitWhenRemoteConfigIsDone",
+    "AllMapsManager::InitWhenRemoteConfigIsDone",
+    "SaveManager::Init",
+    "OnlineTime::Init",
+    "ScrollingBackgroundSetter::Init",
+    "AttentionNotificationManager::Init",
+    "LevelManager::Init",
+    "PlayerUpgradeManager::Init",
+    "PlayerLevelCalculatorManager::Init",
+    "StoreManager::InitAwake",
+    "CameraOptimization::InitAwake",
+    "AssetRoutineRunner::Init",
+    "GameServicesManager::Init",
+    "InAppReviewManager::Init",
+    "GameRestartController::GameRestartController",
+    "TapManager::InitAwake",
+    "HoldManager::InitAwake",
+    "PinchManager::InitAwake",
+    "RenderTextureManager::Init",
+    "RenderObjectSceneManager::Init",
+    "AllMapsManager::Init",
+    "SlotsManager::Init",
+    "MapUpgradeManager::Init",
+    "MapUpgradePriceCalculationManager::Init",
+    "MapUpgradeLevelCalculationManager::Init",
+    "MapUpgradeValueCalculationManager::Init",
+    "PlayersManager::Init",
+    "Booster3DManager::Init",
+    "BoosterCardsManager::Init",
+    "GameplayManager::Init",
+    "UIManager::Init",
+    "BoosterManager::Init",
+    "DunkManager::Init",
+    "FreeStyleManager::Init",
+    "MoneyTextManager::Init",
+    "MapVisualManager::Init",
+    "UnbiasedTimerManager::Init",
+    "PackOpener::Init",
+    "QuestManager::Init",
+    "CardResourceManager::Init",
+    "LiveOpsPackManager::Init",
+    "TimeLimitedPackManager::Init",
+    "CameraManager::Init",
+    "TimeManager::Init",
+    "SafeAreaChangeDetection::SafeAreaChangeDetection",
+    "FirstSessionManager::InitAwake",
+    "SpecialTimeLimitedPlayerOfferManager::InitAwake",
+    "NoAdsOfferManager::Init",
+    "PlayerRequirementGoldOfferManager::Init",
+    "MusicManager::InitStart",
+    "UIManager::InitStartBeforeServices",
+    "FirstSessionManager::InitStartAfterServicesInit",
+    "UIManager::InitStartAfterServices",
+    "TutorialManager::Init",
+    "GDPRConsentManager::Init",
+    "ObjectiveManager::referenceManager",
+    "QuestManager::InitStart",
+    "BoosterManager::InitStart",
+    "LiveOpsPackManager::GetLiveOpsPacksFromRemote",
+    "TimeLimitedPackManager::InitAfterRemoteConnected",
+    "TapManager::InitStart",
+    "RequirementsManager::Init",
+    "SpecialTimeLimitedPlayerOfferManager::InitStart",
+    "MobileNotifications_BASE::Init",
+    "MobileNotifications_BASE::PrepareAllNotifications",
+    "GameManager::GameManagerInitializationFinished",
+};
+
+const Trace kTickOrder = {
+    "PlayersManager::Tick",
+    "TimersManager::Tick",
+    "MapUpgradePriceCalculationManager::CheckUpgradeNotification",
+    "UIManager::Tick",
+    "BoosterManager::Tick",
+    "UnbiasedTimerManager::Tick",
+    "QueueManager::Tick",
+    "TimeManager::Tick",
+    "AnalyticsManager::Tick",
+    "ObjectiveManager::Tick",
+    "SafeAreaChangeDetection::Tick",
+};
+
+struct GameStartupTest : ::testing::Test {
+    engine::MemoryPreferenceStore store;
+    HeadlessGame game{store};
+};
+
+TEST_F(GameStartupTest, ManagersComeUpInTheirFixedOrderAndTheMainLoopTicksInOrder) {
+    TraceRecorder trace;
+    int finished = 0;
+    EventManager::OnGameManagerInitializationFinished.Subscribe(&finished, [&] { ++finished; });
+    game.StartUp();
+    EventManager::OnGameManagerInitializationFinished.Unsubscribe(&finished);
+    EXPECT_EQ(trace.calls, kStartUpOrder);
+    EXPECT_EQ(finished, 1);
+
+    trace.calls.clear();
+    game.Frame();
+    EXPECT_EQ(trace.calls, kTickOrder);
+}
+
+TEST_F(GameStartupTest, StartUpGoesOnInTheFrameRemoteConfigurationFinishes) {
+    game.remoteConfig.SetFetchDelayFrames(5);
+    game.Create();
+    int frames = 0;
+    while (!GlobalVariablesHolder_SO::Instance().IsRemoteConfigInitializationFinished()) {
+        EXPECT_FALSE(game.manager().isGameInitialized);
+        game.Frame();
+        ASSERT_LT(++frames, 100);
+    }
+    EXPECT_GE(frames, 6) << "the dependency check, then a fetch that takes five frames";
+    EXPECT_TRUE(game.manager().isGameInitialized) << "the flag is seen and Initialize runs at the end of that frame";
+    EXPECT_TRUE(GlobalVariablesHolder_SO::Instance().IsRemoteConfigInitSuccessfully());
+}
+
+TEST_F(GameStartupTest, RemoteConfigurationThatNeverFinishesCostsAtMostThirtySeconds) {
+    game.remoteConfig.NeverFinish(true);
+    game.Create();
+    engine::Time::SetTimeScale(0); // a frozen game still starts: the wait counts real time
+    const int frames = game.StartUp();
+    engine::Time::SetTimeScale(1);
+    EXPECT_TRUE(game.manager().isGameInitialized);
+    EXPECT_NEAR(frames * HeadlessGame::kFrame, 30.0, 0.1);
+    EXPECT_FALSE(GlobalVariablesHolder_SO::Instance().IsRemoteConfigInitializationFinished());
+}
+
+TEST_F(GameStartupTest, AFailedDependencyCheckLeavesStartUpOnTheTimeOut) {
+    game.remoteConfig.FailDependencyCheck("missing");
+    const int frames = game.StartUp();
+    EXPECT_NEAR(frames * HeadlessGame::kFrame, 30.0, 0.1);
+    EXPECT_FALSE(GlobalVariablesHolder_SO::Instance().IsServiceDependenciesCheckFinished());
+}
+
+TEST_F(GameStartupTest, NothingTicksPausesOrSavesBeforeStartUpHasFinished) {
+    game.remoteConfig.NeverFinish(true);
+    game.Create();
+    TraceRecorder trace;
+    for (int i = 0; i < 10; ++i) game.Frame();
+    game.Away(120);
+    game.host->Quit();
+    EXPECT_FALSE(game.manager().isGameInitialized);
+    EXPECT_FALSE(trace.Saw("PlayersManager::Tick"));
+    EXPECT_FALSE(trace.Saw("SaveManager::SaveData"));
+    EXPECT_FALSE(store.HasKey("globalData"));
+}
+
+struct PauseResumeTest : GameStartupTest {
+    std::vector<double> afkReports;
+    void SetUp() override {
+        EventManager::OnCheckBoostersForAFKTime.Subscribe(this, [this](double afk) { afkReports.push_back(afk); });
+        game.StartUp();
+    }
+    void TearDown() override { EventManager::OnCheckBoostersForAFKTime.Unsubscribe(this); }
+    bool OfflinePopupQueued() { return !UIEventManager::GetIsQueueEmpty(QueueType::Popup); }
+};
+
+TEST_F(PauseResumeTest, AReturnWithinThirtySecondsOfStartBringsNothing) {
+    TraceRecorder trace;
+    game.Away(10); // the process has run less than 30 s of real time, the absence included
+    EXPECT_TRUE(afkReports.empty());
+    EXPECT_FALSE(trace.Saw("MobileNotifications_BASE::PrepareAllNotifications"));
+    EXPECT_FALSE(OfflinePopupQueued());
+}
+
+TEST_F(PauseResumeTest, ALongAbsenceOffersOfflineEarningsFromUserLevelThree) {
+    game.clock.AdvanceSeconds(40);
+    GlobalVariablesHolder_SO::Instance().fame.actualLevel = 2;
+    game.Away(61);
+    ASSERT_EQ(afkReports.size(), 1u);
+    EXPECT_NEAR(afkReports[0], 61.0, 1e-6);
+    EXPECT_FALSE(OfflinePopupQueued()) << "level 2 only tells the boosters";
+
+    TraceRecorder trace;
+    GlobalVariablesHolder_SO::Instance().fame.actualLevel = 3;
+    game.Away(61);
+    EXPECT_TRUE(OfflinePopupQueued());
+    EXPECT_EQ(afkReports.size(), 2u);
+    EXPECT_TRUE(trace.Saw("MobileNotifications_BASE::PrepareAllNotifications"));
+}
+
+TEST_F(PauseResumeTest, PauseSavesAndTheQuitAfterItDoesNotSaveAgain) {
+    game.Frame();
+    game.host->SetPaused(true);
+    EXPECT_EQ(store.FlushCount(), 1u);
+    EXPECT_TRUE(store.HasFlushedKey("globalData"));
+    EXPECT_TRUE(game.manager().isSavedOnLastPause);
+    game.host->Quit();
+    EXPECT_EQ(store.FlushCount(), 1u);
+}
+
+TEST_F(PauseResumeTest, QuitAfterAResumeSaves) {
+    game.Away(5);
+    const auto flushesAfterPause = store.FlushCount();
+    game.host->Quit();
+    EXPECT_EQ(store.FlushCount(), flushesAfterPause + 1);
+}
+
+TEST_F(GameStartupTest, InternetStatusIsAnnouncedOnlyWhenItChanges) {
+    std::vector<InternetStatus> announced;
+    EventManager::OnInternetConnectionStatusChanged.Subscribe(&announced, [&](InternetStatus s) { announced.push_back(s); });
+    game.reachability.Set(engine::NetworkReachability::NotReachable);
+    game.StartUp();
+    EXPECT_EQ(announced, std::vector<InternetStatus>{InternetStatus::NotConnected}) << "a device that starts offline";
+    EXPECT_EQ(EventManager::GetInternetStatus(), InternetStatus::NotConnected);
+
+    game.reachability.Set(engine::NetworkReachability::ViaCarrierDataNetwork);
+    for (int i = 0; i < 290; ++i) game.Frame(); // the check runs every 5 s
+    EXPECT_EQ(announced.size(), 1u);
+    for (int i = 0; i < 20; ++i) game.Frame();
+    EXPECT_EQ(announced, (std::vector<InternetStatus>{InternetStatus::NotConnected, InternetStatus::Connected}));
+    EventManager::OnInternetConnectionStatusChanged.Unsubscribe(&announced);
+}
+
+TEST_F(GameStartupTest, ADeviceThatStartsOnlineAnnouncesNothing) {
+    int announced = 0;
+    EventManager::OnInternetConnectionStatusChanged.Subscribe(&announced, [&](InternetStatus) { ++announced; });
+    game.StartUp();
+    EXPECT_EQ(announced, 0);
+    EventManager::OnInternetConnectionStatusChanged.Unsubscribe(&announced);
+}
+
+TEST_F(GameStartupTest, TheCourtRegistryQueryAnswersNoneBeforeAnyCourt) {
+    game.StartUp();
+    EXPECT_EQ(EventManager::GetMapReferenceManager(), nullptr);
+}
+
+TEST_F(GameStartupTest, SessionTimeRestartsAndPlayTimeCarriesOverToTheNextRun) {
+    game.StartUp();
+    GlobalVariablesHolder_SO::Instance().TimeSinceFirstSessionStart = 100;
+    for (int i = 0; i < 120; ++i) game.Frame();
+    game.host->Quit();
+    game.host.reset();
+
+    HeadlessGame second(store);
+    second.StartUp();
+    auto& globals = GlobalVariablesHolder_SO::Instance();
+    EXPECT_NEAR(globals.TimeSinceFirstSessionStart, 102.0f, 0.05f);
+    EXPECT_FLOAT_EQ(globals.TimeSinceSessionStart, 0.0f);
+}
+
+TEST_F(GameStartupTest, ACorruptGlobalRecordIsKeptAsideAndStartUpGoesOn) {
+    store.SetString("globalData", "{\"21\": \"not a number\"");
+    store.Flush();
+    game.StartUp();
+    EXPECT_TRUE(game.manager().isGameInitialized);
+    EXPECT_EQ(store.GetString("globalData.corrupt", ""), "{\"21\": \"not a number\"");
+}
+
+} // namespace
