@@ -1,0 +1,194 @@
+#include "engine/services/LocalRemoteConfigService.h"
+
+#include "engine/core/Log.h"
+#include "engine/services/FlatJson.h"
+#include "engine/services/Settings.h"
+
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <system_error>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+// Remote values hold JSON documents as texts; a few megabytes is far beyond any real configuration.
+constexpr std::uintmax_t kMaxRemoteConfigFileBytes = 8 * 1024 * 1024;
+
+std::optional<std::filesystem::path> FileFromSettings(const Settings& settings) {
+    std::string path = settings.GetString(LocalRemoteConfigService::kFileSetting, "");
+    if (path.empty()) return std::nullopt;
+    return std::filesystem::path(std::move(path));
+}
+
+bool LooksLikeAddress(const std::string& path) {
+    const auto scheme = path.find("://");
+    if (scheme == std::string::npos || scheme == 0) return false;
+    for (std::size_t i = 0; i < scheme; ++i) {
+        const char c = path[i];
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '+' ||
+                        c == '-' || c == '.';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+LocalRemoteConfigService::LocalRemoteConfigService(const Settings& settings)
+    : LocalRemoteConfigService(FileFromSettings(settings)) {}
+
+LocalRemoteConfigService::LocalRemoteConfigService(std::optional<std::filesystem::path> file)
+    : file_(std::move(file)) {
+    if (file_ && file_->empty()) file_.reset();
+}
+
+void LocalRemoteConfigService::CheckDependencies(DependencyCallback done) {
+    const std::optional<std::string> failure = dependencyFailure_;
+    queue_.Schedule(1, [done = std::move(done), failure] {
+        if (!done) return;
+        if (failure) {
+            done(false, *failure);
+        } else {
+            done(true, "Available");
+        }
+    });
+}
+
+void LocalRemoteConfigService::SetDefaults(std::map<std::string, RemoteValue> defaults) {
+    defaults_.clear();
+    for (auto& [key, value] : defaults) defaults_.emplace(key, std::move(value));
+}
+
+void LocalRemoteConfigService::Fetch(FetchCallback done, std::chrono::seconds /*maxCacheAge*/) {
+    waiters_.push_back(std::move(done));
+    if (!fetchPending_) StartFetch();
+}
+
+void LocalRemoteConfigService::StartFetch() {
+    fetchPending_ = true;
+    status_ = FetchStatus::Pending;
+    pendingFetchFails_ = std::exchange(failNextFetch_, false);
+    if (neverFinish_) return; // held back until NeverFinish(false)
+    fetchScheduled_ = true;
+    queue_.Schedule(fetchDelayFrames_, [this] { CompleteFetch(); });
+}
+
+void LocalRemoteConfigService::NeverFinish(bool never) {
+    neverFinish_ = never;
+    if (!never && fetchPending_ && !fetchScheduled_) {
+        fetchScheduled_ = true;
+        queue_.Schedule(fetchDelayFrames_, [this] { CompleteFetch(); });
+    }
+}
+
+void LocalRemoteConfigService::CompleteFetch() {
+    fetchScheduled_ = false;
+    if (neverFinish_) return; // NeverFinish(true) came after the fetch started: hold it back too
+
+    bool success = false;
+    if (pendingFetchFails_) {
+        Log::Info("remote config: the fetch fails as the test asked (FailNextFetch)");
+    } else {
+        std::map<std::string, RemoteValue> values;
+        success = ReadFile(values);
+        if (success) {
+            fetchedNotActive_.emplace();
+            for (auto& [key, value] : values) fetchedNotActive_->emplace(key, std::move(value));
+        }
+    }
+    fetchPending_ = false;
+    status_ = success ? FetchStatus::Success : FetchStatus::Failure;
+    // Callbacks may start the next fetch, which gets its own waiter list.
+    Deliver(std::exchange(waiters_, {}), success);
+}
+
+void LocalRemoteConfigService::Deliver(std::vector<FetchCallback> waiters, bool success) {
+    for (std::size_t i = 0; i < waiters.size(); ++i) {
+        try {
+            if (waiters[i]) waiters[i](success);
+        } catch (...) {
+            // The exception leaves Poll(); the callers not yet told hear of the outcome next frame.
+            const auto next = waiters.begin() + static_cast<std::ptrdiff_t>(i) + 1;
+            std::vector<FetchCallback> rest(std::make_move_iterator(next), std::make_move_iterator(waiters.end()));
+            if (!rest.empty()) {
+                queue_.Schedule(1, [this, rest = std::move(rest), success]() mutable {
+                    Deliver(std::move(rest), success);
+                });
+            }
+            throw;
+        }
+    }
+}
+
+bool LocalRemoteConfigService::ReadFile(std::map<std::string, RemoteValue>& values) const {
+    if (!file_) {
+        Log::Info("remote config: no file set (setting \"remoteConfigFile\"); no remote values");
+        return true;
+    }
+    const std::string where = "remote config file " + file_->string();
+    if (LooksLikeAddress(file_->string())) {
+        Log::Warning(where + ": is an address; this stand-in reads local files only; the fetch fails");
+        return false;
+    }
+    std::error_code error;
+    const auto status = std::filesystem::status(*file_, error);
+    if (status.type() == std::filesystem::file_type::not_found) {
+        Log::Warning(where + ": not found; the fetch fails");
+        return false;
+    }
+    if (error || !std::filesystem::is_regular_file(status)) {
+        Log::Warning(where + ": is not a readable file; the fetch fails");
+        return false;
+    }
+    const auto size = std::filesystem::file_size(*file_, error);
+    if (!error && size > kMaxRemoteConfigFileBytes) {
+        Log::Warning(where + ": is larger than " + std::to_string(kMaxRemoteConfigFileBytes) +
+                     " bytes; the fetch fails");
+        return false;
+    }
+    std::ifstream in(*file_, std::ios::binary);
+    if (!in) {
+        Log::Warning(where + ": cannot be opened; the fetch fails");
+        return false;
+    }
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        Log::Warning(where + ": read error; the fetch fails");
+        return false;
+    }
+    auto parsed = flat_json::Parse(text);
+    if (parsed.error) {
+        Log::Warning(where + ": " + parsed.error->Describe() + "; the fetch fails");
+        return false;
+    }
+    for (auto& entry : parsed.entries) values.emplace(std::move(entry.key), std::move(entry.value));
+    Log::Info(where + ": fetched " + std::to_string(values.size()) + " value(s)");
+    return true;
+}
+
+bool LocalRemoteConfigService::Activate() {
+    if (!fetchedNotActive_) return false;
+    active_ = std::move(*fetchedNotActive_);
+    fetchedNotActive_.reset();
+    return true;
+}
+
+std::optional<RemoteValue> LocalRemoteConfigService::GetValue(std::string_view key) const {
+    if (const auto it = active_.find(key); it != active_.end()) return it->second;
+    if (const auto it = defaults_.find(key); it != defaults_.end()) return it->second;
+    return std::nullopt;
+}
+
+std::vector<std::string> LocalRemoteConfigService::Keys() const {
+    std::set<std::string> keys;
+    for (const auto& [key, value] : active_) keys.insert(key);
+    for (const auto& [key, value] : defaults_) keys.insert(key);
+    return {keys.begin(), keys.end()};
+}
+
+void LocalRemoteConfigService::Poll() { queue_.Poll(); }
+
+} // namespace engine
