@@ -1,4 +1,5 @@
 #include "engine/store/SqlitePreferenceStore.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -34,31 +35,22 @@ RunResult RunGame(const std::string& arguments) {
     return result;
 }
 
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "quorvale-e2e-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~TempDir() { fs::remove_all(path); }
-};
-
 float SavedPlayTime(const fs::path& dataDir) {
     engine::SqlitePreferenceStore store(dataDir / "preferences.db");
     return nlohmann::json::parse(store.GetString("globalData", "{}")).value("21", -1.0f);
 }
 
 TEST(HeadlessRun, SavesOnQuitAndTheNextRunCarriesOn) {
-    TempDir data;
-    const std::string args = "--headless --frames 600 --data-dir " + data.path.string();
+    qvtest::TempDir data;
+    const std::string args = "--headless --frames 600 --data-dir " + data.Path().string();
     const RunResult first = RunGame(args);
     ASSERT_EQ(first.exitCode, 0) << first.output;
     EXPECT_NE(first.output.find("stopped after 600 frames"), std::string::npos) << first.output;
-    const float afterFirst = SavedPlayTime(data.path);
+    const float afterFirst = SavedPlayTime(data.Path());
     EXPECT_GT(afterFirst, 9.0f);
 
     ASSERT_EQ(RunGame(args).exitCode, 0);
-    EXPECT_GT(SavedPlayTime(data.path), afterFirst + 9.0f) << "play time over all sessions grows";
+    EXPECT_GT(SavedPlayTime(data.Path()), afterFirst + 9.0f) << "play time over all sessions grows";
 }
 
 TEST(HeadlessRun, BadOptionsAreRefusedWithTheUsage) {
@@ -68,11 +60,11 @@ TEST(HeadlessRun, BadOptionsAreRefusedWithTheUsage) {
 }
 
 TEST(HeadlessRun, AnInterruptSavesAndExitsCleanly) {
-    TempDir data;
+    qvtest::TempDir data;
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        const std::string dir = data.path.string();
+        const std::string dir = data.Path().string();
         freopen("/dev/null", "w", stdout);
         execl(QV_APP_BINARY, QV_APP_BINARY, "--headless", "--data-dir", dir.c_str(), static_cast<char*>(nullptr));
         _exit(127);
@@ -83,7 +75,7 @@ TEST(HeadlessRun, AnInterruptSavesAndExitsCleanly) {
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_GT(SavedPlayTime(data.path), 0.5f);
+    EXPECT_GT(SavedPlayTime(data.Path()), 0.5f);
 }
 
 } // namespace

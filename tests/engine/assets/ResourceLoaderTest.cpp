@@ -1,5 +1,5 @@
 #include "engine/assets/ResourceLoader.h"
-#include "tests/engine/store/TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/TempDir.h"
+
 #include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
@@ -58,35 +60,7 @@ private:
     std::vector<Line> lines_;
 };
 
-// A fresh folder (mkdtemp), removed with its contents at the end of the scope.
-class ScratchDir {
-public:
-    ScratchDir() {
-        std::error_code error;
-        std::filesystem::path base = std::filesystem::temp_directory_path(error);
-        if (error) base = "/tmp";
-        std::string pattern = (base / "qv-services-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed for " << pattern;
-        path_ = pattern;
-    }
-    ~ScratchDir() {
-        std::error_code error;
-        std::filesystem::remove_all(path_, error);
-    }
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-
-    std::filesystem::path Write(std::string_view name, std::string_view text) const {
-        const auto file = path_ / std::string(name);
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out << text;
-        return file;
-    }
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using ScratchDir = ::qvtest::TempDir;
 
 // A fake environment for Settings: a map of variables, and the names that were asked for.
 class FakeEnvironment {

@@ -2,7 +2,7 @@
 // the reopened file must hold exactly the flushed state and pass SQLite's integrity check.
 
 #include "engine/store/SqlitePreferenceStore.h"
-#include "tests/engine/store/TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <poll.h>

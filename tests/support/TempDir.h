@@ -4,13 +4,15 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace qvtest {
 
 // A fresh folder under the system temp folder (mkdtemp), removed with everything in it at the end
-// of the scope. Local to the store and asset tests.
+// of the scope.
 class TempDir {
 public:
     TempDir() {
@@ -32,6 +34,14 @@ public:
 
     const std::filesystem::path& Path() const { return path_; }
     std::filesystem::path operator/(const std::filesystem::path& child) const { return path_ / child; }
+
+    // Writes a file of the given text in the folder and returns its path.
+    std::filesystem::path Write(std::string_view name, std::string_view text) const {
+        const auto file = path_ / std::string(name);
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out << text;
+        return file;
+    }
 
 private:
     std::filesystem::path path_;
