@@ -64,7 +64,7 @@ int Run(const AppOptions& options) {
     if (bounded)
         realtime = [&simulated] { return simulated; };
     else
-        realtime = [] { return SteadySeconds(); };
+        realtime = [&monotonicClock] { return monotonicClock.Seconds(); }; // keeps counting while suspended
 
     GameHost host(PlatformServices{&store, &unbiasedClock, &reachability, &remoteConfig}, realtime);
 
