@@ -3,6 +3,7 @@
 #include "core/bootstrap/GameHost.h"
 #include "core/bootstrap/GameManager.h"
 #include "core/data/GlobalVariablesHolder_SO.h"
+#include "core/data/ShippedContent.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Clocks.h"
 #include "engine/platform/Reachability.h"
@@ -48,6 +49,7 @@ void PrintStatus(const GameHost& host, long frame) {
 
 int Run(const AppOptions& options) {
     const engine::Settings settings = engine::Settings::Load(SettingsFile());
+    ShippedContent::Use();
     engine::SqlitePreferenceStore store(options.dataDir / "preferences.db");
     engine::SystemWallClock wallClock;
     engine::SystemMonotonicClock monotonicClock;

@@ -2,6 +2,7 @@
 // allocations it makes (0 in steady state).
 #include "core/bootstrap/GameHost.h"
 #include "core/bootstrap/GameManager.h"
+#include "core/data/ShippedContent.h"
 #include "engine/platform/Clocks.h"
 #include "engine/platform/Reachability.h"
 #include "engine/platform/UnbiasedClock.h"
@@ -29,6 +30,7 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 static void BM_MainLoopFrame(benchmark::State& state) {
+    ShippedContent::Use();
     engine::MemoryPreferenceStore store;
     engine::ManualClock clock;
     engine::UnbiasedClock unbiased(clock, clock, "bench");

@@ -3,6 +3,7 @@
 #include "core/bootstrap/GameHost.h"
 #include "core/bootstrap/GameManager.h"
 #include "core/data/GlobalVariablesHolder_SO.h"
+#include "core/data/ShippedContent.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Clocks.h"
 #include "engine/platform/Reachability.h"
@@ -26,6 +27,7 @@ struct HeadlessGame {
     explicit HeadlessGame(engine::MemoryPreferenceStore& sharedStore) : store(sharedStore) {
         reachability.Set(engine::NetworkReachability::ViaLocalAreaNetwork);
         engine::Time::SetTimeScale(1);
+        ShippedContent::Use();
         // The global state outlives a game scene; a new game starts from its reset values.
         GlobalVariablesHolder_SO::Instance().SetToDefaultValues();
     }

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <filesystem>
+
+// Where the game's authored content lives, and pointing the data definitions at it.
+class ShippedContent {
+public:
+    static std::filesystem::path AssetsRoot() { return QV_ASSETS_DIR; }
+    static std::filesystem::path DataRoot() { return AssetsRoot() / "data"; }
+    // The data definitions load from the shipped data from now on.
+    static void Use();
+};
