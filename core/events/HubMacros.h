@@ -10,14 +10,21 @@
 //  Custom   - written by hand in the hub, because it does more than call the handlers.
 enum class HubRaiseKind { Plain, Required, Custom };
 
+// What an event means:
+//  Fact    - something has happened; any number of listeners;
+//  Request - asks the one serving component to act (observers may count it too);
+//  Query   - returns a value from its one provider.
+enum class HubEventRole { Fact, Request, Query };
+
 struct HubEventInfo {
     std::string_view event;  // "OnBasket"
     std::string_view raise;  // "Basket"
     HubRaiseKind kind;
+    HubEventRole role;
 };
 
 // Declares the event `On<Name>` and, unless Custom, its raise operation `<Raise>`.
-#define QV_HUB_EVENT(Name, Raise, Signature, Kind) QV_HUB_EVENT_##Kind(Name, Raise, Signature)
+#define QV_HUB_EVENT(Name, Raise, Signature, Kind, Role) QV_HUB_EVENT_##Kind(Name, Raise, Signature)
 #define QV_HUB_EVENT_Plain(Name, Raise, Signature)                                                     \
     static inline engine::Event<Signature> On##Name;                                                   \
     static constexpr engine::Raiser<&On##Name> Raise{};
@@ -27,4 +34,5 @@ struct HubEventInfo {
     static constexpr engine::RequiredRaiser<&On##Name, Raise##_RaiseName> Raise{};
 #define QV_HUB_EVENT_Custom(Name, Raise, Signature) static inline engine::Event<Signature> On##Name;
 
-#define QV_HUB_EVENT_INFO(Name, Raise, Signature, Kind) HubEventInfo{"On" #Name, #Raise, HubRaiseKind::Kind},
+#define QV_HUB_EVENT_INFO(Name, Raise, Signature, Kind, Role)                                           \
+    HubEventInfo{"On" #Name, #Raise, HubRaiseKind::Kind, HubEventRole::Role},

@@ -19,4 +19,10 @@ struct Quaternion {
     friend bool operator==(Quaternion, Quaternion) = default;
 };
 
+// A linear RGBA colour, each channel 0 to 1.
+struct Color {
+    float r = 0, g = 0, b = 0, a = 1;
+    friend bool operator==(Color, Color) = default;
+};
+
 } // namespace engine

@@ -1,0 +1,32 @@
+#include "core/data/CurrencyManager_SO.h"
+
+#include "core/events/EventManager.h"
+#include "core/save/SaveManager.h"
+
+CurrencyManager_SO& CurrencyManager_SO::Instance() {
+    static CurrencyManager_SO instance;
+    return instance;
+}
+
+void CurrencyManager_SO::AddCash(double value) {
+    currencyHolder.totalCash.ApplyChange(value);
+    EventManager::CashEarned(value);
+}
+
+void CurrencyManager_SO::SpendCash(double value) {
+    const double left = TotalCashAmount() - value;
+    currencyHolder.totalCash.SetValue(left < 0 ? 0 : left);
+    EventManager::CashSpend(value);
+}
+
+void CurrencyManager_SO::AddGold(double value) {
+    currencyHolder.totalGold.ApplyChange(value);
+    SaveManager::SaveCurrencyData(true);
+    EventManager::GoldEarned(value);
+}
+
+void CurrencyManager_SO::SpendGold(double value) {
+    currencyHolder.totalGold.ApplyChange(-value);
+    SaveManager::SaveCurrencyData(true);
+    EventManager::GoldSpend(value);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/data/CurrencyHolder_SO.h"
+
+// The single owner of the player's cash and gold. Gold changes are saved at once, cash changes
+// reach the save store with the next currency save or on pause and quit.
+class CurrencyManager_SO {
+public:
+    static CurrencyManager_SO& Instance();
+
+    double TotalCashAmount() const { return currencyHolder.totalCash.Value(); }
+    double TotalGoldAmount() const { return currencyHolder.totalGold.Value(); }
+    CurrencyHolder_SO& CurrencyHolder() { return currencyHolder; }
+
+    void AddCash(double value);
+    // Spending more than is owned leaves 0; the event carries the amount asked for.
+    void SpendCash(double value);
+    void AddGold(double value);
+    // No lower clamp: callers check the total first.
+    void SpendGold(double value);
+
+private:
+    CurrencyHolder_SO currencyHolder;
+};
