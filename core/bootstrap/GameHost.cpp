@@ -2,11 +2,13 @@
 
 #include "core/bootstrap/GameManager.h"
 #include "core/bootstrap/GameSceneBuilder.h"
+#include "core/bootstrap/UnbiasedClockAnchorStore.h"
 #include "engine/services/RemoteConfigService.h"
 
 GameHost::GameHost(const PlatformServices& services, engine::Loop::RealtimeSource realtime)
     : services_(services), loop_(scene_, std::move(realtime)) {
     PlatformServices::Install(services_);
+    UnbiasedClockAnchorStore::RestoreAndKeep(*services_.store, *services_.unbiasedClock);
     // Outside services answer at the start of a frame, never inside the call that asked.
     loop_.OnInput([this] { services_.remoteConfig->Poll(); });
     gameManager_ = &GameSceneBuilder::Build(scene_);

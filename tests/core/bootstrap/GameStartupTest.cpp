@@ -291,3 +291,24 @@ TEST_F(GameStartupTest, ACorruptGlobalRecordIsKeptAsideAndStartUpGoesOn) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(UnbiasedTime, MovingTheSystemClockBetweenRunsDoesNotMoveTheGameClock) {
+    engine::MemoryPreferenceStore store;
+    engine::DateTime firstRunNow;
+    {
+        HeadlessGame first(store);
+        first.StartUp();
+        firstRunNow = first.unbiasedClock.Now();
+        first.host->Quit();
+    }
+    HeadlessGame second(store);
+    second.clock.AdvanceSeconds(600);                   // ten minutes of real time pass
+    second.clock.ShiftWall(engine::TimeSpan::FromDays(3)); // and the user sets the clock three days ahead
+    second.Create();
+    const double away = (second.unbiasedClock.Now() - firstRunNow).TotalSeconds();
+    EXPECT_NEAR(away, 600.0, 1.0);
+}
+
+} // namespace
