@@ -68,7 +68,7 @@ int Run(const AppOptions& options) {
     else
         realtime = [&monotonicClock] { return monotonicClock.Seconds(); }; // keeps counting while suspended
 
-    GameHost host(PlatformServices{&store, &unbiasedClock, &reachability, &remoteConfig}, realtime);
+    GameHost host(PlatformServices{&store, &unbiasedClock, &reachability, &remoteConfig, &settings}, realtime);
 
     const long frameLimit = options.frames ? *options.frames
                             : options.seconds ? static_cast<long>(*options.seconds / dt + 0.5)

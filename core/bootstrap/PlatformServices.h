@@ -5,6 +5,7 @@ class PreferenceStore;
 class UnbiasedClock;
 class IReachability;
 class RemoteConfigService;
+class Settings;
 } // namespace engine
 
 // The platform services the game runs on, made by the application (or a test) before start-up.
@@ -13,6 +14,7 @@ struct PlatformServices {
     engine::UnbiasedClock* unbiasedClock = nullptr;
     engine::IReachability* reachability = nullptr;
     engine::RemoteConfigService* remoteConfig = nullptr;
+    const engine::Settings* settings = nullptr; // addresses and keys; none means every setting is absent
 
     static PlatformServices& Current();
     static void Install(const PlatformServices& services);
