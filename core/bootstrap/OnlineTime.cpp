@@ -1,5 +1,59 @@
 #include "core/bootstrap/OnlineTime.h"
 
+#include "core/bootstrap/PlatformServices.h"
+#include "core/data/GlobalVariablesHolder_SO.h"
+#include "core/events/EventManager.h"
+#include "core/text/VDebug.h"
 #include "engine/core/CallTrace.h"
+#include "engine/platform/SntpClient.h"
+#include "engine/platform/UnbiasedClock.h"
+#include "engine/services/Settings.h"
 
-void OnlineTime::Init() { engine::CallTrace::Mark("OnlineTime::Init"); }
+namespace {
+
+engine::DateTime UnbiasedNow() { return PlatformServices::Current().unbiasedClock->Now(); }
+
+} // namespace
+
+engine::DateTime OnlineTime::Now() { return UnbiasedNow() + difference_; }
+
+void OnlineTime::Init() {
+    engine::CallTrace::Mark("OnlineTime::Init");
+    if (!isFetched_) FetchOnlineTimeNow();
+    difference_ = GlobalVariablesHolder_SO::Instance().lastOnlineTimeDifference;
+}
+
+engine::DateTime OnlineTime::time() {
+    if (!isFetched_) FetchOnlineTimeNow();
+    return time_;
+}
+
+void OnlineTime::FetchOnlineTimeNow() {
+    if (const std::optional<engine::DateTime> fetched = GetNetworkTime()) {
+        time_ = *fetched;
+        OnOnlineTimeFetched();
+    } else {
+        VDebug::Log("Can not fetc online date");
+    }
+    isFetched_ = true;
+}
+
+std::optional<engine::DateTime> OnlineTime::GetNetworkTime() {
+    const engine::Settings* settings = PlatformServices::Current().settings;
+    if (!settings || !settings->Has(ServerSetting)) return std::nullopt;
+    const engine::SntpResult result = engine::SntpClient().Query(settings->GetString(ServerSetting));
+    if (!result.Ok()) return std::nullopt;
+    return result.time;
+}
+
+void OnlineTime::OnOnlineTimeFetched() {
+    difference_ = time_ - UnbiasedNow();
+    GlobalVariablesHolder_SO::Instance().lastOnlineTimeDifference = difference_;
+    EventManager::OnlineTimeFetched(time_);
+}
+
+void OnlineTime::ResetForNewRun() {
+    difference_ = {};
+    time_ = {};
+    isFetched_ = false;
+}

@@ -1,7 +1,44 @@
 #pragma once
 
-// The clock corrected to online time.
+#include "engine/platform/DateTime.h"
+#include "engine/platform/TimeSpan.h"
+
+#include <optional>
+
+// The unbiased device clock corrected by the difference to a network time. The difference is measured
+// once per run by one time-server query and saved in the global record, so that while offline the
+// clock stays on the one of the last run that reached the server. All moments are UTC instants.
 class OnlineTime {
 public:
+    // The setting naming the time server: "host" or "host:port" (port 123 by default).
+    static constexpr const char* ServerSetting = "onlineTimeServer";
+
+    // Unbiased now + difference.
+    static engine::DateTime Now();
+    // The first call makes the query (blocking, at most about 3 s); then difference := the saved
+    // difference, which a successful query has just renewed.
     static void Init();
+
+    // The time the server gave, in UTC; queries first when no query was tried yet. The minimum
+    // date-time when the query failed.
+    static engine::DateTime time();
+    static engine::TimeSpan difference() { return difference_; }
+    static bool isFetched() { return isFetched_; }
+
+    // Tries the query now: on success the saved difference and difference are renewed and
+    // OnlineTimeFetched is raised; on failure "Can not fetc online date" is logged and nothing else
+    // changes. isFetched is set either way.
+    static void FetchOnlineTimeNow();
+    // The server's time, or none without a server setting or when the query fails.
+    static std::optional<engine::DateTime> GetNetworkTime();
+    // Stores the difference of a fetched time to unbiased now and announces the time.
+    static void OnOnlineTimeFetched();
+
+    // Forgets the query and the difference, as at the start of a run (tests run many runs in one process).
+    static void ResetForNewRun();
+
+private:
+    static inline engine::TimeSpan difference_{};
+    static inline engine::DateTime time_{};
+    static inline bool isFetched_ = false;
 };

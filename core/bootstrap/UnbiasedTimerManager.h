@@ -2,11 +2,42 @@
 
 #include "engine/core/Component.h"
 
-class GlobalVariablesHolder_SO;
+#include <memory>
+#include <string_view>
+#include <vector>
 
-// The saved countdowns, checked every 0.2 s.
+class GlobalVariablesHolder_SO;
+class UnbiasedTimerObject;
+
+// Keeps the running saved countdowns (the list of the global record, so that the record saves exactly
+// what is held), checks them every 0.2 s and announces elapsed ones until their screen has seen them.
 class UnbiasedTimerManager : public engine::Component {
 public:
+    using List = std::vector<std::shared_ptr<UnbiasedTimerObject>>;
+
+    static constexpr float timeToWaitForUpdate = 0.2f;
+
+    // Takes the global list as its own and starts serving registrations.
     void Init(GlobalVariablesHolder_SO& globalVariables);
+    // Each frame: the zero check once more than 0.2 s have gathered.
     void Tick(float deltaTime);
+
+    // The first listed countdown of that name (ordinal comparison), or null.
+    UnbiasedTimerObject* FindAndGetUnbiasedTimerObject(std::string_view objectName) const;
+    // Lists the countdown and returns it; when one of that name is listed already, the listed one is
+    // kept and returned, and the caller should use it in place of its own.
+    UnbiasedTimerObject* Register(UnbiasedTimerObject* unbiasedTimerObject);
+    void TimerIsDone(UnbiasedTimerObject& item);
+    // Drops every countdown its screen has seen.
+    void ClearClaimedObjectsFromList();
+
+    void OnDisable() override;
+    void OnApplicationQuit() override;
+
+private:
+    void EventManager_OnAddUnbiasedTimedObjectToList(UnbiasedTimerObject* unbiasedTimerObject);
+    void CheckTimers();
+
+    List* unbiasedTimerList = nullptr;
+    float timer = 0;
 };

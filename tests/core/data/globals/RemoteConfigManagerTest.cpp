@@ -1,0 +1,66 @@
+#include "tests/core/data/globals/GlobalsTestSupport.h"
+
+#include "core/bootstrap/PlatformServices.h"
+#include "core/data/RemoteConfigValuesHolder_SO.h"
+#include "engine/services/LocalRemoteConfigService.h"
+#include "services/RemoteConfigManager.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using globalstest::HolderRoot;
+
+struct RemoteConfigManagerTest : ::testing::Test {
+    HolderRoot root;
+    qvtest::TempDir dir;
+    engine::LocalRemoteConfigService service{dir.Write("remote.json", R"({"Free_Rewarded_Limit": 5, "ABTestGroup": "C"})")};
+    PlatformServices saved;
+    bool hadServices = true;
+
+    void SetUp() override {
+        try {
+            saved = PlatformServices::Current();
+        } catch (const std::logic_error&) {
+            hadServices = false;
+        }
+        PlatformServices services;
+        services.remoteConfig = &service;
+        PlatformServices::Install(services);
+    }
+    void TearDown() override { PlatformServices::Install(hadServices ? saved : PlatformServices{}); }
+};
+
+TEST_F(RemoteConfigManagerTest, InitHandsTheAuthoredDefaultsToTheServiceAndTheFetchActivates) {
+    auto& globals = GlobalVariablesHolder_SO::Instance();
+    globals.SetToDefaultValues();
+    RemoteConfigManager manager(globals);
+    manager.Init();
+    // Defaults at once, parsed by their kinds.
+    EXPECT_EQ(service.GetValue("Interstitial_Cooldown"), engine::RemoteValue(1.5));
+    EXPECT_EQ(service.GetValue("Free_Rewarded_Limit"), engine::RemoteValue(std::int64_t{-3}));
+    EXPECT_EQ(globals.RemoteConfigValuesHolder()->IntValueWithRemoteConfigName("Free_Rewarded_Limit"), -3);
+    EXPECT_FALSE(globals.IsRemoteConfigInitializationFinished());
+
+    service.Poll(); // the fetch ends in a later frame
+    EXPECT_TRUE(globals.IsRemoteConfigInitializationFinished());
+    EXPECT_TRUE(globals.IsRemoteConfigInitSuccessfully());
+    EXPECT_EQ(globals.RemoteConfigValuesHolder()->IntValueWithRemoteConfigName("Free_Rewarded_Limit"), 5);
+    EXPECT_EQ(globals.RemoteConfigValuesHolder()->StringValueWithRemoteConfigName("ABTestGroup"), "C");
+    EXPECT_TRUE(globals.RemoteConfigValuesHolder()->BoolValueWithRemoteConfigName("IsDoubleRewardButtonGreen"));
+}
+
+TEST_F(RemoteConfigManagerTest, AFailedFetchKeepsTheDefaultsAndStillFinishes) {
+    auto& globals = GlobalVariablesHolder_SO::Instance();
+    globals.SetToDefaultValues();
+    service.FailNextFetch();
+    RemoteConfigManager manager(globals);
+    manager.Init();
+    service.Poll();
+    EXPECT_TRUE(globals.IsRemoteConfigInitializationFinished());
+    EXPECT_FALSE(globals.IsRemoteConfigInitSuccessfully());
+    EXPECT_EQ(globals.RemoteConfigValuesHolder()->IntValueWithRemoteConfigName("Free_Rewarded_Limit"), -3);
+}
+
+} // namespace
