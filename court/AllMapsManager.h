@@ -11,4 +11,7 @@ public:
     void Init();
     void SetLastActiveTimeForActiveMap();
     void SetLastActiveMapId();
+
+private:
+    void SetAllMapsFromRemote();
 };

@@ -19,6 +19,7 @@ constexpr const char* kLastPlayTime = "6";
 constexpr const char* kTimeSinceFirstSession = "21";
 constexpr const char* kTotalCash = "1";
 constexpr const char* kTotalGold = "2";
+constexpr const char* kSessionCount = "SessionCount";
 
 engine::PreferenceStore& Store() { return *PlatformServices::Current().store; }
 
@@ -107,3 +108,7 @@ void SaveManager::SaveData() {
     SaveCurrencyData(false);
     Store().Flush();
 }
+
+int SaveManager::SessionCount() { return Store().GetInt(kSessionCount, 1); }
+
+void SaveManager::SetSessionCount(int count) { Store().SetInt(kSessionCount, count); }

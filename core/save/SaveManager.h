@@ -20,6 +20,10 @@ public:
     static void SaveGlobalGameData(bool flush);
     static void SaveCurrencyData(bool flush);
 
+    // Sessions so far: the plain preference "SessionCount", 1 before the first court load.
+    static int SessionCount();
+    static void SetSessionCount(int count);
+
 private:
     static void LoadGlobalGameData();
     static void LoadCurrencyData();

@@ -1,6 +1,8 @@
 #include "HeadlessGame.h"
 
+#include "core/data/AllMaps_SO.h"
 #include "core/data/GlobalVariablesHolder_SO.h"
+#include "core/data/Map_SO.h"
 #include "core/events/EventManager.h"
 #include "core/events/UIEventManager.h"
 #include "engine/core/CallTrace.h"
@@ -9,6 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -309,6 +314,47 @@ TEST(UnbiasedTime, MovingTheSystemClockBetweenRunsDoesNotMoveTheGameClock) {
     second.Create();
     const double away = (second.unbiasedClock.Now() - firstRunNow).TotalSeconds();
     EXPECT_NEAR(away, 600.0, 1.0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(CourtOrderAtStartUp, TheFirstSessionTakesTheRemoteOrderAndLaterSessionsKeepIt) {
+    engine::MemoryPreferenceStore store;
+    const auto orderOf = [] {
+        std::vector<int> ids;
+        for (const Map_SO* map : AllMaps_SO::Instance().Map_SOs()) ids.push_back(map->id);
+        return ids;
+    };
+    const auto firstThree = [&] {
+        const std::vector<int> ids = orderOf();
+        return std::vector<int>(ids.begin(), ids.begin() + 3);
+    };
+    AllMaps_SO::Unload();
+    const std::vector<int> authored = orderOf();
+    ASSERT_GE(authored.size(), 3u);
+    const std::vector<int> remote = {authored[2], authored[0], authored[1]};
+    {
+        HeadlessGame first(store);
+        const std::string file = (std::filesystem::temp_directory_path() / "quorvale-court-order.json").string();
+        nlohmann::json values;
+        values["Map_Order_List"] = nlohmann::json{{"mapOrder", remote}}.dump();
+        std::ofstream(file) << values.dump();
+        first.remoteConfig = engine::LocalRemoteConfigService(std::filesystem::path(file));
+        AllMaps_SO::Unload();
+        first.StartUp();
+        std::filesystem::remove(file);
+        EXPECT_EQ(firstThree(), remote);
+        first.host->Quit();
+    }
+    store.SetInt("SessionCount", 2); // the first court load of the first session counted it
+    AllMaps_SO::Unload();
+    HeadlessGame second(store); // its remote configuration has no order at all
+    second.StartUp();
+    EXPECT_EQ(firstThree(), remote);
+    EXPECT_EQ(orderOf().size(), authored.size());
+    AllMaps_SO::Unload();
 }
 
 } // namespace
