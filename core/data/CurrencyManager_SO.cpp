@@ -3,9 +3,10 @@
 #include "core/events/EventManager.h"
 #include "core/save/SaveManager.h"
 
-CurrencyManager_SO& CurrencyManager_SO::Instance() {
-    static CurrencyManager_SO instance;
-    return instance;
+void CurrencyManager_SO::Load(const engine::DataReader& data) {
+    const engine::DataReader holder = data["currencyHolder"];
+    currencyHolder.totalCash.SetValue(holder["totalCash"].Double(0));
+    currencyHolder.totalGold.SetValue(holder["totalGold"].Double(0));
 }
 
 void CurrencyManager_SO::AddCash(double value) {

@@ -1,12 +1,17 @@
 #pragma once
 
 #include "core/data/CurrencyHolder_SO.h"
+#include "core/data/DataAsset.h"
 
 // The single owner of the player's cash and gold. Gold changes are saved at once, cash changes
 // reach the save store with the next currency save or on pause and quit.
 class CurrencyManager_SO {
 public:
-    static CurrencyManager_SO& Instance();
+    static constexpr const char* ResourceName = "CurrencyManager/Currency Manager SO";
+
+    static CurrencyManager_SO& Instance() { return DataAsset<CurrencyManager_SO>::Instance(); }
+    // The starting totals of the cells; the save store replaces them with the saved ones.
+    void Load(const engine::DataReader& data);
 
     double TotalCashAmount() const { return currencyHolder.totalCash.Value(); }
     double TotalGoldAmount() const { return currencyHolder.totalGold.Value(); }
