@@ -1,5 +1,7 @@
 #include "core/events/UIEventManager.h"
 
+#include "core/data/GameContstansHolder_SO.h"
+
 #include "core/data/GlobalVariablesHolder_SO.h"
 #include "core/text/VDebug.h"
 #include "ui/shell/HudTypes.h"
@@ -35,4 +37,14 @@ void UIEventManager::OpenPlayerRequirementGoldOfferPanel() {
 void UIEventManager::OpenNoAdsOfferPanel() {
     if (InOverview()) return;
     OnOpenNoAdsOfferPanel.Raise();
+}
+
+void UIEventManager::ShowScrollingBackground(engine::Color color, ScrollingBackgroundType scrollingBackgroundType) {
+    OnShowScrollingBackground.Raise(color, scrollingBackgroundType);
+}
+
+void UIEventManager::ShowScrollingBackground(Rarity rarity, ScrollingBackgroundType scrollingBackgroundType) {
+    if (!OnShowScrollingBackground.HasSubscribers()) return;
+    const auto& look = GameContstansHolder_SO::Instance().RarityPlayerUiElementsDict()[rarity];
+    OnShowScrollingBackground.Raise(look.scrollingBackGroundColor, scrollingBackgroundType);
 }

@@ -74,7 +74,7 @@ class StoreItem;
     X(PlayTopPanelMoneyTween, PlayTopPanelMoneyTween, void(), Plain, Request)                                       \
     X(AnimateMoney, AnimateMoney, void(bool isCash), Required, Request)                                             \
     X(ShowScrollingBackground, ShowScrollingBackground, void(engine::Color color,                                   \
-      ScrollingBackgroundType scrollingBackgroundType), Plain, Request)                                             \
+      ScrollingBackgroundType scrollingBackgroundType), Custom, Request)                                             \
     X(CloseScrollingBackground, CloseScrollingBackground, void(), Plain, Request)                                   \
     /* player screens */                                                                                            \
     X(ClickOnUpgradePanel, ClickOnUpgradePanel, void(QueueType tempQueueType), Plain, Request)                      \
@@ -248,6 +248,9 @@ public:
     // gets dark text on the legendary artwork, light text on every other.
     static void ShowTopMenu(TopInfoMenuTheme theme);
     static void ShowTopMenu(Rarity rarity);
+    static void ShowScrollingBackground(engine::Color color, ScrollingBackgroundType scrollingBackgroundType);
+    // Looks up the rarity's background colour, only when somebody listens.
+    static void ShowScrollingBackground(Rarity rarity, ScrollingBackgroundType scrollingBackgroundType);
 
     // Offers pop up only in the court view; raised in the overview they reach nobody.
     static void OpenTimeLimitedPlayerOfferPanel();

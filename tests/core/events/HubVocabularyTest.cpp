@@ -6,6 +6,9 @@
 #include "ui/shell/HudTypes.h"
 #include "ui/shell/QueueTypes.h"
 
+#include "core/data/GameContstansHolder_SO.h"
+#include "ui/shell/HudTypes.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -233,6 +236,20 @@ TEST_F(HubRaiseTest, ShowTopMenuPicksTheThemeForARarity) {
     shown.clear();
     UIEventManager::ShowTopMenu(TopInfoMenuTheme::DontShow);
     EXPECT_EQ(shown, std::vector{TopInfoMenuTheme::DontShow});
+}
+
+TEST_F(HubRaiseTest, ScrollingBackgroundOfARarityTakesThatRaritysColour) {
+    UIEventManager::ShowScrollingBackground(Rarity::EPIC, ScrollingBackgroundType::Player); // nobody listens: no look-up
+    std::vector<engine::Color> colours;
+    ScopedHandler handler(UIEventManager::OnShowScrollingBackground,
+                          [&](engine::Color colour, ScrollingBackgroundType) { colours.push_back(colour); });
+    UIEventManager::ShowScrollingBackground(Rarity::EPIC, ScrollingBackgroundType::Milestone);
+    ASSERT_EQ(colours.size(), 1u);
+    const engine::Color epic =
+        GameContstansHolder_SO::Instance().RarityPlayerUiElementsDict()[Rarity::EPIC].scrollingBackGroundColor;
+    EXPECT_EQ(colours[0].r, epic.r);
+    EXPECT_EQ(colours[0].g, epic.g);
+    EXPECT_EQ(colours[0].b, epic.b);
 }
 
 TEST_F(HubRaiseTest, OfferPanelsOpenOnlyInTheCourtView) {
