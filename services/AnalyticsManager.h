@@ -9,4 +9,6 @@ class AnalyticsManager : public engine::Component {
 public:
     void Init(ReferenceManager& referenceManager);
     void Tick(float deltaTime);
+    // The first-launch event of a new player.
+    static void LogFirstLaunch();
 };

@@ -1,25 +1,37 @@
 #include "core/save/SaveManager.h"
 
 #include "core/bootstrap/PlatformServices.h"
+#include "core/data/AllBoosterCards_SO.h"
+#include "core/data/AllMaps_SO.h"
+#include "core/data/AllPlayerCards_SO.h"
+#include "core/data/AnalyticsListenerVariables_SO.h"
 #include "core/data/CurrencyManager_SO.h"
 #include "core/data/GlobalVariablesHolder_SO.h"
+#include "core/save/AllBoosterData.h"
+#include "core/save/AllPlayerData.h"
+#include "core/save/AnalyticsListenerData.h"
+#include "core/save/CurrencyData.h"
+#include "core/save/GlobalGameData.h"
+#include "core/save/TutorialData.h"
+#include "core/text/VDebug.h"
 #include "engine/core/CallTrace.h"
 #include "engine/core/Log.h"
 #include "engine/store/PreferenceStore.h"
 
 #include <nlohmann/json.hpp>
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
 namespace {
-// Member names of the records.
-constexpr const char* kLastPlayTime = "6";
-constexpr const char* kTimeSinceFirstSession = "21";
-constexpr const char* kTotalCash = "1";
-constexpr const char* kTotalGold = "2";
+using savejson::Json;
+
+constexpr const char* kTutorialEnd = "tutorial_end";
 constexpr const char* kSessionCount = "SessionCount";
+constexpr const char* kLastNewCourtOfferCourtIndex = "LastNewCourtOfferCourtIndex";
+constexpr const char* kLastNewCourtOfferSlotIndex = "LastNewCourtOfferSlotIndex";
 
 engine::PreferenceStore& Store() { return *PlatformServices::Current().store; }
 
@@ -32,83 +44,190 @@ void KeepCorruptRecord(std::string_view key, const std::string& reason) {
                        "); kept as \"" + std::string(key) + ".corrupt\" and started afresh");
 }
 
-// Applies a stored record through apply, which reads every member before it changes anything
-// and throws on a member of the wrong kind. Nothing is applied when there is no record.
-template <typename Apply>
-void LoadRecord(std::string_view key, Apply apply) {
-    if (!Store().HasKey(key)) return;
+// The stored record read by read, or none when the key is absent or the record cannot be read
+// (then it is kept aside). read builds the whole record before anything is applied.
+template <typename Read>
+auto LoadRecord(std::string_view key, Read read) -> std::optional<decltype(read(std::declval<const Json&>()))> {
+    if (!Store().HasKey(key)) return std::nullopt;
     try {
-        const nlohmann::json record = nlohmann::json::parse(Store().GetString(key, ""));
+        if (Store().KindOf(key) != engine::PreferenceKind::String) throw std::runtime_error("not a text");
+        const Json record = Json::parse(Store().GetString(key, ""));
         if (!record.is_object()) throw std::runtime_error("not an object");
-        apply(record);
+        return read(record);
     } catch (const std::exception& e) {
         KeepCorruptRecord(key, e.what());
+        return std::nullopt;
     }
 }
 
-template <typename T>
-T MemberOr(const nlohmann::json& record, const char* member, T fallback) {
-    auto it = record.find(member);
-    return it == record.end() ? fallback : it->get<T>();
+void Write(std::string_view key, const Json& record, bool flush) {
+    Store().SetString(key, record.dump());
+    SaveManager::SavePrefs(flush);
+}
+
+// The dictionary records refuse to overwrite the store with nothing (a catalogue not loaded).
+bool RefuseEmpty(bool empty) {
+    if (empty) VDebug::LogError(SaveManager::EmptyRecordError);
+    return empty;
 }
 } // namespace
 
-void SaveManager::Init(ReferenceManager&) {
+SaveManager::~SaveManager() {
+    if (instance == this) instance = nullptr;
+}
+
+void SaveManager::Init(ReferenceManager& refs) {
     engine::CallTrace::Mark("SaveManager::Init");
-    LoadGlobalGameData();
-    LoadCurrencyData();
+    if (instance && instance != this) {
+        engine::Log::Warning("a second SaveManager was started; it loads nothing");
+        return;
+    }
+    instance = this;
+    referenceManager = &refs;
+    LoadAll();
 }
 
-void SaveManager::LoadGlobalGameData() {
-    LoadRecord(GlobalDataKey, [](const nlohmann::json& record) {
-        auto& globals = GlobalVariablesHolder_SO::Instance();
-        const float timeSinceFirstSession = MemberOr(record, kTimeSinceFirstSession, globals.TimeSinceFirstSessionStart);
-        engine::DateTime lastPlayTime = globals.lastPlayTime;
-        if (record.contains(kLastPlayTime)) {
-            auto parsed = engine::DateTime::Parse(record[kLastPlayTime].get<std::string>());
-            if (!parsed) throw std::runtime_error("member \"6\" is not a date-time");
-            lastPlayTime = *parsed;
-        }
-        globals.TimeSinceFirstSessionStart = timeSinceFirstSession;
-        globals.lastPlayTime = lastPlayTime;
-    });
-}
+void SaveManager::LoadAll() {
+    auto& globals = GlobalVariablesHolder_SO::Instance();
+    auto& maps = AllMaps_SO::Instance();
+    kept = Kept{};
 
-void SaveManager::LoadCurrencyData() {
-    LoadRecord(CurrencyDataKey, [](const nlohmann::json& record) {
-        const double cash = MemberOr(record, kTotalCash, 0.0);
-        const double gold = MemberOr(record, kTotalGold, 0.0);
-        auto& holder = CurrencyManager_SO::Instance().CurrencyHolder();
-        holder.totalCash.SetValue(cash);
-        holder.totalGold.SetValue(gold);
-    });
+    LoadRecord(GlobalDataKey, GlobalGameData::FromJson).value_or(GlobalGameData{}).SetGlobalVariablesWithLoadedData(globals);
+
+    kept.maps = LoadRecord(AllMapDataKey, AllMapData::FromJson).value_or(AllMapData::CreateMapVariablesDataForAllMaps(maps));
+    kept.maps.Apply(maps);
+
+    auto& players = AllPlayerCards_SO::Instance();
+    LoadRecord(AllPlayerDataKey, AllPlayerData::FromJson).value_or(AllPlayerData::CreatePlayerVariablesDataForAllPlayers(players)).Apply(players);
+
+    auto& boosters = AllBoosterCards_SO::Instance();
+    LoadRecord(AllBoosterDataKey, AllBoosterData::FromJson)
+        .value_or(AllBoosterData::CreateBoosterVariablesDataForAllBoosters(boosters))
+        .Apply(boosters);
+
+    kept.quests = LoadRecord(AllQuestDataKey, AllQuestData::FromJson).value_or(AllQuestData{});
+    kept.guaranteedPacks = LoadRecord(AllGuaranteePacketDataKey, AllGuaranteedInXPackData::FromJson).value_or(AllGuaranteedInXPackData{});
+
+    LoadRecord(CurrencyDataKey, CurrencyData::FromJson).value_or(CurrencyData{}).SetVariablesWithLoadedData(CurrencyManager_SO::Instance());
+
+    kept.stock = LoadRecord(StockDataKey, StockData::FromJson).value_or(StockData{});
+    kept.activeBoosterTimers = LoadRecord(BoosterActiveTimerDataKey, BoosterTimerData::FromJson).value_or(BoosterTimerData{});
+    kept.cooldownBoosterTimers = LoadRecord(BoosterCooldownTimerDataKey, BoosterTimerData::FromJson).value_or(BoosterTimerData{});
+
+    auto tutorial = std::make_shared<TutorialData>(LoadRecord(TutorialDataKey, TutorialData::FromJson).value_or(TutorialData{}));
+    tutorial->MigrateOldForm();
+    globals.TutorialData = std::move(tutorial);
+
+    LoadRecord(AnalyticsListenerDataKey, AnalyticsListenerData::FromJson)
+        .value_or(AnalyticsListenerData{})
+        .SetWithLoadedData(AnalyticsListenerVariables_SO::Instance());
+
+    kept.dunk = LoadRecord(DunkDataKey, DunkData::FromJson).value_or(DunkData{});
 }
 
 void SaveManager::SaveGlobalGameData(bool flush) {
-    const auto& globals = GlobalVariablesHolder_SO::Instance();
-    nlohmann::json record = nlohmann::json::object();
-    record[kLastPlayTime] = globals.lastPlayTime.ToString();
-    record[kTimeSinceFirstSession] = globals.TimeSinceFirstSessionStart;
-    Store().SetString(GlobalDataKey, record.dump());
-    if (flush) Store().Flush();
+    GlobalGameData record;
+    record.SetGlobalGameDataValuesToGlobalVariablesValuesForSaving(GlobalVariablesHolder_SO::Instance());
+    Write(GlobalDataKey, record.ToJson(), flush);
+}
+
+void SaveManager::SaveMapData(bool flush) {
+    AllMapData record;
+    record.SetMapDataValuesToMapVariableValuesForSaving(AllMaps_SO::Instance(), kept.maps);
+    if (RefuseEmpty(record.mapVariablesDatas.empty())) return;
+    Write(AllMapDataKey, record.ToJson(), flush);
+}
+
+void SaveManager::SavePlayerData(bool flush) {
+    AllPlayerData record;
+    record.SetPlayerDataValuesToPlayerVariableValuesForSaving(AllPlayerCards_SO::Instance());
+    if (RefuseEmpty(record.playerVariablesDatas.empty())) return;
+    Write(AllPlayerDataKey, record.ToJson(), flush);
+}
+
+void SaveManager::SaveBoosterData(bool flush) {
+    AllBoosterData record;
+    record.SetBoosterDataValuesToBoosterVariableValuesForSaving(AllBoosterCards_SO::Instance());
+    if (RefuseEmpty(record.boosterVariablesDatas.empty())) return;
+    Write(AllBoosterDataKey, record.ToJson(), flush);
+}
+
+void SaveManager::SaveQuestData(bool flush) {
+    if (RefuseEmpty(kept.quests.questVariablesDatas.empty())) return;
+    Write(AllQuestDataKey, kept.quests.ToJson(), flush);
+}
+
+void SaveManager::SaveGuaranteedInXPacketData(bool flush) {
+    if (RefuseEmpty(kept.guaranteedPacks.guaranteedInXPacketVariablesDatas.empty())) return;
+    Write(AllGuaranteePacketDataKey, kept.guaranteedPacks.ToJson(), flush);
 }
 
 void SaveManager::SaveCurrencyData(bool flush) {
-    const auto& currency = CurrencyManager_SO::Instance();
-    nlohmann::json record = nlohmann::json::object();
-    record[kTotalCash] = currency.TotalCashAmount();
-    record[kTotalGold] = currency.TotalGoldAmount();
-    Store().SetString(CurrencyDataKey, record.dump());
-    if (flush) Store().Flush();
+    CurrencyData record;
+    record.SetValuesToVariablesValuesForSaving(CurrencyManager_SO::Instance());
+    Write(CurrencyDataKey, record.ToJson(), flush);
+}
+
+void SaveManager::SaveStockData(bool flush) { Write(StockDataKey, kept.stock.ToJson(), flush); }
+
+void SaveManager::SaveBoosterTimers(bool flush) {
+    SaveBoosterTimersData(BoosterActiveTimerDataKey, kept.activeBoosterTimers.BoosterTimers, false);
+    SaveBoosterTimersData(BoosterCooldownTimerDataKey, kept.cooldownBoosterTimers.BoosterTimers, flush);
+}
+
+void SaveManager::SaveBoosterTimersData(std::string_view key, const std::vector<BoosterTimerProperties>& timers, bool flush) {
+    Write(key, BoosterTimerData{timers}.ToJson(), flush);
+}
+
+void SaveManager::SaveTutorialData(bool flush) {
+    auto& globals = GlobalVariablesHolder_SO::Instance();
+    if (!globals.TutorialData) globals.TutorialData = std::make_shared<TutorialData>();
+    Write(TutorialDataKey, globals.TutorialData->ToJson(), flush);
+}
+
+void SaveManager::SaveAnalyticsListenerData(bool flush) {
+    AnalyticsListenerData record;
+    record.SetValuesForSaving(AnalyticsListenerVariables_SO::Instance());
+    Write(AnalyticsListenerDataKey, record.ToJson(), flush);
+}
+
+void SaveManager::SaveDunkData(bool flush) { Write(DunkDataKey, kept.dunk.ToJson(), flush); }
+
+void SaveManager::SavePrefs(bool value) {
+    if (!value) return;
+    Store().Flush();
+    VDebug::Log("SavePrefs");
 }
 
 void SaveManager::SaveData() {
     engine::CallTrace::Mark("SaveManager::SaveData");
     SaveGlobalGameData(false);
+    SaveMapData(false);
+    SavePlayerData(false);
+    SaveBoosterData(false);
+    SaveQuestData(false);
+    SaveGuaranteedInXPacketData(false);
     SaveCurrencyData(false);
-    Store().Flush();
+    SaveStockData(false);
+    SaveBoosterTimers(false);
+    SaveTutorialData(false);
+    SaveAnalyticsListenerData(false);
+    SaveDunkData(false);
+    SavePrefs(true);
+}
+
+bool SaveManager::IsTutorialComplete() { return Store().HasKey(kTutorialEnd); }
+
+void SaveManager::IsTutorialComplete(bool value) {
+    if (value)
+        Store().SetInt(kTutorialEnd, 1);
+    else
+        Store().DeleteKey(kTutorialEnd);
 }
 
 int SaveManager::SessionCount() { return Store().GetInt(kSessionCount, 1); }
-
 void SaveManager::SetSessionCount(int count) { Store().SetInt(kSessionCount, count); }
+int SaveManager::LastNewCourtOfferCourtIndex() { return Store().GetInt(kLastNewCourtOfferCourtIndex, 0); }
+void SaveManager::LastNewCourtOfferCourtIndex(int value) { Store().SetInt(kLastNewCourtOfferCourtIndex, value); }
+int SaveManager::LastNewCourtOfferSlotIndex() { return Store().GetInt(kLastNewCourtOfferSlotIndex, -1); }
+void SaveManager::LastNewCourtOfferSlotIndex(int value) { Store().SetInt(kLastNewCourtOfferSlotIndex, value); }

@@ -1,30 +1,108 @@
 #pragma once
 
+#include "core/save/AllGuaranteedInXPackData.h"
+#include "core/save/AllMapData.h"
+#include "core/save/AllQuestData.h"
+#include "core/save/BoosterTimerData.h"
+#include "core/save/DunkData.h"
+#include "core/save/StockData.h"
 #include "engine/core/Component.h"
 
 #include <string_view>
+#include <vector>
 
 class ReferenceManager;
 
 // The only writer of the save store: loads the saved records at start and writes them back, each
 // record as JSON text under its key. A save with flush makes everything written so far durable.
+//
+// A record that does not parse, or holds a member of the wrong kind, is copied to "<key>.corrupt",
+// logged, and replaced by that record's fresh values; the other records still load.
+//
+// The records whose live owners are not part of the game yet (quests, guaranteed packs, stock,
+// booster timers, dunk rotation, and the court perk ids) are kept here as loaded, so that every
+// save writes them back unchanged.
 class SaveManager : public engine::Component {
 public:
     static constexpr std::string_view GlobalDataKey = "globalData";
+    static constexpr std::string_view AllMapDataKey = "allMapData";
+    static constexpr std::string_view AllPlayerDataKey = "allPlayerData";
+    static constexpr std::string_view AllBoosterDataKey = "allBoosterData";
+    static constexpr std::string_view AllQuestDataKey = "allQuestData";
+    static constexpr std::string_view AllGuaranteePacketDataKey = "allGuaranteePacketData";
     static constexpr std::string_view CurrencyDataKey = "currencyData";
+    static constexpr std::string_view StockDataKey = "stockData";
+    static constexpr std::string_view TutorialDataKey = "tutorialData";
+    static constexpr std::string_view AnalyticsListenerDataKey = "analyticslistenerData";
+    static constexpr std::string_view BoosterActiveTimerDataKey = "boosterActiveTimerData";
+    static constexpr std::string_view BoosterCooldownTimerDataKey = "boosterCooldownTimerData";
+    static constexpr std::string_view DunkDataKey = "dunkData";
+    static constexpr std::string_view EmptyRecordError = "Corrupted Data! Save Engellendi!";
 
+    ~SaveManager() override;
+
+    // The SaveManager that ran Init; none before.
+    static SaveManager* Instance() { return instance; }
+
+    // Keeps the first instance and loads every record into the live state; a second instance
+    // loads nothing.
     void Init(ReferenceManager& referenceManager);
 
-    // Writes every record and flushes the store once.
+    // Writes every record in load order and flushes the store once.
     static void SaveData();
-    static void SaveGlobalGameData(bool flush);
-    static void SaveCurrencyData(bool flush);
+    static void SaveGlobalGameData(bool savePrefsImmediately);
+    static void SaveMapData(bool savePrefsImmediately);
+    static void SavePlayerData(bool savePrefsImmediately);
+    static void SaveBoosterData(bool savePrefsImmediately);
+    static void SaveQuestData(bool savePrefsImmediately);
+    static void SaveGuaranteedInXPacketData(bool savePrefsImmediately);
+    static void SaveCurrencyData(bool savePrefsImmediately);
+    static void SaveStockData(bool savePrefsImmediately);
+    // Both booster timer records.
+    static void SaveBoosterTimers(bool savePrefsImmediately);
+    static void SaveBoosterTimersData(std::string_view boosterTimerSaveName, const std::vector<BoosterTimerProperties>& timers,
+                                      bool savePrefsImmediately);
+    static void SaveTutorialData(bool savePrefsImmediately);
+    static void SaveAnalyticsListenerData(bool savePrefsImmediately);
+    static void SaveDunkData(bool savePrefsImmediately);
+    // With true, flushes the store.
+    static void SavePrefs(bool value);
 
-    // Sessions so far: the plain preference "SessionCount", 1 before the first court load.
+    // Plain preference values.
+    // "tutorial_end": true while the key exists; false removes it.
+    static bool IsTutorialComplete();
+    static void IsTutorialComplete(bool value);
+    // "SessionCount": sessions so far, 1 before the first court load.
     static int SessionCount();
     static void SetSessionCount(int count);
+    // "LastNewCourtOfferCourtIndex" (default 0) and "LastNewCourtOfferSlotIndex" (default -1).
+    static int LastNewCourtOfferCourtIndex();
+    static void LastNewCourtOfferCourtIndex(int value);
+    static int LastNewCourtOfferSlotIndex();
+    static void LastNewCourtOfferSlotIndex(int value);
+
+    // The kept records, for the parts of the game that will own them.
+    static AllQuestData& QuestData() { return kept.quests; }
+    static AllGuaranteedInXPackData& GuaranteedInXPackData() { return kept.guaranteedPacks; }
+    static StockData& Stock() { return kept.stock; }
+    static BoosterTimerData& ActiveBoosterTimers() { return kept.activeBoosterTimers; }
+    static BoosterTimerData& CooldownBoosterTimers() { return kept.cooldownBoosterTimers; }
+    static DunkData& Dunk() { return kept.dunk; }
 
 private:
-    static void LoadGlobalGameData();
-    static void LoadCurrencyData();
+    struct Kept {
+        AllMapData maps; // for the court perk ids
+        AllQuestData quests;
+        AllGuaranteedInXPackData guaranteedPacks;
+        StockData stock;
+        BoosterTimerData activeBoosterTimers;
+        BoosterTimerData cooldownBoosterTimers;
+        DunkData dunk;
+    };
+
+    static void LoadAll();
+
+    static inline SaveManager* instance = nullptr;
+    static inline Kept kept;
+    ReferenceManager* referenceManager = nullptr;
 };

@@ -1,0 +1,152 @@
+#include "core/save/AllMapData.h"
+
+#include "core/data/AllMaps_SO.h"
+#include "core/data/Card_Player_SO.h"
+#include "core/data/Map_SO.h"
+#include "core/data/Slot_SO.h"
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <string>
+
+using savejson::Json;
+
+void MapVariablesData::SetMapVariablesWithLoadedData(Map_SO& map) const {
+    map.isUnlocked = isUnlocked;
+    map.mapLevel.SetValue(mapLevel);
+    auto& levels = map.upgradeLevels;
+    levels.floorLevel.SetValue(floorLevel);
+    levels.spectatorLevel.SetValue(spectatorLevel);
+    levels.hoopLevel.SetValue(hoopLevel);
+    levels.floorSubLevel.SetValue(floorSubLevel);
+    levels.spectatorSubLevel.SetValue(spectatorSubLevel);
+    levels.hoopSubLevel.SetValue(hoopSubLevel);
+    map.lastActiveTime = lastActiveTime;
+    if (slots) {
+        // As far as both the court and the record have slots; the rest keep their values.
+        const std::size_t count = std::min(slots->size(), map.slots.size());
+        for (std::size_t i = 0; i < count; ++i) {
+            if (!map.slots[i]) continue;
+            map.slots[i]->assignedPlayerId = (*slots)[i].assignedPlayerId;
+            map.slots[i]->lockStatus = (*slots)[i].lockStatus;
+        }
+    }
+}
+
+Json MapVariablesData::ToJson() const {
+    Json slotList = nullptr;
+    if (slots) {
+        slotList = Json::array();
+        for (const auto& slot : *slots) slotList.push_back(Json{{"1", slot.assignedPlayerId}, {"2", static_cast<int>(slot.lockStatus)}});
+    }
+    return Json{
+        {"1", isUnlocked},        {"2", mapLevel},          {"3", floorLevel},
+        {"4", spectatorLevel},    {"5", hoopLevel},         {"6", floorSubLevel},
+        {"7", spectatorSubLevel}, {"8", hoopSubLevel},      {"9", lastActiveTime.ToString()},
+        {"10", std::move(slotList)},
+        {"11", passiveAbilitiesIds ? Json(*passiveAbilitiesIds) : Json(nullptr)},
+    };
+}
+
+MapVariablesData MapVariablesData::FromJson(const Json& r, std::string_view member) {
+    savejson::RequireObject(r, member);
+    MapVariablesData d;
+    savejson::Read(r, "1", d.isUnlocked);
+    savejson::Read(r, "2", d.mapLevel);
+    savejson::Read(r, "3", d.floorLevel);
+    savejson::Read(r, "4", d.spectatorLevel);
+    savejson::Read(r, "5", d.hoopLevel);
+    savejson::Read(r, "6", d.floorSubLevel);
+    savejson::Read(r, "7", d.spectatorSubLevel);
+    savejson::Read(r, "8", d.hoopSubLevel);
+    savejson::Read(r, "9", d.lastActiveTime);
+    if (const Json* list = savejson::Find(r, "10"); list && !list->is_null()) {
+        savejson::RequireArray(*list, "10");
+        d.slots.emplace();
+        for (const Json& item : *list) {
+            savejson::RequireObject(item, "10");
+            SlotVariablesData slot;
+            savejson::Read(item, "1", slot.assignedPlayerId);
+            savejson::ReadEnum(item, "2", slot.lockStatus, static_cast<int>(LockStatus::UNLOCKED));
+            d.slots->push_back(slot);
+        }
+    }
+    if (const Json* list = savejson::Find(r, "11"); list && !list->is_null()) {
+        savejson::RequireArray(*list, "11");
+        d.passiveAbilitiesIds.emplace();
+        for (const Json& item : *list) d.passiveAbilitiesIds->push_back(savejson::ToInt<int>(item, "11"));
+    }
+    return d;
+}
+
+AllMapData AllMapData::CreateMapVariablesDataForAllMaps(AllMaps_SO& maps) {
+    AllMapData data;
+    const auto& courts = maps.Map_SOs();
+    for (std::size_t i = 0; i < courts.size(); ++i) courts[i]->Index(static_cast<int>(i));
+    for (std::size_t i = 0; i < courts.size(); ++i) {
+        MapVariablesData entry;
+        entry.isUnlocked = i == 0;
+        entry.slots.emplace(courts[i]->slots.size());
+        if (!entry.slots->empty()) entry.slots->front().UnlockSlot();
+        data.mapVariablesDatas[courts[i]->Index()] = std::move(entry);
+    }
+    return data;
+}
+
+void AllMapData::SetMapDataValuesToMapVariableValuesForSaving(const AllMaps_SO& maps, const AllMapData& kept) {
+    mapVariablesDatas.clear();
+    for (const Map_SO* map : maps.Map_SOs()) {
+        MapVariablesData entry;
+        entry.isUnlocked = map->isUnlocked;
+        entry.mapLevel = map->mapLevel.Value();
+        const auto& levels = map->upgradeLevels;
+        entry.floorLevel = levels.floorLevel.Value();
+        entry.spectatorLevel = levels.spectatorLevel.Value();
+        entry.hoopLevel = levels.hoopLevel.Value();
+        entry.floorSubLevel = levels.floorSubLevel.Value();
+        entry.spectatorSubLevel = levels.spectatorSubLevel.Value();
+        entry.hoopSubLevel = levels.hoopSubLevel.Value();
+        entry.lastActiveTime = map->lastActiveTime;
+        entry.slots.emplace();
+        for (const Slot_SO* slot : map->slots) {
+            SlotVariablesData saved;
+            if (slot) {
+                // The seated card, else the seat the slot keeps (the runtime resets it on leaving).
+                saved.assignedPlayerId = slot->AssignedPlayer() ? slot->AssignedPlayer()->id : slot->assignedPlayerId;
+                saved.lockStatus = slot->lockStatus;
+            }
+            entry.slots->push_back(saved);
+        }
+        if (auto it = kept.mapVariablesDatas.find(map->Index()); it != kept.mapVariablesDatas.end())
+            entry.passiveAbilitiesIds = it->second.passiveAbilitiesIds;
+        mapVariablesDatas[map->Index()] = std::move(entry);
+    }
+}
+
+void AllMapData::Apply(AllMaps_SO& maps) const {
+    for (const auto& [index, entry] : mapVariablesDatas) {
+        const auto& courts = maps.Map_SOs();
+        auto it = std::find_if(courts.begin(), courts.end(), [index = index](const Map_SO* m) { return m->Index() == index; });
+        if (it == courts.end()) {
+            engine::Log::Error("Save den gelen " + std::to_string(index) + " ID'li mapa bulunamadı");
+            continue;
+        }
+        entry.SetMapVariablesWithLoadedData(**it);
+    }
+}
+
+Json AllMapData::ToJson() const {
+    Json entries = Json::object();
+    for (const auto& [index, entry] : mapVariablesDatas) entries[std::to_string(index)] = entry.ToJson();
+    return Json{{"1", std::move(entries)}};
+}
+
+AllMapData AllMapData::FromJson(const Json& r) {
+    AllMapData d;
+    if (const Json* entries = savejson::Find(r, "1"); entries && !entries->is_null()) {
+        savejson::RequireObject(*entries, "1");
+        for (const auto& [key, value] : entries->items())
+            d.mapVariablesDatas[savejson::IntKey(key, "1")] = MapVariablesData::FromJson(value, "1");
+    }
+    return d;
+}

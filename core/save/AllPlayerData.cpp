@@ -1,0 +1,154 @@
+#include "core/save/AllPlayerData.h"
+
+#include "core/data/AllPlayerCards_SO.h"
+#include "core/data/GameContstansHolder_SO.h"
+#include "core/text/VDebug.h"
+
+#include <algorithm>
+#include <string>
+
+using savejson::Json;
+
+namespace cardcounts {
+namespace {
+// Cards counted up to the current star: none at star 0, else the table row before it (a star past
+// the table counts as its last row).
+int CardsBeforeStar(Rarity rarity, int star) {
+    if (star <= 0) return 0;
+    const auto& table = GameContstansHolder_SO::Instance().CardsNeededForNextStar();
+    const int row = std::min(star - 1, kStarRowCount - 1);
+    return table[static_cast<std::size_t>(row)][static_cast<std::size_t>(rarity)];
+}
+} // namespace
+
+int GetRelativeCardCountFromTotalCardCount(Rarity rarity, int star, int total) { return total - CardsBeforeStar(rarity, star); }
+int GetTotalCardCountFromRelativeCardCount(Rarity rarity, int star, int relative) { return relative + CardsBeforeStar(rarity, star); }
+} // namespace cardcounts
+
+PlayerVariablesData PlayerVariablesData::From(const Card_Player_SO& card) {
+    PlayerVariablesData d;
+    const auto& levels = card.statLevelsSo;
+    d.starCount = card.starLevel.Value();
+    d.cardAmountAtCurrentStar = cardcounts::GetRelativeCardCountFromTotalCardCount(card.rarity, d.starCount, card.cardCount.Value());
+    d.moneyPerShotLevel = levels.moneyPerShot_Level.Value();
+    d.speedLevel = levels.speed_Level.Value();
+    d.accuracyLevel = levels.accuracy_Level.Value();
+    d.criticalLevel = levels.critical_Level.Value();
+    d.moneyPerShotSubLevel = levels.moneyPerShot_SubLevel.Value();
+    d.speedSubLevel = levels.speed_SubLevel.Value();
+    d.accuracySubLevel = levels.accuracy_SubLevel.Value();
+    d.criticalSubLevel = levels.critical_SubLevel.Value();
+    d.moneyPerShotActualLevel = levels.moneyPerShot_ActualLevel;
+    d.speedActualLevel = levels.speed_ActualLevel;
+    d.accuracyActualLevel = levels.accuracy_ActualLevel;
+    d.criticalActualLevel = levels.critical_ActualLevel;
+    d.lastCardUpdate = card.lastCardUpdate;
+    d.unlockTimeInt = card.unlockTimeInt;
+    d.stamina = card.stamina.Value();
+    d.lockStatus = card.lockStatus;
+    d.newCardIconSeenStatus = card.newCardIconSeenStatus;
+    d.IsPerkNotificationSeen = card.IsPerkNotificationSeen;
+    return d;
+}
+
+void PlayerVariablesData::SetPlayerVariablesWithLoadedData(Card_Player_SO& card) const {
+    auto& levels = card.statLevelsSo;
+    card.starLevel.SetValue(starCount);
+    card.cardCount.SetValue(cardcounts::GetTotalCardCountFromRelativeCardCount(card.rarity, starCount, cardAmountAtCurrentStar));
+    levels.moneyPerShot_Level.SetValue(moneyPerShotLevel);
+    levels.speed_Level.SetValue(speedLevel);
+    levels.accuracy_Level.SetValue(accuracyLevel);
+    levels.critical_Level.SetValue(criticalLevel);
+    levels.moneyPerShot_SubLevel.SetValue(moneyPerShotSubLevel);
+    levels.speed_SubLevel.SetValue(speedSubLevel);
+    levels.accuracy_SubLevel.SetValue(accuracySubLevel);
+    levels.critical_SubLevel.SetValue(criticalSubLevel);
+    levels.moneyPerShot_ActualLevel = moneyPerShotActualLevel;
+    levels.speed_ActualLevel = speedActualLevel;
+    levels.accuracy_ActualLevel = accuracyActualLevel;
+    levels.critical_ActualLevel = criticalActualLevel;
+    card.lastCardUpdate = lastCardUpdate;
+    card.unlockTimeInt = unlockTimeInt;
+    card.stamina.SetValue(stamina);
+    card.lockStatus = lockStatus;
+    card.NewCardIconSeenStatus(newCardIconSeenStatus);
+    card.IsPerkNotificationSeen = IsPerkNotificationSeen;
+    card.IsStaminaLocked = false;
+}
+
+Json PlayerVariablesData::ToJson() const {
+    return Json{
+        {"0", cardAmountAtCurrentStar}, {"2", starCount},
+        {"3", moneyPerShotLevel},       {"4", speedLevel},          {"5", accuracyLevel},       {"6", criticalLevel},
+        {"7", moneyPerShotSubLevel},    {"8", speedSubLevel},       {"9", accuracySubLevel},    {"10", criticalSubLevel},
+        {"11", moneyPerShotActualLevel}, {"12", speedActualLevel},  {"13", accuracyActualLevel}, {"14", criticalActualLevel},
+        {"15", lastCardUpdate},         {"16", unlockTimeInt},      {"17", savejson::Float(stamina)},
+        {"18", static_cast<int>(lockStatus)}, {"19", static_cast<int>(newCardIconSeenStatus)},
+        {"20", IsPerkNotificationSeen},
+    };
+}
+
+PlayerVariablesData PlayerVariablesData::FromJson(const Json& r) {
+    savejson::RequireObject(r, "1");
+    PlayerVariablesData d;
+    savejson::Read(r, "0", d.cardAmountAtCurrentStar);
+    savejson::Read(r, "2", d.starCount);
+    savejson::Read(r, "3", d.moneyPerShotLevel);
+    savejson::Read(r, "4", d.speedLevel);
+    savejson::Read(r, "5", d.accuracyLevel);
+    savejson::Read(r, "6", d.criticalLevel);
+    savejson::Read(r, "7", d.moneyPerShotSubLevel);
+    savejson::Read(r, "8", d.speedSubLevel);
+    savejson::Read(r, "9", d.accuracySubLevel);
+    savejson::Read(r, "10", d.criticalSubLevel);
+    savejson::Read(r, "11", d.moneyPerShotActualLevel);
+    savejson::Read(r, "12", d.speedActualLevel);
+    savejson::Read(r, "13", d.accuracyActualLevel);
+    savejson::Read(r, "14", d.criticalActualLevel);
+    savejson::Read(r, "15", d.lastCardUpdate);
+    savejson::Read(r, "16", d.unlockTimeInt);
+    savejson::Read(r, "17", d.stamina);
+    savejson::ReadEnum(r, "18", d.lockStatus, static_cast<int>(LockStatus::UNLOCKED));
+    savejson::ReadEnum(r, "19", d.newCardIconSeenStatus, static_cast<int>(SeenStatus::Not_Seen));
+    savejson::Read(r, "20", d.IsPerkNotificationSeen);
+    return d;
+}
+
+AllPlayerData AllPlayerData::CreatePlayerVariablesDataForAllPlayers(const AllPlayerCards_SO& cards) {
+    AllPlayerData data;
+    for (const Card_Player_SO* card : cards.PlayerCards()) data.playerVariablesDatas[card->id] = PlayerVariablesData{};
+    return data;
+}
+
+void AllPlayerData::SetPlayerDataValuesToPlayerVariableValuesForSaving(const AllPlayerCards_SO& cards) {
+    playerVariablesDatas.clear();
+    for (const Card_Player_SO* card : cards.PlayerCards()) playerVariablesDatas[card->id] = PlayerVariablesData::From(*card);
+}
+
+void AllPlayerData::Apply(AllPlayerCards_SO& cards) const {
+    const auto& list = cards.PlayerCards();
+    for (const auto& [id, entry] : playerVariablesDatas) {
+        auto it = std::find_if(list.begin(), list.end(), [id = id](const Card_Player_SO* c) { return c->id == id; });
+        if (it == list.end()) {
+            VDebug::LogError("Save den gelen " + std::to_string(id) + " ID'li player oyunda bulunamadı");
+            continue;
+        }
+        entry.SetPlayerVariablesWithLoadedData(**it);
+    }
+}
+
+Json AllPlayerData::ToJson() const {
+    Json entries = Json::object();
+    for (const auto& [id, entry] : playerVariablesDatas) entries[std::to_string(id)] = entry.ToJson();
+    return Json{{"1", std::move(entries)}};
+}
+
+AllPlayerData AllPlayerData::FromJson(const Json& r) {
+    AllPlayerData d;
+    if (const Json* entries = savejson::Find(r, "1"); entries && !entries->is_null()) {
+        savejson::RequireObject(*entries, "1");
+        for (const auto& [key, value] : entries->items())
+            d.playerVariablesDatas[savejson::IntKey(key, "1")] = PlayerVariablesData::FromJson(value);
+    }
+    return d;
+}

@@ -1,0 +1,38 @@
+#include "core/save/BoosterTimerData.h"
+
+#include "core/text/VDebug.h"
+
+using savejson::Json;
+
+Json BoosterTimerData::ToJson() const {
+    Json timers = Json::array();
+    for (const auto& t : BoosterTimers)
+        timers.push_back(Json{{"tp", static_cast<int>(t.TimerType)}, {"id", t.Id}, {"1", t.IsTimeExpired}, {"2", t.BoosterId},
+                              {"3", savejson::Float(t.Lifetime)}, {"4", savejson::Float(t.ElapsedTime)}});
+    return Json{{"1", std::move(timers)}};
+}
+
+BoosterTimerData BoosterTimerData::FromJson(const Json& r) {
+    BoosterTimerData d;
+    const Json* timers = savejson::Find(r, "1");
+    if (!timers || timers->is_null()) return d;
+    savejson::RequireArray(*timers, "1");
+    for (const Json& item : *timers) {
+        savejson::RequireObject(item, "1");
+        int kind = 0;
+        BoosterTimerProperties t;
+        savejson::Read(item, "tp", kind);
+        savejson::Read(item, "id", t.Id);
+        savejson::Read(item, "1", t.IsTimeExpired);
+        savejson::Read(item, "2", t.BoosterId);
+        savejson::Read(item, "3", t.Lifetime);
+        savejson::Read(item, "4", t.ElapsedTime);
+        if (kind < 0 || kind > static_cast<int>(BoosterTimerType::GlobalBoosterTimer)) {
+            VDebug::LogError("booster timer of unknown kind " + std::to_string(kind) + " is not restored");
+            continue;
+        }
+        t.TimerType = static_cast<BoosterTimerType>(kind);
+        d.BoosterTimers.push_back(t);
+    }
+    return d;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/save/SaveJson.h"
+
+#include <vector>
+
+// Booster timer kinds as stored.
+enum class BoosterTimerType : int { MapBoosterTimer = 0, PlayerBoosterTimer = 1, GlobalBoosterTimer = 2 };
+
+// One saved booster timer.
+struct BoosterTimerProperties {
+    BoosterTimerType TimerType = BoosterTimerType::MapBoosterTimer; // "tp"
+    int Id = 0;             // "id": court id, player id, or 0 for a global timer
+    bool IsTimeExpired = false; // "1"
+    int BoosterId = 0;      // "2"
+    float Lifetime = 0;     // "3", seconds
+    float ElapsedTime = 0;  // "4", seconds
+};
+
+// The saved running boosters ("boosterActiveTimerData") or cooldowns ("boosterCooldownTimerData"):
+// "1" the timers in list order. The booster timers are not part of the game yet; SaveManager
+// keeps the loaded records and writes them back.
+struct BoosterTimerData {
+    std::vector<BoosterTimerProperties> BoosterTimers;
+
+    savejson::Json ToJson() const;
+    // An entry of an unknown kind is dropped, as it cannot be restored.
+    static BoosterTimerData FromJson(const savejson::Json& record);
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/save/SaveJson.h"
+
+class CurrencyManager_SO;
+
+// The saved totals (key "currencyData"): "1" cash, "2" gold.
+struct CurrencyData {
+    double totalCash = 0;
+    double totalGold = 0;
+
+    void SetValuesToVariablesValuesForSaving(const CurrencyManager_SO& currency);
+    void SetVariablesWithLoadedData(CurrencyManager_SO& currency) const;
+    savejson::Json ToJson() const { return savejson::Json{{"1", totalCash}, {"2", totalGold}}; }
+    static CurrencyData FromJson(const savejson::Json& record);
+};

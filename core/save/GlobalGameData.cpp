@@ -1,0 +1,221 @@
+#include "core/save/GlobalGameData.h"
+
+#include "core/bootstrap/PlatformServices.h"
+#include "core/bootstrap/UnbiasedTimerObject.h"
+#include "engine/platform/UnbiasedClock.h"
+
+using savejson::Json;
+
+namespace unbiasedtimerjson {
+
+Json Write(const std::shared_ptr<UnbiasedTimerObject>& timer) {
+    if (!timer) return nullptr;
+    return Json{
+        {"st", static_cast<int>(timer->Status())},
+        {"sn", timer->SaveName()},
+        {"utet", timer->UnbiasedTimerEndTimestamp().ToString()},
+        {"isOnTimerList", timer->isOnTimerList},
+        {"RemainingTimeByTimeSpan", timer->RemainingTimeByTimeSpan().ToString()},
+        {"RemainingTimeByFloat", savejson::Float(timer->RemainingTimeByFloat())},
+    };
+}
+
+std::shared_ptr<UnbiasedTimerObject> Read(const Json& value, std::string_view member) {
+    if (value.is_null()) return nullptr;
+    savejson::RequireObject(value, member);
+    auto status = UnbiasedTimerStatus::NOT_STARTED;
+    std::string name;
+    engine::DateTime end = engine::DateTime::MinValue();
+    bool onList = false;
+    savejson::ReadEnum(value, "st", status, static_cast<int>(UnbiasedTimerStatus::USER_HAS_CLAIMED));
+    savejson::Read(value, "sn", name);
+    savejson::Read(value, "utet", end);
+    savejson::Read(value, "isOnTimerList", onList);
+    auto timer = std::make_shared<UnbiasedTimerObject>(std::move(name));
+    timer->SetStatus(status);
+    timer->SetUnbiasedTimerEndTimestamp(end);
+    timer->isOnTimerList = onList;
+    return timer;
+}
+
+} // namespace unbiasedtimerjson
+
+Json DoubleXpRewardedPanelData::ToJson() const {
+    return Json{
+        {"1", rewardedCount},
+        {"2", unbiasedtimerjson::Write(doubleXpRemainingTime)},
+        {"3", doubleXpStartTime.ToString()},
+        {"4", unbiasedtimerjson::Write(doubleXpBigRewardCooldownTime)},
+        {"5", isGoldMode},
+        {"6", isNotificationsEnabled},
+    };
+}
+
+DoubleXpRewardedPanelData DoubleXpRewardedPanelData::FromJson(const Json& record) {
+    savejson::RequireObject(record, "25");
+    DoubleXpRewardedPanelData data;
+    savejson::Read(record, "1", data.rewardedCount);
+    if (const Json* v = savejson::Find(record, "2")) data.doubleXpRemainingTime = unbiasedtimerjson::Read(*v, "2");
+    savejson::Read(record, "3", data.doubleXpStartTime);
+    if (const Json* v = savejson::Find(record, "4")) data.doubleXpBigRewardCooldownTime = unbiasedtimerjson::Read(*v, "4");
+    savejson::Read(record, "5", data.isGoldMode);
+    savejson::Read(record, "6", data.isNotificationsEnabled);
+    return data;
+}
+
+GlobalGameData::GlobalGameData() {
+    const auto* clock = PlatformServices::Current().unbiasedClock;
+    LastPlayTime = clock ? clock->Now() : engine::DateTime::MinValue();
+}
+
+void GlobalGameData::SetGlobalGameDataValuesToGlobalVariablesValuesForSaving(GlobalVariablesHolder_SO& g) {
+    level = g.level.Value();
+    XPGainedInCurrentLevel = g.XPGainedInCurrentLevel.Value();
+    UnbiasedTimerList = g.unbiasedTimerList;
+    LastPlayTime = g.lastPlayTime;
+    LastOnlineTimeDifference = g.lastOnlineTimeDifference.Ticks();
+    LastActiveMapIndex = g.lastActiveMapIndex;
+    DunkClickCounter = g.dunkClickCounter;
+    RateUsScreenShownCounter = g.rateUsScreenShownCounter;
+    LastCardUpdatedCounter = g.lastCardUpdatedCounter;
+    IsNoAdsBought = g.isNoAdsBought.Value();
+    IsTeamManagerBought = g.isTeamManagerBought.Value();
+    SubscriptionStatus = g.subscriptionStatus.Value();
+    FreeRewardedCount = g.freeRewardedCount.Value();
+    SoundFXVolume = g.soundFXVolumeVariable.Value();
+    MusicVolume = g.musicFXVolumeVariable.Value();
+    TimeSinceFirstSession = g.TimeSinceFirstSessionStart;
+    QualitySetting = g.qualityVariable.Value();
+    IsLinearTutorialFinished = g.isLinearTutorialFinished.Value();
+    DunkWithoutRewardedCounter = g.DunkWithoutRewardedCounter;
+    DoubleXpRewardedPanelData = g.DoubleXpRewardedPanelData;
+    AdStartCounter = g.adStartedCount;
+    NoAdsOfferStarted = g.noAdsOfferStarted;
+    LastOfferMapIndex = g.lastOfferMapIndex;
+    EUState = g.EUState;
+    ConsentState = g.ConsentState;
+    IsConsentRecordWritten = g.IsConsentRecordWritten;
+    LastRewardedFameLevel = g._lastRewardedFameLevel;
+    FreeStyleClickCounter = g.freeStyleClickCounter;
+}
+
+void GlobalGameData::SetGlobalVariablesWithLoadedData(GlobalVariablesHolder_SO& g) const {
+    g.level.SetValue(level);
+    g.XPGainedInCurrentLevel.SetValue(XPGainedInCurrentLevel);
+    g.unbiasedTimerList = UnbiasedTimerList;
+    g.lastPlayTime = LastPlayTime;
+    g.lastOnlineTimeDifference = engine::TimeSpan::FromTicks(LastOnlineTimeDifference);
+    g.lastActiveMapIndex = LastActiveMapIndex;
+    // The meters load as saved: a counted tap is never taken back by a restart.
+    g.dunkClickCounter = DunkClickCounter < 0 ? 0 : DunkClickCounter;
+    g.rateUsScreenShownCounter = RateUsScreenShownCounter;
+    g.lastCardUpdatedCounter = LastCardUpdatedCounter;
+    g.isNoAdsBought.SetValue(IsNoAdsBought);
+    g.isTeamManagerBought.SetValue(IsTeamManagerBought);
+    g.subscriptionStatus.SetValue(SubscriptionStatus);
+    g.freeRewardedCount.SetValue(FreeRewardedCount);
+    g.soundFXVolumeVariable.SetValue(SoundFXVolume);
+    g.musicFXVolumeVariable.SetValue(MusicVolume);
+    g.TimeSinceFirstSessionStart = TimeSinceFirstSession;
+    g.qualityVariable.SetValue(QualitySetting);
+    g.isLinearTutorialFinished.SetValue(IsLinearTutorialFinished);
+    g.DunkWithoutRewardedCounter = DunkWithoutRewardedCounter;
+    g.DoubleXpRewardedPanelData = DoubleXpRewardedPanelData;
+    g.adStartedCount = AdStartCounter;
+    g.noAdsOfferStarted = NoAdsOfferStarted;
+    g.lastOfferMapIndex = LastOfferMapIndex;
+    g.EUState = EUState;
+    g.ConsentState = ConsentState;
+    g.IsConsentRecordWritten = IsConsentRecordWritten;
+    g._lastRewardedFameLevel = LastRewardedFameLevel;
+    // Every run starts with tap control, whatever was stored.
+    g.isSwipeActive.SetValue(false);
+    g.freeStyleClickCounter = FreeStyleClickCounter < 0 ? 0 : FreeStyleClickCounter;
+}
+
+Json GlobalGameData::ToJson() const {
+    Json timers = Json::array();
+    for (const auto& timer : UnbiasedTimerList) timers.push_back(unbiasedtimerjson::Write(timer));
+    return Json{
+        {"1", level},
+        {"2", XPGainedInCurrentLevel},
+        {"3", std::move(timers)},
+        {"6", LastPlayTime.ToString()},
+        {"7", LastOnlineTimeDifference},
+        {"9", true},
+        {"10", 1},
+        {"11", LastActiveMapIndex},
+        {"12", DunkClickCounter},
+        {"13", RateUsScreenShownCounter},
+        {"14", LastCardUpdatedCounter},
+        {"15", IsNoAdsBought},
+        {"16", IsTeamManagerBought},
+        {"17", SubscriptionStatus},
+        {"18", FreeRewardedCount},
+        {"19", savejson::Float(SoundFXVolume)},
+        {"20", savejson::Float(MusicVolume)},
+        {"21", savejson::Float(TimeSinceFirstSession)},
+        {"22", QualitySetting},
+        {"23", IsLinearTutorialFinished},
+        {"24", DunkWithoutRewardedCounter},
+        {"25", DoubleXpRewardedPanelData ? DoubleXpRewardedPanelData->ToJson() : Json(nullptr)},
+        {"26", AdStartCounter},
+        {"27", NoAdsOfferStarted},
+        {"28", LastOfferMapIndex},
+        {"29", static_cast<int>(EUState)},
+        {"30", static_cast<int>(ConsentState)},
+        {"31", IsConsentRecordWritten},
+        {"32", LastRewardedFameLevel},
+        {"33", false},
+        {"34", FreeStyleClickCounter},
+    };
+}
+
+GlobalGameData GlobalGameData::FromJson(const Json& r) {
+    GlobalGameData d;
+    savejson::Read(r, "1", d.level);
+    savejson::Read(r, "2", d.XPGainedInCurrentLevel);
+    if (const Json* list = savejson::Find(r, "3")) {
+        d.UnbiasedTimerList.clear();
+        if (!list->is_null()) {
+            savejson::RequireArray(*list, "3");
+            for (const Json& item : *list)
+                if (auto timer = unbiasedtimerjson::Read(item, "3")) d.UnbiasedTimerList.push_back(std::move(timer));
+        }
+    }
+    savejson::Read(r, "6", d.LastPlayTime);
+    savejson::Read(r, "7", d.LastOnlineTimeDifference);
+    savejson::Read(r, "9", d.IsVibrationEnabled);
+    savejson::Read(r, "10", d.SessionCount);
+    savejson::Read(r, "11", d.LastActiveMapIndex);
+    savejson::Read(r, "12", d.DunkClickCounter);
+    savejson::Read(r, "13", d.RateUsScreenShownCounter);
+    savejson::Read(r, "14", d.LastCardUpdatedCounter);
+    savejson::Read(r, "15", d.IsNoAdsBought);
+    savejson::Read(r, "16", d.IsTeamManagerBought);
+    savejson::Read(r, "17", d.SubscriptionStatus);
+    savejson::Read(r, "18", d.FreeRewardedCount);
+    savejson::Read(r, "19", d.SoundFXVolume);
+    savejson::Read(r, "20", d.MusicVolume);
+    savejson::Read(r, "21", d.TimeSinceFirstSession);
+    savejson::Read(r, "22", d.QualitySetting);
+    savejson::Read(r, "23", d.IsLinearTutorialFinished);
+    savejson::Read(r, "24", d.DunkWithoutRewardedCounter);
+    if (const Json* v = savejson::Find(r, "25"))
+        d.DoubleXpRewardedPanelData =
+            v->is_null() ? nullptr : std::make_shared<::DoubleXpRewardedPanelData>(::DoubleXpRewardedPanelData::FromJson(*v));
+    savejson::Read(r, "26", d.AdStartCounter);
+    savejson::Read(r, "27", d.NoAdsOfferStarted);
+    savejson::Read(r, "28", d.LastOfferMapIndex);
+    // An out-of-range region or answer counts as unknown, so that the consent flow asks again.
+    int region = static_cast<int>(d.EUState), consent = static_cast<int>(d.ConsentState);
+    savejson::Read(r, "29", region);
+    savejson::Read(r, "30", consent);
+    d.EUState = region >= 0 && region <= 2 ? static_cast<::EUState>(region) : ::EUState::Unknown;
+    d.ConsentState = consent >= 0 && consent <= 2 ? static_cast<::ConsentState>(consent) : ::ConsentState::Unknown;
+    savejson::Read(r, "31", d.IsConsentRecordWritten);
+    savejson::Read(r, "32", d.LastRewardedFameLevel);
+    savejson::Read(r, "33", d.IsSwipeActive);
+    savejson::Read(r, "34", d.FreeStyleClickCounter);
+    return d;
+}

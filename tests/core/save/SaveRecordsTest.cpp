@@ -1,0 +1,335 @@
+#include "tests/core/save/SaveTestSupport.h"
+
+#include "core/bootstrap/UnbiasedTimerObject.h"
+#include "core/save/GlobalGameData.h"
+#include "core/save/SerializableDictionary.h"
+#include "core/save/TutorialData.h"
+#include "engine/core/Log.h"
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+using nlohmann::json;
+using savetest::SaveStoreTest;
+
+// The remaining-time members of a countdown are written for readers and never read back; they
+// follow the clock, so golden comparisons leave them out.
+json WithoutRemainingTimes(json record) {
+    std::function<void(json&)> strip = [&](json& node) {
+        if (node.is_object()) {
+            node.erase("RemainingTimeByTimeSpan");
+            node.erase("RemainingTimeByFloat");
+        }
+        if (node.is_structured())
+            for (auto& child : node) strip(child);
+    };
+    strip(record);
+    return record;
+}
+
+struct SaveRecordsTest : SaveStoreTest {};
+
+TEST_F(SaveRecordsTest, GoldenRecordsLoadIntoTheLiveStateAndSaveBackAsTheyWere) {
+    for (auto key : savetest::kAllKeys) PutGolden(key);
+    Load();
+
+    auto& g = GlobalVariablesHolder_SO::Instance();
+    EXPECT_EQ(g.level.Value(), 7);
+    EXPECT_DOUBLE_EQ(g.XPGainedInCurrentLevel.Value(), 1234.5);
+    ASSERT_EQ(g.unbiasedTimerList.size(), 2u);
+    EXPECT_EQ(g.unbiasedTimerList[1]->SaveName(), "weeklyOffer");
+    EXPECT_EQ(g.unbiasedTimerList[1]->Status(), UnbiasedTimerStatus::USER_HAS_SEEN);
+    EXPECT_EQ(g.unbiasedTimerList[1]->UnbiasedTimerEndTimestamp(), engine::DateTime::FromUtc(2026, 1, 5, 9, 0, 0, 1234567));
+    EXPECT_EQ(g.lastPlayTime, engine::DateTime::FromUtc(2025, 12, 31, 21, 15, 30, 5000000));
+    EXPECT_EQ(g.lastOnlineTimeDifference, engine::TimeSpan::FromSeconds(3.5));
+    EXPECT_EQ(g.dunkClickCounter, 150) << "meters load as saved";
+    EXPECT_EQ(g.freeStyleClickCounter, 12);
+    EXPECT_EQ(g.lastCardUpdatedCounter, 42u);
+    EXPECT_FLOAT_EQ(g.musicFXVolumeVariable.Value(), 0.25f);
+    EXPECT_FLOAT_EQ(g.TimeSinceFirstSessionStart, 3600.5f);
+    ASSERT_NE(g.DoubleXpRewardedPanelData, nullptr);
+    EXPECT_EQ(g.DoubleXpRewardedPanelData->rewardedCount, 2);
+    EXPECT_FALSE(g.DoubleXpRewardedPanelData->isGoldMode);
+    EXPECT_EQ(g.DoubleXpRewardedPanelData->doubleXpBigRewardCooldownTime, nullptr);
+    EXPECT_EQ(g.EUState, EUState::EU);
+    EXPECT_EQ(g.ConsentState, ConsentState::NotApproved);
+    EXPECT_EQ(g._lastRewardedFameLevel, 3);
+
+    EXPECT_EQ(Court(0).mapLevel.Value(), 3);
+    EXPECT_EQ(Court(0).upgradeLevels.hoopSubLevel.Value(), 7);
+    EXPECT_EQ(Court(0).slots[1]->assignedPlayerId, 7);
+    EXPECT_EQ(Court(0).slots[2]->lockStatus, LockStatus::LOCKED_BUT_UNLOCKABLE);
+    EXPECT_TRUE(Court(1).isUnlocked);
+    EXPECT_FALSE(Court(2).isUnlocked);
+
+    // "0" counts the cards beyond the star: COMMON at star 2 has 5 cards before it.
+    EXPECT_EQ(Player(5).cardCount.Value(), 8);
+    EXPECT_EQ(Player(5).starLevel.Value(), 2);
+    EXPECT_EQ(Player(5).statLevelsSo.speed_Level.Value(), 3);
+    EXPECT_EQ(Player(5).statLevelsSo.critical_ActualLevel, 12);
+    EXPECT_FLOAT_EQ(Player(5).stamina.Value(), 62.5f);
+    EXPECT_EQ(Player(5).newCardIconSeenStatus, SeenStatus::Not_Seen);
+    EXPECT_TRUE(Player(5).IsPerkNotificationSeen);
+    EXPECT_EQ(Player(7).cardCount.Value(), 1) << "RARE at star 1: the relative count starts after the unlock row";
+    EXPECT_EQ(Player(9).lockStatus, LockStatus::LOCKED);
+
+    EXPECT_EQ(AllBoosterCards_SO::Instance().BoosterCards()[0]->cardCount.Value(), 3);
+    EXPECT_DOUBLE_EQ(CurrencyManager_SO::Instance().TotalCashAmount(), 15000.75);
+    EXPECT_DOUBLE_EQ(CurrencyManager_SO::Instance().TotalGoldAmount(), 320);
+    EXPECT_EQ(AnalyticsListenerVariables_SO::Instance().totalCashAnalytics.step, 4);
+    ASSERT_NE(g.TutorialData, nullptr);
+    EXPECT_EQ(g.TutorialData->tutorialGroupNameAndStateDict.at("FirstBasket"), tutorialState::Completed);
+    EXPECT_EQ(SaveManager::QuestData().questVariablesDatas.at(1).currentValue, 40);
+    EXPECT_EQ(SaveManager::ActiveBoosterTimers().BoosterTimers.at(1).TimerType, BoosterTimerType::PlayerBoosterTimer);
+    EXPECT_EQ(SaveManager::ActiveBoosterTimers().BoosterTimers.at(1).Id, 7);
+    EXPECT_EQ(SaveManager::Dunk().dunkUsageVariables.unusedPlayers, (std::vector<int>{5, 9}));
+
+    store.Flush();
+    const auto flushes = store.FlushCount();
+    SaveManager::SaveData();
+    EXPECT_EQ(store.FlushCount(), flushes + 1) << "one flush for the whole save";
+    for (auto key : savetest::kAllKeys) {
+        SCOPED_TRACE(std::string(key));
+        const json golden = savetest::ReadFixture("records/" + std::string(key) + ".json");
+        EXPECT_EQ(WithoutRemainingTimes(Written(key)), WithoutRemainingTimes(golden));
+    }
+    const json timer = Written(SaveManager::GlobalDataKey)["3"][0];
+    EXPECT_TRUE(timer["RemainingTimeByTimeSpan"].is_string());
+    EXPECT_TRUE(timer["RemainingTimeByFloat"].is_number());
+}
+
+// The global record's fixed members and load adjustments.
+TEST_F(SaveRecordsTest, GlobalRecordApplyRules) {
+    struct Case {
+        const char* name;
+        json stored;
+        std::function<void(const GlobalVariablesHolder_SO&, const json& written)> check;
+    };
+    const std::vector<Case> cases = {
+        {"fixed members are written as constants", json{{"9", false}, {"10", 5}, {"33", true}},
+         [](const auto& g, const json& w) {
+             EXPECT_EQ(w["9"], true);
+             EXPECT_EQ(w["10"], 1);
+             EXPECT_EQ(w["33"], false);
+             EXPECT_FALSE(g.isSwipeActive.Value());
+         }},
+        {"meters of 0 stay 0", json{{"12", 0}, {"34", 0}},
+         [](const auto& g, const json&) {
+             EXPECT_EQ(g.dunkClickCounter, 0);
+             EXPECT_EQ(g.freeStyleClickCounter, 0);
+         }},
+        {"missing members keep the constructor values", json::object(),
+         [](const auto& g, const json& w) {
+             EXPECT_EQ(g.level.Value(), 1);
+             EXPECT_FLOAT_EQ(g.soundFXVolumeVariable.Value(), 1.0f);
+             EXPECT_FLOAT_EQ(g.musicFXVolumeVariable.Value(), 0.7f);
+             EXPECT_EQ(w["20"].dump(), "0.7") << "floats in their shortest form";
+             EXPECT_EQ(g.qualityVariable.Value(), 1);
+             EXPECT_EQ(g.lastOfferMapIndex, -1);
+             EXPECT_EQ(g._lastRewardedFameLevel, 1);
+             ASSERT_NE(g.DoubleXpRewardedPanelData, nullptr);
+             EXPECT_EQ(g.DoubleXpRewardedPanelData->doubleXpStartTime, engine::DateTime::MaxValue());
+         }},
+        {"an out-of-range region counts as unknown", json{{"29", 7}, {"30", -1}},
+         [](const auto& g, const json&) {
+             EXPECT_EQ(g.EUState, EUState::Unknown);
+             EXPECT_EQ(g.ConsentState, ConsentState::Unknown);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        store.DeleteKey(SaveManager::GlobalDataKey);
+        Put(SaveManager::GlobalDataKey, c.stored);
+        Load();
+        SaveManager::SaveGlobalGameData(false);
+        c.check(GlobalVariablesHolder_SO::Instance(), Written(SaveManager::GlobalDataKey));
+        EXPECT_FALSE(store.HasKey("globalData.corrupt"));
+    }
+}
+
+TEST_F(SaveRecordsTest, AFreshDeviceUnlocksTheFirstCourtWithItsFirstSlotAndWritesNothing) {
+    Load();
+    EXPECT_TRUE(Court(0).isUnlocked);
+    EXPECT_EQ(Court(0).slots[0]->lockStatus, LockStatus::UNLOCKED);
+    EXPECT_EQ(Court(0).slots[1]->lockStatus, LockStatus::LOCKED);
+    EXPECT_FALSE(Court(1).isUnlocked);
+    EXPECT_EQ(Player(5).starLevel.Value(), 0);
+    EXPECT_FLOAT_EQ(Player(5).stamina.Value(), 100.0f);
+    for (auto key : savetest::kAllKeys) EXPECT_FALSE(store.HasKey(key)) << key;
+}
+
+// Each broken record is set aside and started afresh; every other record still loads.
+TEST_F(SaveRecordsTest, ABrokenRecordIsKeptAsideAndReplacedByFreshValues) {
+    struct Case {
+        std::string_view key;
+        std::string text;
+        std::function<void()> checkFresh;
+    };
+    const std::vector<Case> cases = {
+        {SaveManager::GlobalDataKey, "{\"1\": 7, \"2\": ", [] { EXPECT_EQ(GlobalVariablesHolder_SO::Instance().level.Value(), 1); }},
+        {SaveManager::GlobalDataKey, R"({"1": "seven"})", [] { EXPECT_EQ(GlobalVariablesHolder_SO::Instance().level.Value(), 1); }},
+        {SaveManager::AllMapDataKey, R"({"1": {"0": {"10": [{"2": 9}]}}})", [] { EXPECT_EQ(Court(0).mapLevel.Value(), 1); }},
+        {SaveManager::AllMapDataKey, R"({"1": {"first": {}}})", [] { EXPECT_FALSE(Court(1).isUnlocked); }},
+        {SaveManager::AllPlayerDataKey, R"([1, 2])", [] { EXPECT_EQ(Player(5).starLevel.Value(), 0); }},
+        {SaveManager::CurrencyDataKey, R"({"1": true})", [] { EXPECT_DOUBLE_EQ(CurrencyManager_SO::Instance().TotalCashAmount(), 0); }},
+        {SaveManager::TutorialDataKey, R"({"2": {"A": 12}})",
+         [] { EXPECT_TRUE(GlobalVariablesHolder_SO::Instance().TutorialData->tutorialGroupNameAndStateDict.empty()); }},
+        {SaveManager::DunkDataKey, R"({"1": {"1": [1, "x"]}})", [] { EXPECT_TRUE(SaveManager::Dunk().dunkUsageVariables.unusedDunks.empty()); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.text);
+        for (auto key : savetest::kAllKeys) PutGolden(key);
+        store.SetString(c.key, c.text);
+        std::vector<std::string> errors;
+        auto previousSink = engine::Log::SetSink([&](engine::LogLevel level, std::string_view line) {
+            if (level == engine::LogLevel::Error) errors.emplace_back(line);
+        });
+        Load();
+        engine::Log::SetSink(previousSink);
+
+        EXPECT_EQ(store.GetString(std::string(c.key) + ".corrupt", ""), c.text);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(c.key), std::string::npos);
+        c.checkFresh();
+        // The others loaded (one value from each of two other records).
+        if (c.key != SaveManager::CurrencyDataKey) {
+            EXPECT_DOUBLE_EQ(CurrencyManager_SO::Instance().TotalGoldAmount(), 320);
+        }
+        if (c.key != SaveManager::AllPlayerDataKey) {
+            EXPECT_EQ(Player(5).starLevel.Value(), 2);
+        }
+        store.DeleteKey(std::string(c.key) + ".corrupt");
+    }
+}
+
+TEST_F(SaveRecordsTest, ARecordKeyHoldingANumberIsSetAsideToo) {
+    store.SetInt(SaveManager::CurrencyDataKey, 5);
+    Load();
+    EXPECT_TRUE(store.HasKey("currencyData.corrupt"));
+    EXPECT_DOUBLE_EQ(CurrencyManager_SO::Instance().TotalCashAmount(), 0);
+}
+
+TEST_F(SaveRecordsTest, UnknownIdsAreSkippedAndTheRestLoads) {
+    Put(SaveManager::AllMapDataKey, json{{"1", {{"9", {{"2", 4}}}, {"1", {{"2", 5}}}}}});
+    Put(SaveManager::AllPlayerDataKey, json{{"1", {{"999", {{"2", 3}}}, {"7", {{"2", 2}}}}}});
+    Put(SaveManager::AllBoosterDataKey, json{{"1", {{"404", {{"1", 8}}}, {"12", {{"1", 6}}}}}});
+    std::vector<std::string> errors;
+    auto previousSink = engine::Log::SetSink([&](engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::Error) errors.emplace_back(line);
+    });
+    Load();
+    engine::Log::SetSink(previousSink);
+    EXPECT_EQ(errors, std::vector<std::string>{"Save den gelen 9 ID'li mapa bulunamadı"});
+    EXPECT_EQ(Court(1).mapLevel.Value(), 5);
+    EXPECT_EQ(Player(7).starLevel.Value(), 2);
+    EXPECT_EQ(AllBoosterCards_SO::Instance().BoosterCards()[1]->cardCount.Value(), 6);
+    EXPECT_FALSE(store.HasKey("allPlayerData.corrupt"));
+}
+
+TEST_F(SaveRecordsTest, ACourtAddedToTheContentLaterKeepsItsValuesAndIsSavedNext) {
+    Put(SaveManager::AllMapDataKey, savetest::ReadFixture("cases/allMapData_court_added_later.json"));
+    Load();
+    EXPECT_FALSE(Court(2).isUnlocked);
+    EXPECT_EQ(Court(2).slots[0]->lockStatus, LockStatus::LOCKED);
+    SaveManager::SaveMapData(false);
+    const json written = Written(SaveManager::AllMapDataKey)["1"];
+    ASSERT_TRUE(written.contains("2"));
+    EXPECT_EQ(written["2"]["1"], false);
+    EXPECT_EQ(written["2"]["10"].size(), 5u);
+    EXPECT_EQ(written["0"]["11"], (json{4, 6})) << "perk ids are kept";
+}
+
+TEST_F(SaveRecordsTest, AShorterSlotListLoadsAsFarAsItGoes) {
+    Put(SaveManager::AllMapDataKey, json{{"1", {{"1", {{"10", {{{"1", 5}, {"2", 2}}}}}}}}});
+    Load();
+    EXPECT_EQ(Court(1).slots[0]->assignedPlayerId, 5);
+    EXPECT_EQ(Court(1).slots[1]->assignedPlayerId, -1);
+}
+
+TEST_F(SaveRecordsTest, EmptyDictionaryRecordsAreNeverWritten) {
+    Put(SaveManager::AllMapDataKey, savetest::ReadFixture("records/allMapData.json"));
+    Load();
+    store.Flush();
+    const std::string before = store.GetString(SaveManager::AllMapDataKey, "");
+    const auto flushes = store.FlushCount();
+
+    auto& courts = AllMaps_SO::Instance().map_SOs;
+    const auto kept = courts;
+    courts.clear();
+    SaveManager::SaveMapData(true);
+    courts = kept;
+    EXPECT_EQ(store.GetString(SaveManager::AllMapDataKey, ""), before);
+    EXPECT_EQ(store.FlushCount(), flushes) << "no flush either";
+
+    // On a fresh device there are no quests or guaranteed packs yet.
+    SaveManager::SaveData();
+    EXPECT_FALSE(store.HasKey(SaveManager::AllQuestDataKey));
+    EXPECT_FALSE(store.HasKey(SaveManager::AllGuaranteePacketDataKey));
+    EXPECT_TRUE(store.HasFlushedKey(SaveManager::StockDataKey));
+}
+
+TEST_F(SaveRecordsTest, TheOldTutorialFormIsMigratedOnce) {
+    Put(SaveManager::TutorialDataKey, json{{"1", {{"A", true}, {"B", false}}}, {"2", {{"A", 1}, {"C", 2}}}, {"3", 4}});
+    Load();
+    auto tutorial = GlobalVariablesHolder_SO::Instance().TutorialData;
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_EQ(tutorial->tutorialGroupNameAndStateDict, (std::map<std::string, int>{{"A", tutorialState::Completed}, {"B", tutorialState::NotStarted}}));
+    EXPECT_EQ(tutorial->PlayerUpgradeCount, 4);
+
+    tutorial->tutorialGroupNameAndStateDict["B"] = tutorialState::Completed;
+    SaveManager::SaveTutorialData(true);
+    EXPECT_TRUE(Written(SaveManager::TutorialDataKey)["1"].is_null());
+    Load();
+    EXPECT_EQ(GlobalVariablesHolder_SO::Instance().TutorialData->tutorialGroupNameAndStateDict.at("B"), tutorialState::Completed)
+        << "progress made after the migration survives the next start";
+}
+
+TEST_F(SaveRecordsTest, BoosterTimersOfAnUnknownKindAreNotRestored) {
+    Put(SaveManager::BoosterActiveTimerDataKey, json{{"1", {{{"tp", 5}, {"id", 1}}, {{"tp", 1}, {"id", 7}, {"2", 12}}}}});
+    Load();
+    const auto& timers = SaveManager::ActiveBoosterTimers().BoosterTimers;
+    ASSERT_EQ(timers.size(), 1u);
+    EXPECT_EQ(timers[0].TimerType, BoosterTimerType::PlayerBoosterTimer);
+    EXPECT_EQ(timers[0].Id, 7);
+}
+
+TEST_F(SaveRecordsTest, PlainPreferenceValues) {
+    EXPECT_EQ(SaveManager::SessionCount(), 1);
+    EXPECT_EQ(SaveManager::LastNewCourtOfferCourtIndex(), 0);
+    EXPECT_EQ(SaveManager::LastNewCourtOfferSlotIndex(), -1);
+    EXPECT_FALSE(SaveManager::IsTutorialComplete());
+    SaveManager::IsTutorialComplete(true);
+    EXPECT_EQ(store.GetInt("tutorial_end", 0), 1);
+    SaveManager::IsTutorialComplete(false);
+    EXPECT_FALSE(store.HasKey("tutorial_end"));
+    EXPECT_FALSE(SaveManager::IsTutorialComplete());
+}
+
+TEST(SaveSerializableDictionary, PairsUpToTheShorterListAndTheLaterKeyWins) {
+    struct Case {
+        std::vector<char> keys;
+        std::vector<int> values;
+        std::map<char, int> expected;
+    };
+    for (const auto& c : std::vector<Case>{{{'a', 'b', 'a'}, {1, 2, 3}, {{'a', 3}, {'b', 2}}},
+                                           {{'a', 'b'}, {1}, {{'a', 1}}},
+                                           {{}, {1, 2}, {}}}) {
+        SerializableDictionary<char, int> dictionary;
+        dictionary[{'z'}] = 9;
+        dictionary.keyData = c.keys;
+        dictionary.valueData = c.values;
+        dictionary.OnAfterDeserialize();
+        const std::map<char, int>& rebuilt = dictionary;
+        EXPECT_EQ(rebuilt, c.expected);
+    }
+    SerializableDictionary<char, int> dictionary;
+    dictionary['b'] = 2;
+    dictionary['a'] = 1;
+    dictionary.OnBeforeSerialize();
+    EXPECT_EQ(dictionary.keyData, (std::vector<char>{'a', 'b'}));
+    EXPECT_EQ(dictionary.valueData, (std::vector<int>{1, 2}));
+}
+
+} // namespace
