@@ -94,16 +94,24 @@ void SaveManager::LoadAll() {
 
     LoadRecord(GlobalDataKey, GlobalGameData::FromJson).value_or(GlobalGameData{}).SetGlobalVariablesWithLoadedData(globals);
 
-    kept.maps = LoadRecord(AllMapDataKey, AllMapData::FromJson).value_or(AllMapData::CreateMapVariablesDataForAllMaps(maps));
+    // A fresh record is built only when none was loaded.
+    if (auto loaded = LoadRecord(AllMapDataKey, AllMapData::FromJson))
+        kept.maps = std::move(*loaded);
+    else
+        kept.maps = AllMapData::CreateMapVariablesDataForAllMaps(maps);
     kept.maps.Apply(maps);
 
     auto& players = AllPlayerCards_SO::Instance();
-    LoadRecord(AllPlayerDataKey, AllPlayerData::FromJson).value_or(AllPlayerData::CreatePlayerVariablesDataForAllPlayers(players)).Apply(players);
+    if (auto loaded = LoadRecord(AllPlayerDataKey, AllPlayerData::FromJson))
+        loaded->Apply(players);
+    else
+        AllPlayerData::CreatePlayerVariablesDataForAllPlayers(players).Apply(players);
 
     auto& boosters = AllBoosterCards_SO::Instance();
-    LoadRecord(AllBoosterDataKey, AllBoosterData::FromJson)
-        .value_or(AllBoosterData::CreateBoosterVariablesDataForAllBoosters(boosters))
-        .Apply(boosters);
+    if (auto loaded = LoadRecord(AllBoosterDataKey, AllBoosterData::FromJson))
+        loaded->Apply(boosters);
+    else
+        AllBoosterData::CreateBoosterVariablesDataForAllBoosters(boosters).Apply(boosters);
 
     kept.quests = LoadRecord(AllQuestDataKey, AllQuestData::FromJson).value_or(AllQuestData{});
     kept.guaranteedPacks = LoadRecord(AllGuaranteePacketDataKey, AllGuaranteedInXPackData::FromJson).value_or(AllGuaranteedInXPackData{});
