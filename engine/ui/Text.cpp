@@ -1,0 +1,76 @@
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+void Text::SetText(std::string text) {
+    term_.clear();
+    text_ = std::move(text);
+    Parse();
+}
+
+void Text::SetRichText(bool on) {
+    richText_ = on;
+    Parse();
+}
+
+void Text::SetLocalization(Localization& localization) {
+    const bool wasListening = listening_;
+    if (wasListening) OnDisable();
+    localization_ = &localization;
+    if (wasListening) OnEnable();
+    Render();
+}
+
+void Text::SetTerm(std::string term) {
+    term_ = std::move(term);
+    Render();
+}
+
+void Text::SetParameter(std::string_view name, std::string value) {
+    for (auto& [key, current] : parameters_)
+        if (key == name) {
+            current = std::move(value);
+            Render();
+            return;
+        }
+    parameters_.emplace_back(std::string(name), std::move(value));
+    Render();
+}
+
+void Text::ClearParameters() {
+    parameters_.clear();
+    Render();
+}
+
+void Text::OnEnable() {
+    Localization& loc = localization_ ? *localization_ : Localization::Default();
+    loc.OnLanguageChanged.Subscribe(this, [this] { Render(); });
+    listening_ = true;
+    Render(); // the language may have changed while this was off
+}
+
+void Text::OnDisable() {
+    if (!listening_) return;
+    Localization& loc = localization_ ? *localization_ : Localization::Default();
+    loc.OnLanguageChanged.Unsubscribe(this);
+    listening_ = false;
+}
+
+void Text::Render() {
+    if (term_.empty()) return;
+    const Localization& loc = localization_ ? *localization_ : Localization::Default();
+    std::vector<Localization::Parameter> params;
+    params.reserve(parameters_.size());
+    for (const auto& [name, value] : parameters_) params.push_back({name, value});
+    text_ = loc.Translate(term_, params);
+    Parse();
+}
+
+void Text::Parse() {
+    if (richText_)
+        runs_ = ParseRichText(text_, color);
+    else
+        runs_ = {TextRun{TextRun::Kind::Text, text_, -1, color}};
+}
+
+} // namespace engine
