@@ -48,6 +48,8 @@ public:
     // loads nothing.
     void Init(ReferenceManager& referenceManager);
 
+    // Reads every record into the live state (Init does it once at start-up).
+    static void LoadAll();
     // Writes every record in load order and flushes the store once.
     static void SaveData();
     static void SaveGlobalGameData(bool savePrefsImmediately);
@@ -99,8 +101,6 @@ private:
         BoosterTimerData cooldownBoosterTimers;
         DunkData dunk;
     };
-
-    static void LoadAll();
 
     static inline SaveManager* instance = nullptr;
     static inline Kept kept;
