@@ -1,9 +1,11 @@
 #include "core/data/Card_Booster_SO.h"
 
 #include "core/data/GameContstansHolder_SO.h"
+#include "core/data/GlobalVariablesHolder_SO.h"
 #include "core/events/EventManager.h"
 #include "core/text/StringParameter.h"
 #include "engine/assets/DataReader.h"
+#include "economy/boosters/BoosterTimer.h"
 #include "engine/text/Localization.h"
 
 #include <sstream>
@@ -66,6 +68,22 @@ BoosterCategory Card_Booster_SO::CategoryOf(BoosterType type) {
     case BoosterType::NA: break;
     }
     return BoosterCategory::NA;
+}
+
+namespace {
+std::shared_ptr<BoosterTimer> FirstTimerOf(const GlobalVariablesHolder_SO::BoosterTimerList_t& timers, int boosterId) {
+    for (const auto& t : timers)
+        if (t->BoosterId == boosterId) return t;
+    return nullptr;
+}
+} // namespace
+
+std::shared_ptr<BoosterTimer> Card_Booster_SO::GetActiveBoosterTimer() const {
+    return FirstTimerOf(GlobalVariablesHolder_SO::Instance().activeBoosterTimers, id);
+}
+
+std::shared_ptr<BoosterTimer> Card_Booster_SO::GetCooldownBoosterTimer() const {
+    return FirstTimerOf(GlobalVariablesHolder_SO::Instance().boosterCooldownTimers, id);
 }
 
 void Card_Booster_SO::UseBooster() {

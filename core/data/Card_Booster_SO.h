@@ -2,7 +2,10 @@
 
 #include "core/data/Card_Base_SO.h"
 
+#include <memory>
 #include <string>
+
+class BoosterTimer;
 
 // A booster card: which booster it starts, by how much, for how long, and its cooldown.
 class Card_Booster_SO : public Card_Base_SO {
@@ -32,6 +35,12 @@ public:
     // Which booster list serves a booster type: court boosters, the energy drink on a player,
     // the income booster for the whole game.
     static BoosterCategory CategoryOf(BoosterType type);
+
+    // The first timer of this card in the global active or cooldown list, or none.
+    std::shared_ptr<BoosterTimer> GetActiveBoosterTimer() const;
+    std::shared_ptr<BoosterTimer> GetCooldownBoosterTimer() const;
+    // A cooldown timer of this card runs: the booster screens keep its use closed.
+    bool IsOnCooldown() const { return GetCooldownBoosterTimer() != nullptr; }
 
     // With at least one card, asks the booster manager to start the booster for its category.
     void UseBooster();

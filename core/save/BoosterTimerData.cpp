@@ -1,6 +1,7 @@
 #include "core/save/BoosterTimerData.h"
 
 #include "core/text/VDebug.h"
+#include "economy/boosters/BoosterTimer.h"
 
 using savejson::Json;
 
@@ -35,4 +36,18 @@ BoosterTimerData BoosterTimerData::FromJson(const Json& r) {
         d.BoosterTimers.push_back(t);
     }
     return d;
+}
+
+BoosterTimerData BoosterTimerData::FromTimers(const std::vector<std::shared_ptr<BoosterTimer>>& timers) {
+    BoosterTimerData d;
+    d.BoosterTimers.reserve(timers.size());
+    for (const auto& t : timers) d.BoosterTimers.push_back(t->SavedValues());
+    return d;
+}
+
+std::vector<std::shared_ptr<BoosterTimer>> BoosterTimerData::ToTimers() const {
+    std::vector<std::shared_ptr<BoosterTimer>> timers;
+    timers.reserve(BoosterTimers.size());
+    for (const auto& p : BoosterTimers) timers.push_back(BoosterTimer::FromSaved(p));
+    return timers;
 }

@@ -2,7 +2,10 @@
 
 #include "core/save/SaveJson.h"
 
+#include <memory>
 #include <vector>
+
+class BoosterTimer;
 
 // Booster timer kinds as stored.
 enum class BoosterTimerType : int { MapBoosterTimer = 0, PlayerBoosterTimer = 1, GlobalBoosterTimer = 2 };
@@ -18,10 +21,14 @@ struct BoosterTimerProperties {
 };
 
 // The saved running boosters ("boosterActiveTimerData") or cooldowns ("boosterCooldownTimerData"):
-// "1" the timers in list order. The booster timers are not part of the game yet; SaveManager
-// keeps the loaded records and writes them back.
+// "1" the timers in list order.
 struct BoosterTimerData {
     std::vector<BoosterTimerProperties> BoosterTimers;
+
+    // The record of live timers, in list order.
+    static BoosterTimerData FromTimers(const std::vector<std::shared_ptr<BoosterTimer>>& timers);
+    // One timer of its saved kind per entry, in record order.
+    std::vector<std::shared_ptr<BoosterTimer>> ToTimers() const;
 
     savejson::Json ToJson() const;
     // An entry of an unknown kind is dropped, as it cannot be restored.

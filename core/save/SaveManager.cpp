@@ -119,8 +119,11 @@ void SaveManager::LoadAll() {
     LoadRecord(CurrencyDataKey, CurrencyData::FromJson).value_or(CurrencyData{}).SetVariablesWithLoadedData(CurrencyManager_SO::Instance());
 
     kept.stock = LoadRecord(StockDataKey, StockData::FromJson).value_or(StockData{});
-    kept.activeBoosterTimers = LoadRecord(BoosterActiveTimerDataKey, BoosterTimerData::FromJson).value_or(BoosterTimerData{});
-    kept.cooldownBoosterTimers = LoadRecord(BoosterCooldownTimerDataKey, BoosterTimerData::FromJson).value_or(BoosterTimerData{});
+    // The saved timers wait in the global lists until the booster manager restores them.
+    globals.activeBoosterTimers =
+        LoadRecord(BoosterActiveTimerDataKey, BoosterTimerData::FromJson).value_or(BoosterTimerData{}).ToTimers();
+    globals.boosterCooldownTimers =
+        LoadRecord(BoosterCooldownTimerDataKey, BoosterTimerData::FromJson).value_or(BoosterTimerData{}).ToTimers();
 
     auto tutorial = std::make_shared<TutorialData>(LoadRecord(TutorialDataKey, TutorialData::FromJson).value_or(TutorialData{}));
     tutorial->MigrateOldForm();
@@ -179,8 +182,9 @@ void SaveManager::SaveCurrencyData(bool flush) {
 void SaveManager::SaveStockData(bool flush) { Write(StockDataKey, kept.stock.ToJson(), flush); }
 
 void SaveManager::SaveBoosterTimers(bool flush) {
-    SaveBoosterTimersData(BoosterActiveTimerDataKey, kept.activeBoosterTimers.BoosterTimers, false);
-    SaveBoosterTimersData(BoosterCooldownTimerDataKey, kept.cooldownBoosterTimers.BoosterTimers, flush);
+    const auto& globals = GlobalVariablesHolder_SO::Instance();
+    SaveBoosterTimersData(BoosterActiveTimerDataKey, BoosterTimerData::FromTimers(globals.activeBoosterTimers).BoosterTimers, false);
+    SaveBoosterTimersData(BoosterCooldownTimerDataKey, BoosterTimerData::FromTimers(globals.boosterCooldownTimers).BoosterTimers, flush);
 }
 
 void SaveManager::SaveBoosterTimersData(std::string_view key, const std::vector<BoosterTimerProperties>& timers, bool flush) {

@@ -20,7 +20,7 @@ class ReferenceManager;
 // logged, and replaced by that record's fresh values; the other records still load.
 //
 // The records whose live owners are not part of the game yet (quests, guaranteed packs, stock,
-// booster timers, dunk rotation, and the court perk ids) are kept here as loaded, so that every
+// dunk rotation, and the court perk ids) are kept here as loaded, so that every
 // save writes them back unchanged.
 class SaveManager : public engine::Component {
 public:
@@ -87,8 +87,6 @@ public:
     static AllQuestData& QuestData() { return kept.quests; }
     static AllGuaranteedInXPackData& GuaranteedInXPackData() { return kept.guaranteedPacks; }
     static StockData& Stock() { return kept.stock; }
-    static BoosterTimerData& ActiveBoosterTimers() { return kept.activeBoosterTimers; }
-    static BoosterTimerData& CooldownBoosterTimers() { return kept.cooldownBoosterTimers; }
     static DunkData& Dunk() { return kept.dunk; }
 
 private:
@@ -97,8 +95,6 @@ private:
         AllQuestData quests;
         AllGuaranteedInXPackData guaranteedPacks;
         StockData stock;
-        BoosterTimerData activeBoosterTimers;
-        BoosterTimerData cooldownBoosterTimers;
         DunkData dunk;
     };
 

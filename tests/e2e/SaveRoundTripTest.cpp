@@ -10,6 +10,8 @@
 #include "core/save/SaveManager.h"
 #include "core/save/TutorialData.h"
 
+#include "economy/boosters/BoosterTimer.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -43,8 +45,13 @@ TEST(SaveRoundTrip, EveryRecordComesBackAfterARestart) {
         SaveManager::QuestData().questVariablesDatas[8] = QuestVariablesData{1, 20, 2, 0};
         SaveManager::GuaranteedInXPackData().guaranteedInXPacketVariablesDatas[301].currentCounter = 4;
         SaveManager::Stock().StockDataDictionary["DAILY_FREE_PACK"] = 1;
-        SaveManager::ActiveBoosterTimers().BoosterTimers.push_back({BoosterTimerType::MapBoosterTimer, 1, false, 11, 120, 30});
-        SaveManager::CooldownBoosterTimers().BoosterTimers.push_back({BoosterTimerType::GlobalBoosterTimer, 0, true, 12, 600, 600});
+        const int mapBooster = AllBoosterCards_SO::Instance().BoosterCards()[0]->id;
+        const int globalBooster = AllBoosterCards_SO::Instance().BoosterCards()[1]->id;
+        const int court = AllMaps_SO::Instance().Map_SOs()[0]->id;
+        g.activeBoosterTimers.push_back(
+            BoosterTimer::FromSaved({BoosterTimerType::MapBoosterTimer, court, false, mapBooster, 120, 30}));
+        g.boosterCooldownTimers.push_back(
+            BoosterTimer::FromSaved({BoosterTimerType::GlobalBoosterTimer, 0, false, globalBooster, 600, 100}));
         SaveManager::Dunk().dunkUsageVariables.unusedDunks = {3, 1};
         first.host->Quit();
     }
@@ -69,10 +76,10 @@ TEST(SaveRoundTrip, EveryRecordComesBackAfterARestart) {
     EXPECT_EQ(SaveManager::QuestData().questVariablesDatas.at(8).currentValue, 20);
     EXPECT_EQ(SaveManager::GuaranteedInXPackData().guaranteedInXPacketVariablesDatas.at(301).currentCounter, 4);
     EXPECT_EQ(SaveManager::Stock().StockDataDictionary.at("DAILY_FREE_PACK"), 1);
-    ASSERT_EQ(SaveManager::ActiveBoosterTimers().BoosterTimers.size(), 1u);
-    EXPECT_FLOAT_EQ(SaveManager::ActiveBoosterTimers().BoosterTimers[0].ElapsedTime, 30);
-    ASSERT_EQ(SaveManager::CooldownBoosterTimers().BoosterTimers.size(), 1u);
-    EXPECT_TRUE(SaveManager::CooldownBoosterTimers().BoosterTimers[0].IsTimeExpired);
+    ASSERT_EQ(g.activeBoosterTimers.size(), 1u);
+    EXPECT_NEAR(g.activeBoosterTimers[0]->ElapsedTime, 30, 1) << "no time passed between the runs";
+    ASSERT_EQ(g.boosterCooldownTimers.size(), 1u);
+    EXPECT_NEAR(g.boosterCooldownTimers[0]->ElapsedTime, 100, 1);
     EXPECT_EQ(SaveManager::Dunk().dunkUsageVariables.unusedDunks, (std::vector<int>{3, 1}));
     EXPECT_EQ(AllPlayerCards_SO::Instance().PlayerCards()[50]->lockStatus, LockStatus::UNLOCKED) << "the start grant";
     second.host->Quit();

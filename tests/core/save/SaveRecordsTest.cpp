@@ -4,6 +4,7 @@
 #include "core/save/GlobalGameData.h"
 #include "core/save/SerializableDictionary.h"
 #include "core/save/TutorialData.h"
+#include "economy/boosters/BoosterTimer.h"
 #include "engine/core/Log.h"
 
 #include <functional>
@@ -82,8 +83,9 @@ TEST_F(SaveRecordsTest, GoldenRecordsLoadIntoTheLiveStateAndSaveBackAsTheyWere) 
     ASSERT_NE(g.TutorialData, nullptr);
     EXPECT_EQ(g.TutorialData->tutorialGroupNameAndStateDict.at("FirstBasket"), tutorialState::Completed);
     EXPECT_EQ(SaveManager::QuestData().questVariablesDatas.at(1).currentValue, 40);
-    EXPECT_EQ(SaveManager::ActiveBoosterTimers().BoosterTimers.at(1).TimerType, BoosterTimerType::PlayerBoosterTimer);
-    EXPECT_EQ(SaveManager::ActiveBoosterTimers().BoosterTimers.at(1).Id, 7);
+    ASSERT_GE(g.activeBoosterTimers.size(), 2u);
+    EXPECT_EQ(g.activeBoosterTimers[1]->TimerType(), BoosterTimerType::PlayerBoosterTimer);
+    EXPECT_EQ(g.activeBoosterTimers[1]->TargetId(), 7);
     EXPECT_EQ(SaveManager::Dunk().dunkUsageVariables.unusedPlayers, (std::vector<int>{5, 9}));
 
     store.Flush();
@@ -289,10 +291,10 @@ TEST_F(SaveRecordsTest, TheOldTutorialFormIsMigratedOnce) {
 TEST_F(SaveRecordsTest, BoosterTimersOfAnUnknownKindAreNotRestored) {
     Put(SaveManager::BoosterActiveTimerDataKey, json{{"1", {{{"tp", 5}, {"id", 1}}, {{"tp", 1}, {"id", 7}, {"2", 12}}}}});
     Load();
-    const auto& timers = SaveManager::ActiveBoosterTimers().BoosterTimers;
+    const auto& timers = GlobalVariablesHolder_SO::Instance().activeBoosterTimers;
     ASSERT_EQ(timers.size(), 1u);
-    EXPECT_EQ(timers[0].TimerType, BoosterTimerType::PlayerBoosterTimer);
-    EXPECT_EQ(timers[0].Id, 7);
+    EXPECT_EQ(timers[0]->TimerType(), BoosterTimerType::PlayerBoosterTimer);
+    EXPECT_EQ(timers[0]->TargetId(), 7);
 }
 
 TEST_F(SaveRecordsTest, PlainPreferenceValues) {
