@@ -16,3 +16,12 @@ void PlatformServices::Install(const PlatformServices& services) {
     installed = services;
     isInstalled = true;
 }
+
+std::optional<PlatformServices> PlatformServices::Installed() {
+    return isInstalled ? std::optional<PlatformServices>(installed) : std::nullopt;
+}
+
+void PlatformServices::Uninstall() {
+    installed = PlatformServices{};
+    isInstalled = false;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 namespace engine {
 class PreferenceStore;
 class UnbiasedClock;
@@ -18,4 +20,7 @@ struct PlatformServices {
 
     static PlatformServices& Current();
     static void Install(const PlatformServices& services);
+    // The installed services, if any (tests put back what was there before them).
+    static std::optional<PlatformServices> Installed();
+    static void Uninstall();
 };

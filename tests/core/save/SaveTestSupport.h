@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "core/bootstrap/PlatformServices.h"
+#include "tests/support/ScopedPlatformServices.h"
 #include "core/bootstrap/ReferenceManager.h"
 #include "core/data/AllBoosterCards_SO.h"
 #include "core/data/AllMaps_SO.h"
@@ -53,17 +56,17 @@ protected:
     engine::UnbiasedClock unbiasedClock{clock, clock, "save-test-boot"};
     std::unique_ptr<SaveManager> saveManager;
     ReferenceManager refs;
-    PlatformServices previous = PlatformServices::Current();
+    std::optional<ScopedPlatformServices> services;
 
     void SetUp() override {
-        PlatformServices::Install(PlatformServices{&store, &unbiasedClock, nullptr, nullptr, nullptr});
+        services.emplace(PlatformServices{&store, &unbiasedClock, nullptr, nullptr, nullptr});
         UseContent();
     }
     void TearDown() override {
         saveManager.reset();
         UnloadContent();
         ShippedContent::Use();
-        PlatformServices::Install(previous);
+        services.reset();
     }
 
     void UseContent() {

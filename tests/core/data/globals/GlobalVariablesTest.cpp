@@ -5,6 +5,8 @@
 #include "engine/services/Settings.h"
 
 #include <gmock/gmock.h>
+#include "tests/support/ScopedPlatformServices.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -174,21 +176,15 @@ TEST(GlobalVariablesHolder, AnalyticsListenerRecordLoadsAndResets) {
 }
 
 TEST(GlobalVariablesHolder, TheSupportAddressIsASetting) {
-    PlatformServices saved;
-    bool hadServices = true;
-    try {
-        saved = PlatformServices::Current();
-    } catch (const std::logic_error&) {
-        hadServices = false;
-    }
     const auto settings = engine::Settings::FromValues({{"supportAddress", std::string("https://support.example/quorvale")}});
     PlatformServices services;
     services.settings = &settings;
-    PlatformServices::Install(services);
-    EXPECT_EQ(GameContstansHolder_SO::SupportAddress(), "https://support.example/quorvale");
-    PlatformServices::Install(PlatformServices{});
+    {
+        ScopedPlatformServices scoped(services);
+        EXPECT_EQ(GameContstansHolder_SO::SupportAddress(), "https://support.example/quorvale");
+    }
+    ScopedPlatformServices none(PlatformServices{});
     EXPECT_EQ(GameContstansHolder_SO::SupportAddress(), "");
-    if (hadServices) PlatformServices::Install(saved);
 }
 
 } // namespace

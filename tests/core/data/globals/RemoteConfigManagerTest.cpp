@@ -6,6 +6,8 @@
 #include "services/RemoteConfigManager.h"
 #include "tests/support/TempDir.h"
 
+#include "tests/support/ScopedPlatformServices.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -16,20 +18,13 @@ struct RemoteConfigManagerTest : ::testing::Test {
     HolderRoot root;
     qvtest::TempDir dir;
     engine::LocalRemoteConfigService service{dir.Write("remote.json", R"({"Free_Rewarded_Limit": 5, "ABTestGroup": "C"})")};
-    PlatformServices saved;
-    bool hadServices = true;
+    ScopedPlatformServices services{WithRemoteConfig(service)};
 
-    void SetUp() override {
-        try {
-            saved = PlatformServices::Current();
-        } catch (const std::logic_error&) {
-            hadServices = false;
-        }
+    static PlatformServices WithRemoteConfig(engine::RemoteConfigService& remote) {
         PlatformServices services;
-        services.remoteConfig = &service;
-        PlatformServices::Install(services);
+        services.remoteConfig = &remote;
+        return services;
     }
-    void TearDown() override { PlatformServices::Install(hadServices ? saved : PlatformServices{}); }
 };
 
 TEST_F(RemoteConfigManagerTest, InitHandsTheAuthoredDefaultsToTheServiceAndTheFetchActivates) {
