@@ -2,6 +2,8 @@
 
 #include "engine/core/Component.h"
 
+#include <string>
+
 class ReferenceManager;
 
 // The analytics front door.
@@ -11,4 +13,7 @@ public:
     void Tick(float deltaTime);
     // The first-launch event of a new player.
     static void LogFirstLaunch();
+    // The first fulfilment of a court unlock requirement (court number, requirement name), once per
+    // device for each court and name; in debug mode every time.
+    static void LogMapRequirementMet(int mapIndex, std::string reqName);
 };

@@ -30,9 +30,9 @@ void CollectDataKeys(const nlohmann::json& node, const std::string& member, std:
     }
 }
 
-// Every key the game's code translates by name: Translate("KEY").
+// Every key the game's code translates by name: Translate("KEY") or Text("KEY", ...).
 void CollectCodeKeys(const fs::path& root, std::set<std::string>& keys) {
-    const std::regex call(R"re(Translate\("([A-Z][A-Z0-9_]*)"\s*[,)])re");
+    const std::regex call(R"re((?:Translate|Text)\("([A-Z][A-Z0-9_]*)"\s*[,)])re");
     for (const char* folder : {"core", "economy", "court", "ui", "store", "goals", "services"}) {
         if (!fs::exists(root / folder)) continue;
         for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
