@@ -358,6 +358,7 @@ TEST_F(RequirementsTest, ABrokenListNamesItsFileAndField) {
     };
     const Case cases[] = {{"unknown_kind", "requirements[1].kind"}, {"bad_field", "requirements[0].requiredStarAmount"}};
     for (const Case& c : cases) {
+        AllMapRequirements_SO::Unload(); // an earlier test may have loaded the shipped lists
         engine::ResourceLoader::SetDefaultRoot(std::filesystem::path(QV_TEST_FIXTURES) / "requirements" / c.fixture);
         try {
             AllMapRequirements_SO::Instance();
