@@ -16,7 +16,7 @@ public:
     // Ignores a kind outside FLOOR, SPECTATOR and HOOP, and no court. Otherwise raises, in this order,
     // CalculateMapUpgradeLevelUp, CalculateMapUpgradeValue and CalculateMapUpgradePrice with the
     // court and kind; then saves the court record with the currency record the purchase spent from,
-    // with one flush (SaveMapData(false), SaveCurrencyData(true); DECISIONS, purchases), so that a
+    // with one flush (SaveMapData(false), SaveCurrencyData(true)), so that a
     // stop cannot keep the cash and the upgrade or lose both.
     void Upgrade(Map_SO* court, MapUpgradeType kind);
 };

@@ -18,7 +18,7 @@ struct MapMultipliersMinMaxValues {
 
 // The economy constants used by the stat and price formulas, and the three lists that
 // remote configuration overrides at start-up. Loaded by resource name on first use; every field is
-// read directly by the formula Parts. The constructor defaults are the Part's; the shipped asset
+// read directly by the stat and price formulas. The constructor defaults are kept; the shipped asset
 // gives every value.
 class EconomyVariables_SO {
 public:
@@ -67,7 +67,7 @@ public:
 
     // Keeps the registry and applies the three remote lists from the global holder's remote
     // values: each remote entry overwrites the authored entry at its position through
-    // CalculatorHelper_SO::ToNumber. Ruling (DECISIONS, C8): entries past the authored list are
+    // CalculatorHelper_SO::ToNumber. Entries past the authored list are
     // ignored with a log line; an empty or invalid JSON text keeps the authored list; an entry that
     // does not parse keeps its authored value (logged).
     void InitWhenRemoteConfigIsDone(ReferenceManager& referenceManager);

@@ -53,7 +53,7 @@ struct FameValues {
 
 // The user's position in the fame tiers; all three count from 1. The reads go through the tier
 // fameLevels[fameLevel - 1] of GameContstansHolder_SO; a level past the tier list uses the last
-// tier, a level below 1 the first (DECISIONS: "A level past the fame tier list uses the last tier").
+// tier, a level below 1 the first.
 class Fame_SO {
 public:
     int fameLevel = 1;

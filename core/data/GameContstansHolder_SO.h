@@ -148,7 +148,7 @@ public:
     // engine::AssetError naming the file and the field.
     void Load(const engine::DataReader& data);
 
-    // --- tables, in the Part's declaration order ---
+    // --- tables ---
     RarityTable<engine::Color> rarityColors;
     RarityTable<int> starCounts; // highest star of a player card of that rarity (1 to MaxStarCount)
     static constexpr int MaxStarCount = 5;
@@ -168,7 +168,7 @@ public:
     std::string activeStarSprite, inactiveStarSprite;
     std::string staminaBar3, staminaBar2, staminaBar1, staminaBar0;
     // Cumulative copies a player card needs to stand at each star level: row 0 unlocks it, row s
-    // is the total to reach star s (notes D21). Overwritten column by column from remote values
+    // is the total to reach star s. Overwritten column by column from remote values
     // by PlayerRequiredCardCountManager.
     StarRarityTable cardsNeededForNextStar{};
     std::vector<FameLevel> fameLevels;

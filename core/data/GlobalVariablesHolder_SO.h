@@ -63,7 +63,7 @@ public:
     using UnbiasedTimerList_t = std::vector<std::shared_ptr<UnbiasedTimerObject>>;
     using BoosterTimerList_t = std::vector<std::shared_ptr<BoosterTimer>>;
 
-    // --- fields, in the Part's declaration order ---
+    // --- fields ---
     IntVariable level{1};
     DoubleVariable XPGainedInCurrentLevel;
     DoubleVariable XPRequiredForNextLevel;
@@ -179,7 +179,7 @@ public:
     std::string LastIntentData() const { return {}; }
     int LastNotificationId() const { return -1; }
 
-    // The start-up reset, in the Part's nine steps.
+    // The start-up reset, in its nine steps.
     void SetToDefaultValues();
 
     // Tests and tools: replace the remote values (the link of the authored asset).

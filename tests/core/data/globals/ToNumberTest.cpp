@@ -19,7 +19,7 @@ TEST(ToNumber, ReadsADecimalMantissaWithOneKnownSuffix) {
         {"3M", 3'000'000},
         {"4B", 4'000'000'000.0},
         {"2A", 2e12},
-        {"1.5K", 1'500},        // the ruling: a decimal mantissa (the Part's reading gave 1)
+        {"1.5K", 1'500},        // a decimal mantissa, not just its whole part
         {"2.25M", 2'250'000},
         {"0.1A", 100'000'000'000.0}, // exact: the point is shifted in the text
         {"1.23456K", 1234.56},
