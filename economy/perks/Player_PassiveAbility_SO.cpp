@@ -248,9 +248,7 @@ void Player_PassiveAbility_BonusByAdjacentRarity_SO::Activate() {
     AddBonusByStatType(player, amount);
 }
 void Player_PassiveAbility_BonusByAdjacentRarity_SO::Deactivate() {
-    if (!isActive) return;
-    RemoveBonusByStatType(player, amount);
-    isActive = false;
+    RemoveOwnBonus();
 }
 std::unique_ptr<Player_PassiveAbility_Base_SO> Player_PassiveAbility_BonusByAdjacentRarity_SO::CreateFresh() const {
     return std::make_unique<Player_PassiveAbility_BonusByAdjacentRarity_SO>();
@@ -280,9 +278,7 @@ void Player_PassiveAbility_BonusByAdjacent_SO::Activate() {
     AddBonusByStatType(player, amount);
 }
 void Player_PassiveAbility_BonusByAdjacent_SO::Deactivate() {
-    if (!isActive) return;
-    RemoveBonusByStatType(player, amount);
-    isActive = false;
+    RemoveOwnBonus();
 }
 std::unique_ptr<Player_PassiveAbility_Base_SO> Player_PassiveAbility_BonusByAdjacent_SO::CreateFresh() const {
     return std::make_unique<Player_PassiveAbility_BonusByAdjacent_SO>();
@@ -458,9 +454,7 @@ void Player_PassiveAbility_BonusByMap_SO::Activate() {
     AddBonusByStatType(player, amount);
 }
 void Player_PassiveAbility_BonusByMap_SO::Deactivate() {
-    if (!isActive) return;
-    RemoveBonusByStatType(player, amount);
-    isActive = false;
+    RemoveOwnBonus();
 }
 std::unique_ptr<Player_PassiveAbility_Base_SO> Player_PassiveAbility_BonusByMap_SO::CreateFresh() const {
     return std::make_unique<Player_PassiveAbility_BonusByMap_SO>();
@@ -506,9 +500,7 @@ void Player_PassiveAbility_BonusBySlot_SO::Activate() {
     AddBonusByStatType(player, amount);
 }
 void Player_PassiveAbility_BonusBySlot_SO::Deactivate() {
-    if (!isActive) return;
-    RemoveBonusByStatType(player, amount);
-    isActive = false;
+    RemoveOwnBonus();
 }
 std::unique_ptr<Player_PassiveAbility_Base_SO> Player_PassiveAbility_BonusBySlot_SO::CreateFresh() const {
     return std::make_unique<Player_PassiveAbility_BonusBySlot_SO>();
@@ -581,9 +573,7 @@ void Player_PassiveAbility_DirectBonus_SO::Activate() {
     AddBonusByStatType(player, amount, isPercentageBonus);
 }
 void Player_PassiveAbility_DirectBonus_SO::Deactivate() {
-    if (!isActive) return;
-    RemoveBonusByStatType(player, amount, isPercentageBonus);
-    isActive = false;
+    RemoveOwnBonus(isPercentageBonus);
 }
 std::unique_ptr<Player_PassiveAbility_Base_SO> Player_PassiveAbility_DirectBonus_SO::CreateFresh() const {
     return std::make_unique<Player_PassiveAbility_DirectBonus_SO>();

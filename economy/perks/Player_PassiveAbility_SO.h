@@ -56,6 +56,12 @@ public:
     // unless isPercentageBonus) and asks for the owner's final stat.
     void AddBonusByStatType(Card_Player_SO* target, float bonusAmount, bool isPercentageBonus = false);
     void RemoveBonusByStatType(Card_Player_SO* target, float bonusAmount, bool isPercentageBonus = false);
+    // Takes this perk's own bonus off its player, once: the common way a kind deactivates.
+    void RemoveOwnBonus(bool isPercentageBonus = false) {
+        if (!isActive) return;
+        RemoveBonusByStatType(player, amount, isPercentageBonus);
+        isActive = false;
+    }
     void AddBonusByBonusEffectArea(Card_Player_SO* target, float bonusAmount, BonusEffectArea area);
     void RemoveBonusByBonusEffectArea(Card_Player_SO* target, float bonusAmount, BonusEffectArea area);
 
