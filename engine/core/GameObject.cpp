@@ -54,10 +54,35 @@ GameObject* GameObject::Find(std::string_view path) const {
 }
 
 Vector3 GameObject::WorldPosition() const {
-    // Rotation and scale of parents are not applied: the layouts that need them don't nest rotated parents.
-    Vector3 p = localPosition;
-    for (const GameObject* o = parent_; o; o = o->parent_) p = p + o->localPosition;
-    return p;
+    return parent_ ? parent_->TransformPoint(localPosition) : localPosition;
+}
+
+Quaternion GameObject::WorldRotation() const {
+    return parent_ ? parent_->WorldRotation() * localRotation : localRotation;
+}
+
+Vector3 GameObject::WorldScale() const {
+    return parent_ ? Vector3::Scale(parent_->WorldScale(), localScale) : localScale;
+}
+
+Vector3 GameObject::TransformPoint(Vector3 local) const {
+    Vector3 p = localRotation * Vector3::Scale(localScale, local) + localPosition;
+    return parent_ ? parent_->TransformPoint(p) : p;
+}
+
+void GameObject::SetWorldPosition(Vector3 position) {
+    if (!parent_) {
+        localPosition = position;
+        return;
+    }
+    Vector3 relative = parent_->WorldRotation().Inverse() * (position - parent_->WorldPosition());
+    Vector3 scale = parent_->WorldScale();
+    localPosition = {scale.x != 0 ? relative.x / scale.x : 0, scale.y != 0 ? relative.y / scale.y : 0,
+                     scale.z != 0 ? relative.z / scale.z : 0};
+}
+
+void GameObject::SetWorldRotation(Quaternion rotation) {
+    localRotation = parent_ ? parent_->WorldRotation().Inverse() * rotation : rotation;
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {

@@ -40,6 +40,14 @@ public:
     Quaternion localRotation;
     Vector3 localScale{1, 1, 1};
     Vector3 WorldPosition() const;
+    Quaternion WorldRotation() const;
+    Vector3 WorldScale() const;
+    // Moves or turns the object so that its world position or rotation is the given one.
+    void SetWorldPosition(Vector3 position);
+    void SetWorldRotation(Quaternion rotation);
+    // A point or a direction in this object's local space, in world space.
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 TransformDirection(Vector3 local) const { return WorldRotation() * local; }
 
     Scene& scene() const { return scene_; }
 

@@ -9,8 +9,6 @@
 namespace engine {
 namespace {
 
-constexpr float kDegToRad = std::numbers::pi_v<float> / 180;
-
 Vector2 Rotate(Vector2 p, float radians) {
     const float c = std::cos(radians), s = std::sin(radians);
     return {p.x * c - p.y * s, p.x * s + p.y * c};

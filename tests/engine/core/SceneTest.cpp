@@ -108,3 +108,22 @@ TEST(Scene, PauseNoticesReachLiveComponentsOnce) {
 }
 
 } // namespace
+
+TEST(TransformTest, WorldPlacementFollowsParentRotationAndScale) {
+    engine::Scene scene;
+    engine::GameObject& parent = scene.CreateGameObject("Parent");
+    engine::GameObject& child = scene.CreateGameObject("Child", &parent);
+    parent.localPosition = {1, 0, 0};
+    parent.localRotation = engine::Quaternion::AngleAxis(90, {0, 1, 0});
+    parent.localScale = {2, 2, 2};
+    child.localPosition = {0, 0, 1};
+
+    engine::Vector3 world = child.WorldPosition();
+    EXPECT_NEAR(world.x, 3, 1e-5);  // +z turned a quarter about y points along +x, twice as far
+    EXPECT_NEAR(world.y, 0, 1e-5);
+    EXPECT_NEAR(world.z, 0, 1e-5);
+
+    child.SetWorldPosition({1, 4, 0});
+    EXPECT_NEAR(child.WorldPosition().y, 4, 1e-5);
+    EXPECT_NEAR(child.localPosition.y, 2, 1e-5);
+}
