@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class GameObject;
+}
+
+// The object pools of the game scene as the court's effects use them: one pool per template, kept in
+// the game scene, with no spawn notice. The engine's pool service installs itself here when the game
+// starts; until one is installed nothing can be spawned.
+class ObjectPools {
+public:
+    virtual ~ObjectPools() = default;
+    // Makes sure a pool serves the template.
+    virtual void CreatePool(engine::GameObject& prefab) = 0;
+    // An instance of the template from its pool, with no parent, at that place; null when none can be had.
+    virtual engine::GameObject* Spawn(engine::GameObject& prefab, engine::Vector3 position, engine::Quaternion rotation) = 0;
+    // Returns an instance to its pool at once.
+    virtual void Despawn(engine::GameObject& instance) = 0;
+
+    // The installed pools, or none.
+    static ObjectPools* Current();
+    // Installs pools (not owned; they must outlive their installation); none uninstalls.
+    static void Install(ObjectPools* pools);
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <array>
+
+// Where a swiped shot of the active player goes, from the swipe and the player's accuracy: an
+// accurate swipe lands near the basket, a swipe far too short or too long drops the ball in front
+// of or behind the figure, any other swipe misses sideways by how far it strayed.
+class SwipeShotAim {
+public:
+    // The swipe end point that counts as aimed at the hoop, and how near it must come, per slot index.
+    static constexpr std::array<engine::Vector3, 5> _hoopPositionsForSwipe = {
+        engine::Vector3{0, 3.4f, 4.2f}, engine::Vector3{-3, 3, 2.7f}, engine::Vector3{-1.1f, 3, 0.1f},
+        engine::Vector3{-3, 3, -2.7f}, engine::Vector3{-0.9f, 3, -4.2f}};
+    static constexpr std::array<float, 5> _distanceLimitsFromHoop = {0.5f, 0.5f, 1.0f, 0.5f, 0.5f};
+    // The hoop the short and long shots fly towards.
+    static constexpr engine::Vector3 kHoop{1, 3.3f, 0};
+
+    struct Swipe {
+        float accuracy = 0;          // the boosted accuracy, 0 to 1
+        engine::Vector3 vector;      // where the swipe pointed (world)
+        float distance = 0;          // how long the swipe was
+        float distanceLimit = 0;     // the swipe length of the longest sensible shot
+        float curveAtStart = 0;      // the swipe curve at 0 and at 1
+        float curveAtEnd = 0;
+        float leftRightOffset = 0;   // the swipe's sideways and depth deviations
+        float frontBackOffset = 0;
+        int slotIndex = 0;           // 0 to 4
+        engine::Vector3 figurePosition;
+    };
+
+    struct Shot {
+        engine::Vector3 aim;   // the error added to the aim point, or for short and long shots the point itself
+        bool isAccurate = false;
+        bool isShortShoot = false;
+        bool isLongShoot = false;
+    };
+
+    static Shot Aim(const Swipe& swipe);
+
+    // y0 + (y1 - y0) x clamp((v - x0) / (x1 - x0), 0, 1); y0 when x0 = x1.
+    static float Remap(float x0, float x1, float y0, float y1, float v);
+    // From `from` towards `to` by at most maxDistance, never past `to`.
+    static engine::Vector3 MoveTowards(engine::Vector3 from, engine::Vector3 to, float maxDistance);
+};
