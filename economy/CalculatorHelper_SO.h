@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/core/Math.h"
+
+#include <cmath>
 #include <optional>
 #include <string_view>
 
@@ -16,4 +19,11 @@ public:
 
     // The zeros of a suffix letter: "K" 3, "M" 6, "B" 9, "A" 12, "" 0; none for any other text.
     static std::optional<int> LetterToZeros(std::string_view letter);
+
+    // How loud a ball contact sounds: the squared length of the contact's relative velocity x 0.007.
+    static float CollisionVelocityForSound(engine::Vector3 relativeVelocity) {
+        return engine::Vector3::Dot(relativeVelocity, relativeVelocity) * 0.007f;
+    }
+    // A volume slider value (0..1) as mixer decibels: -80 below 0.01, else 60 x log10 of it.
+    static float GetLogaritmicVolume(float value) { return value < 0.01f ? -80.f : 60.f * std::log10(value); }
 };

@@ -1,10 +1,14 @@
 #pragma once
 
 #include "core/bootstrap/PlatformServices.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/SoundPool.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/Random.h"
 
 #include <functional>
+#include <memory>
 
 class GameManager;
 
@@ -27,10 +31,15 @@ public:
     GameManager& gameManager() { return *gameManager_; }
     engine::Scene& scene() { return scene_; }
     engine::Loop& loop() { return loop_; }
+    // The game's sound: silent (the null output) until the desktop gives it a device.
+    engine::AudioEngine& audio() { return audio_; }
 
 private:
     PlatformServices services_;
+    engine::AudioEngine audio_;
     engine::Scene scene_;
     engine::Loop loop_;
+    engine::SystemRandom soundRandom_;
+    std::unique_ptr<engine::SoundPool> soundPool_; // its objects live in scene_, so it goes first
     GameManager* gameManager_ = nullptr;
 };

@@ -3,6 +3,7 @@
 #include <optional>
 
 namespace engine {
+class AudioEngine;
 class PreferenceStore;
 class UnbiasedClock;
 class IReachability;
@@ -17,6 +18,7 @@ struct PlatformServices {
     engine::IReachability* reachability = nullptr;
     engine::RemoteConfigService* remoteConfig = nullptr;
     const engine::Settings* settings = nullptr; // addresses and keys; none means every setting is absent
+    engine::AudioEngine* audio = nullptr;       // the game host's own sound engine
 
     static PlatformServices& Current();
     static void Install(const PlatformServices& services);

@@ -1,7 +1,10 @@
 #include "core/bootstrap/TimeManager.h"
 
+#include "core/bootstrap/PlatformServices.h"
+
 #include "core/data/GlobalVariablesHolder_SO.h"
 #include "core/events/EventManager.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/core/CallTrace.h"
 #include "engine/core/Time.h"
 
@@ -28,6 +31,18 @@ void TimeManager::Tick(float deltaTime) {
 
 void TimeManager::ChangeTimeScale(float time) { engine::Time::SetTimeScale(time); }
 
-// Stops or restarts game time; the game has no sound to mute.
-void TimeManager::PauseGame() { engine::Time::SetTimeScale(0); }
-void TimeManager::UnpauseGame() { engine::Time::SetTimeScale(1); }
+namespace {
+void MuteAllSounds(bool muted) {
+    if (auto services = PlatformServices::Installed(); services && services->audio) services->audio->mixer().SetMuted(muted);
+}
+} // namespace
+
+// Stops or restarts game time, and every sound with it.
+void TimeManager::PauseGame() {
+    engine::Time::SetTimeScale(0);
+    MuteAllSounds(true);
+}
+void TimeManager::UnpauseGame() {
+    engine::Time::SetTimeScale(1);
+    MuteAllSounds(false);
+}

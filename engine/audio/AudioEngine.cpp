@@ -57,7 +57,8 @@ void AudioEngine::Advance(float seconds) {
 
 float AudioEngine::VoiceGain(const Voice& voice) const {
     const AudioSource& source = *voice.source;
-    return std::max(source.volume, 0.f) * voice.volumeScale * mixer_.Gain(source.group) *
+    // A source is never louder than its clip: hard contacts ask for more than 1 and get 1.
+    return std::clamp(source.volume, 0.f, 1.f) * voice.volumeScale * mixer_.Gain(source.group) *
            source.SpatialGain(ListenerPosition());
 }
 

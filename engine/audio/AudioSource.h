@@ -22,6 +22,9 @@ public:
     // Positional gain is minDistance / distance, 1 within minDistance and held beyond maxDistance.
     float minDistance = 1;
     float maxDistance = 50;
+    // Our mixer has no reverb zones; the flag records whether the sound was routed as interface
+    // sound (bypassing the room) or as a sound of the scene, which callers set and read.
+    bool bypassReverbZones = false;
 
     // Restarts the source's clip from the beginning. Without a clip nothing plays (and a warning says so).
     void Play();

@@ -100,6 +100,11 @@ TEST_F(AudioPlayback, OneShotsOverlapAndStopWithTheirSource) {
 
     source.Stop();
     EXPECT_EQ(audio.playingVoiceCount(), 0u);
+
+    // A source's volume counts up to 1: a hard contact asking for more is heard at full volume.
+    source.volume = 2.5f;
+    source.Play();
+    EXPECT_NEAR(RenderOne(), 0.2f, 1e-5f);
 }
 
 TEST_F(AudioPlayback, SourcesGoSilentWhenDisabledOrDestroyed) {

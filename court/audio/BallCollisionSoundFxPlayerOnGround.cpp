@@ -1,0 +1,20 @@
+#include "court/audio/BallCollisionSoundFxPlayerOnGround.h"
+
+#include "court/audio/AudioEventManager.h"
+#include "economy/CalculatorHelper_SO.h"
+
+void BallCollisionSoundFxPlayerOnGround::OnEnable() {
+    AudioEventManager::OnBallHitGroundFromAnimation.Subscribe(this, &BallCollisionSoundFxPlayerOnGround::OnBallHitGroundFromAnimation);
+}
+
+void BallCollisionSoundFxPlayerOnGround::OnDisable() { AudioEventManager::OnBallHitGroundFromAnimation.Unsubscribe(this); }
+
+void BallCollisionSoundFxPlayerOnGround::OnBallContact(const BallContact& contact) {
+    if (!contact.hasContactPoint) return;
+    PlaySound(GetClipName(), contact.point, CalculatorHelper_SO::CollisionVelocityForSound(contact.relativeVelocity),
+              IsActivePlayersBall(contact.ballPlayerId));
+}
+
+void BallCollisionSoundFxPlayerOnGround::OnBallHitGroundFromAnimation(engine::Vector3 position) {
+    PlaySound(GetClipName(), position, 1, true);
+}

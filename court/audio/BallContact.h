@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/core/ObjectId.h"
+
+#include <string>
+
+// What a ball's collision tells a contact sound: the first contact point, the contact's relative
+// velocity, the ball (its object and the id of the player who threw it) and which of this object's
+// colliders was hit. The collision hook fills it from the physics notice.
+struct BallContact {
+    // The thrower id of a body that carries no ball; never equal to a player id or to "no active player".
+    static constexpr int kNoBall = -2;
+
+    bool hasContactPoint = true;
+    engine::Vector3 point;
+    engine::Vector3 relativeVelocity;
+    engine::ObjectId ball;      // the object that hit
+    std::string ballName;       // for the contact log line
+    int ballPlayerId = kNoBall; // the Ball's playerId
+    engine::ObjectId thisCollider; // the collider of this object that was hit
+};
