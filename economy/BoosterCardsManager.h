@@ -2,10 +2,16 @@
 
 #include "engine/core/Component.h"
 
+class Card_Booster_SO;
 class ReferenceManager;
 
-// Booster cards owned and looted.
+// Adds the booster cards won from packs (and handed out by the tutorial) to the owned counts. The
+// grant that raised the win saves the booster data.
 class BoosterCardsManager : public engine::Component {
 public:
+    ~BoosterCardsManager() override;
     void Init(ReferenceManager& referenceManager);
+    void OnDisable() override;
+
+    void IncreaseBoosterCardAmountByLootHandler(Card_Booster_SO* card);
 };

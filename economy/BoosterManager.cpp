@@ -8,8 +8,8 @@
 #include "core/data/Card_Player_SO.h"
 #include "core/data/Map_SO.h"
 #include "core/events/EventManager.h"
-#include "core/save/SaveManager.h"
 #include "core/text/VDebug.h"
+#include "economy/boosters/BoosterKinds.h"
 #include "economy/boosters/BoosterTimer.h"
 #include "economy/boosters/BoosterTimersController.h"
 #include "engine/core/CallTrace.h"
@@ -52,16 +52,16 @@ void BoosterManager::Tick(float unscaledDeltaTime) {
     if (boosterTimersController) boosterTimersController->Tick(unscaledDeltaTime);
 }
 
-void BoosterManager::ActivateGlobalBooster(Card_Booster_SO* card) { StartBooster(card, nullptr, nullptr, StartCause::Use); }
-void BoosterManager::ActivateMapBooster(Card_Booster_SO* card, Map_SO* map) { StartBooster(card, map, nullptr, StartCause::Use); }
+void BoosterManager::ActivateGlobalBooster(Card_Booster_SO* card) { StartBooster(card, nullptr, nullptr, BoosterStart::Use); }
+void BoosterManager::ActivateMapBooster(Card_Booster_SO* card, Map_SO* map) { StartBooster(card, map, nullptr, BoosterStart::Use); }
 void BoosterManager::ActivatePlayerBooster(Card_Booster_SO* card, Card_Player_SO* player) {
-    StartBooster(card, nullptr, player, StartCause::Use);
+    StartBooster(card, nullptr, player, BoosterStart::Use);
 }
 void BoosterManager::RestartBooster(Card_Booster_SO& card, Map_SO* map, Card_Player_SO* player) {
-    StartBooster(&card, map, player, StartCause::Restore);
+    StartBooster(&card, map, player, BoosterStart::Restore);
 }
 
-void BoosterManager::StartBooster(Card_Booster_SO* card, Map_SO* map, Card_Player_SO* player, StartCause cause) {
+void BoosterManager::StartBooster(Card_Booster_SO* card, Map_SO* map, Card_Player_SO* player, BoosterStart start) {
     if (!card || !boosterTimersController) return;
     BoosterTimersController& timers = *boosterTimersController;
     const BoosterCategory category = Card_Booster_SO::CategoryOf(card->boosterType);
@@ -69,68 +69,81 @@ void BoosterManager::StartBooster(Card_Booster_SO* card, Map_SO* map, Card_Playe
         VDebug::LogError("Booster has no target for its category, not started, Id", std::to_string(card->id));
         return;
     }
-    if (category != BoosterCategory::Map) map = nullptr;
-    if (category != BoosterCategory::Player) player = nullptr;
 
-    if (cause == StartCause::Use) {
+    if (start == BoosterStart::Use) {
         const BoosterTimerType kind = category == BoosterCategory::Map      ? BoosterTimerType::MapBoosterTimer
                                       : category == BoosterCategory::Player ? BoosterTimerType::PlayerBoosterTimer
                                                                             : BoosterTimerType::GlobalBoosterTimer;
-        const int targetId = map ? map->id : player ? player->id : 0;
+        const int targetId = category == BoosterCategory::Map ? map->id : category == BoosterCategory::Player ? player->id : 0;
         // A second start would apply the boost again with no timer left to take it back.
         if (timers.FindBoosterTimer(kind, card->id, targetId)) {
             VDebug::LogWarning("Booster is already running on this target, start refused, Id", std::to_string(card->id));
             return;
         }
-        if (player) {
-            for (const auto& t : timers.BoosterTimers()) {
-                if (t->TimerType() != BoosterTimerType::PlayerBoosterTimer || t->TargetId() != player->id) continue;
-                const Card_Booster_SO* running = GetBoosterSO(t->BoosterId);
-                if (running && running->boosterType == card->boosterType) {
-                    VDebug::LogError("Aynı oyuncuya ait zaten player boosterı aktif!!!!!!!");
-                    break;
-                }
+    }
+    if (category == BoosterCategory::Player) {
+        for (const auto& running : playerBoosters) {
+            const auto& other = static_cast<const Booster_Player_Base&>(*running);
+            if (other.GetPlayer() == player && other.GetBoosterType() == card->boosterType) {
+                VDebug::LogError("Aynı oyuncuya ait zaten player boosterı aktif!!!!!!!");
+                break;
             }
         }
-        if (map)
-            timers.CreateMapBoosterTimer(*card, *map);
-        else if (player)
-            timers.CreatePlayerBoosterTimer(*card, *player);
-        else
-            timers.CreateGlobalBoosterTimer(*card);
-        if (card->cardCount.Value() > 0) card->cardCount.SetValue(card->cardCount.Value() - 1);
-        // The cooldown exists before the flushed save, so a kill right after a use cannot lose it.
-        if (map)
-            timers.CreateMapBoosterCooldownTimer(*card, *map);
-        else if (player)
-            timers.CreatePlayerBoosterCooldownTimer(*card, *player);
-        else
-            timers.CreateGlobalBoosterCooldownTimer(*card);
-        SaveManager::SaveBoosterData(false);
-        SaveManager::SaveBoosterTimers(true);
     }
 
-    if (map)
-        EventManager::MapBoosterStarted(card, map);
-    else if (player)
-        EventManager::PlayerBoosterStarted(card, player);
-    else
-        EventManager::GlobalBoosterStarted(card);
-    EventManager::BoosterStarted(card);
+    const std::shared_ptr<Booster_Base> booster = CreateBooster(*card);
+    switch (category) {
+    case BoosterCategory::Map: static_cast<Booster_Map_Base&>(*booster).StartBooster(*card, *map, start); break;
+    case BoosterCategory::Player: static_cast<Booster_Player_Base&>(*booster).StartBooster(*card, *player, start); break;
+    case BoosterCategory::Global:
+        static_cast<Booster_Global_Base&>(*booster).StartBooster(*card, referenceManager->GlobalVariables(), start);
+        break;
+    case BoosterCategory::NA: break;
+    }
 }
 
-void BoosterManager::DeactivateBooster(const BoosterTimer& timer) {
-    Card_Booster_SO* card = GetBoosterSO(timer.BoosterId);
-    switch (timer.TimerType()) {
-    case BoosterTimerType::GlobalBoosterTimer: EventManager::GlobalBoosterEnded(); break;
-    case BoosterTimerType::MapBoosterTimer:
-        if (Map_SO* map = GetMapSO(timer.TargetId())) EventManager::MapBoosterEnded(map);
-        break;
-    case BoosterTimerType::PlayerBoosterTimer:
-        if (Card_Player_SO* player = GetPlayerSO(timer.TargetId())) EventManager::PlayerBoosterEnded(player);
+std::shared_ptr<Booster_Base> BoosterManager::CreateBooster(const Card_Booster_SO& card) {
+    BoosterTimersController& timers = *boosterTimersController;
+    std::shared_ptr<Booster_Base> booster;
+    switch (card.boosterType) {
+    case BoosterType::DJ: booster = std::make_shared<Booster_DJ>(timers); break;
+    case BoosterType::Trainer: booster = std::make_shared<Booster_Trainer>(timers); break;
+    case BoosterType::Mascot: booster = std::make_shared<Booster_Mascot>(timers); break;
+    case BoosterType::Cheerleader: booster = std::make_shared<Booster_Cheerleader>(timers); break;
+    case BoosterType::Marketing: booster = std::make_shared<Booster_Marketing>(timers); break;
+    case BoosterType::EnergyDrink: booster = std::make_shared<Booster_EnergyDrink>(timers); break;
+    case BoosterType::Income: booster = std::make_shared<Booster_Income>(timers); break;
+    case BoosterType::AdsInCourt:
+    case BoosterType::NA: booster = std::make_shared<Booster_AdsInCourt>(timers); break;
+    }
+    ListOf(booster->Category()).push_back(booster);
+    return booster;
+}
+
+BoosterManager::BoosterList& BoosterManager::ListOf(BoosterCategory category) {
+    switch (category) {
+    case BoosterCategory::Global: return globalBoosters;
+    case BoosterCategory::Player: return playerBoosters;
+    case BoosterCategory::Map:
+    case BoosterCategory::NA: break;
+    }
+    return mapBoosters;
+}
+
+void BoosterManager::DeactivateBooster(Booster_Base& booster) {
+    // Kept alive through its own end, after it left its list.
+    const std::shared_ptr<Booster_Base> ending = booster.shared_from_this();
+    std::erase(ListOf(booster.Category()), ending);
+    switch (booster.Category()) {
+    case BoosterCategory::Global: static_cast<Booster_Global_Base&>(booster).EndBooster(referenceManager->GlobalVariables()); break;
+    case BoosterCategory::Player: {
+        auto& playerBooster = static_cast<Booster_Player_Base&>(booster);
+        playerBooster.EndBooster(*playerBooster.GetPlayer());
         break;
     }
-    if (card) EventManager::BoosterEnded(card);
+    case BoosterCategory::Map:
+    case BoosterCategory::NA: booster.EndBooster(); break;
+    }
 }
 
 Card_Booster_SO* BoosterManager::GetBoosterSO(int id) const {

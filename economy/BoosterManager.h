@@ -1,10 +1,11 @@
 #pragma once
 
+#include "economy/boosters/Booster_Base.h"
 #include "engine/core/Component.h"
 
 #include <memory>
+#include <vector>
 
-class BoosterTimer;
 class BoosterTimersController;
 class Card_Booster_SO;
 class Card_Player_SO;
@@ -12,8 +13,9 @@ class Map_SO;
 class ReferenceManager;
 
 // Running boosters and their cooldowns, on unscaled time. Serves the booster use requests: a use
-// takes one card, starts the booster's active timer and the card's cooldown, saves both timer lists
-// and raises the start events; the timer sweep ends it with the end events.
+// creates one booster object by the card's type, which changes its stat, takes one card, starts its
+// active timer and the card's cooldown, saves both timer lists and raises the start events; the
+// timer sweep ends it, taking its change back, with the end events.
 class BoosterManager : public engine::Component {
 public:
     BoosterManager();
@@ -31,11 +33,23 @@ public:
     void ActivateGlobalBooster(Card_Booster_SO* card);
     void ActivateMapBooster(Card_Booster_SO* card, Map_SO* map);
     void ActivatePlayerBooster(Card_Booster_SO* card, Card_Player_SO* player);
-    // A booster whose saved active timer still runs, started again on its target at start-up:
-    // only the start events; no card is taken and no timer is created or saved.
+    // A booster whose saved active timer still runs, started again on its target at start-up: its
+    // change is applied again and the start events raised; it is bound to the restored timer, no
+    // card is taken and no cooldown is created.
     void RestartBooster(Card_Booster_SO& card, Map_SO* map, Card_Player_SO* player);
-    // Ends the booster of an expired active timer (the timer sweep calls it).
-    void DeactivateBooster(const BoosterTimer& timer);
+    // Ends a running booster (the timer sweep calls it with the booster of an expired timer).
+    void DeactivateBooster(Booster_Base& booster);
+
+    // The running boosters of class T or derived from it: court boosters first, then global, then
+    // player ones, each in start order.
+    template <typename T>
+    std::vector<T*> GetBoosterInstances() const {
+        std::vector<T*> found;
+        for (const BoosterList* list : {&mapBoosters, &globalBoosters, &playerBoosters})
+            for (const auto& booster : *list)
+                if (T* instance = dynamic_cast<T*>(booster.get())) found.push_back(instance);
+        return found;
+    }
 
     // The catalogue entry with the id; none (logged) when there is none.
     Card_Booster_SO* GetBoosterSO(int id) const;
@@ -50,10 +64,15 @@ public:
     BoosterTimersController* TimersController() { return boosterTimersController.get(); }
 
 private:
-    enum class StartCause { Use, Restore };
-    void StartBooster(Card_Booster_SO* card, Map_SO* map, Card_Player_SO* player, StartCause cause);
+    using BoosterList = std::vector<std::shared_ptr<Booster_Base>>;
+
+    void StartBooster(Card_Booster_SO* card, Map_SO* map, Card_Player_SO* player, BoosterStart start);
+    // A new booster object of the card's type, registered with its category.
+    std::shared_ptr<Booster_Base> CreateBooster(const Card_Booster_SO& card);
+    BoosterList& ListOf(BoosterCategory category);
     void Unsubscribe();
 
     ReferenceManager* referenceManager = nullptr;
     std::unique_ptr<BoosterTimersController> boosterTimersController;
+    BoosterList globalBoosters, mapBoosters, playerBoosters;
 };

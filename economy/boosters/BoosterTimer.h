@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class Booster_Base;
+
 // The time of one running booster (active timer) or of one used booster card (cooldown timer).
 // Expiry is decided by CheckIsTimeExpired, not by the saved flag.
 class BoosterTimer : public ICounter {
@@ -13,6 +15,9 @@ public:
     int BoosterId = 0;          // the booster card's id
     float Lifetime = 0;         // seconds: the card's active or cooldown time at creation
     float ElapsedTime = 0;      // seconds counted so far, offline and background time included
+    // The running booster that this active timer ends; not saved, so empty on a timer read from the
+    // save until its booster is started again. The booster manager owns the booster.
+    std::weak_ptr<Booster_Base> BoosterInstance;
 
     virtual BoosterTimerType TimerType() const = 0;
     // The court id of a court timer, the player id of a player timer, 0 for a global one.

@@ -7,6 +7,7 @@
 #include "core/events/EventManager.h"
 #include "core/text/VDebug.h"
 #include "economy/BoosterManager.h"
+#include "economy/boosters/BoosterCategoryBases.h"
 #include "economy/boosters/BoosterTimer.h"
 #include "engine/platform/UnbiasedClock.h"
 
@@ -39,7 +40,7 @@ void BoosterTimersController::UpdateBoosterTimers() {
         if (it == active.end()) return;
         const std::shared_ptr<BoosterTimer> ended = std::move(*it);
         active.erase(it);
-        boosterManager.DeactivateBooster(*ended);
+        if (const auto booster = ended->BoosterInstance.lock()) boosterManager.DeactivateBooster(*booster);
     }
 }
 
@@ -47,41 +48,50 @@ void BoosterTimersController::UpdateBoosterCooldownTimers() {
     if (std::erase_if(cooldowns, [](const auto& t) { return t->CheckIsTimeExpired(); }) > 0) EventManager::BoosterCooldownEnded();
 }
 
-std::shared_ptr<BoosterTimer> BoosterTimersController::AddTimer(TimerList& list, std::shared_ptr<BoosterTimer> t) {
-    list.push_back(t);
-    return t;
-}
-
-std::shared_ptr<BoosterTimer> BoosterTimersController::CreateGlobalBoosterTimer(const Card_Booster_SO& card) {
-    auto t = AddTimer(active, std::make_shared<GlobalBoosterTimer>(card.id, card.activeTime.Value()));
+void BoosterTimersController::BindActiveTimer(Booster_Base& booster, BoosterTimerType kind, int targetId) {
+    const Card_Booster_SO& card = *booster.BoosterCardSO();
+    std::shared_ptr<BoosterTimer> t = FindBoosterTimer(kind, card.id, targetId);
+    if (!t) {
+        switch (kind) {
+        case BoosterTimerType::GlobalBoosterTimer: t = std::make_shared<GlobalBoosterTimer>(card.id, card.activeTime.Value()); break;
+        case BoosterTimerType::MapBoosterTimer: t = std::make_shared<MapBoosterTimer>(targetId, card.id, card.activeTime.Value()); break;
+        case BoosterTimerType::PlayerBoosterTimer:
+            t = std::make_shared<PlayerBoosterTimer>(targetId, card.id, card.activeTime.Value());
+            break;
+        }
+        active.push_back(t);
+    }
+    t->BoosterInstance = booster.shared_from_this();
     VDebug::Log("Booster Timers", std::to_string(active.size()));
-    return t;
 }
 
-std::shared_ptr<BoosterTimer> BoosterTimersController::CreateMapBoosterTimer(const Card_Booster_SO& card, const Map_SO& map) {
-    auto t = AddTimer(active, std::make_shared<MapBoosterTimer>(map.id, card.id, card.activeTime.Value()));
-    VDebug::Log("Booster Timers", std::to_string(active.size()));
-    return t;
+void BoosterTimersController::CreateGlobalBoosterTimer(Booster_Global_Base& booster) {
+    BindActiveTimer(booster, BoosterTimerType::GlobalBoosterTimer, 0);
 }
 
-std::shared_ptr<BoosterTimer> BoosterTimersController::CreatePlayerBoosterTimer(const Card_Booster_SO& card, const Card_Player_SO& player) {
-    auto t = AddTimer(active, std::make_shared<PlayerBoosterTimer>(player.id, card.id, card.activeTime.Value()));
-    VDebug::Log("Booster Timers", std::to_string(active.size()));
-    return t;
+void BoosterTimersController::CreateMapBoosterTimer(Booster_Map_Base& booster) {
+    BindActiveTimer(booster, BoosterTimerType::MapBoosterTimer, booster.GetMap()->id);
 }
 
-void BoosterTimersController::CreateGlobalBoosterCooldownTimer(const Card_Booster_SO& card) {
-    if (!IsBoosterCooldownTimerExist(card.id)) AddTimer(cooldowns, std::make_shared<GlobalBoosterTimer>(card.id, card.cooldownTime.Value()));
+void BoosterTimersController::CreatePlayerBoosterTimer(Booster_Player_Base& booster) {
+    BindActiveTimer(booster, BoosterTimerType::PlayerBoosterTimer, booster.GetPlayer()->id);
 }
 
-void BoosterTimersController::CreateMapBoosterCooldownTimer(const Card_Booster_SO& card, const Map_SO& map) {
+void BoosterTimersController::CreateGlobalBoosterCooldownTimer(const Booster_Global_Base& booster) {
+    const Card_Booster_SO& card = *booster.BoosterCardSO();
+    if (!IsBoosterCooldownTimerExist(card.id)) cooldowns.push_back(std::make_shared<GlobalBoosterTimer>(card.id, card.cooldownTime.Value()));
+}
+
+void BoosterTimersController::CreateMapBoosterCooldownTimer(const Booster_Map_Base& booster) {
+    const Card_Booster_SO& card = *booster.BoosterCardSO();
     if (!IsBoosterCooldownTimerExist(card.id))
-        AddTimer(cooldowns, std::make_shared<MapBoosterTimer>(map.id, card.id, card.cooldownTime.Value()));
+        cooldowns.push_back(std::make_shared<MapBoosterTimer>(booster.GetMap()->id, card.id, card.cooldownTime.Value()));
 }
 
-void BoosterTimersController::CreatePlayerBoosterCooldownTimer(const Card_Booster_SO& card, const Card_Player_SO& player) {
+void BoosterTimersController::CreatePlayerBoosterCooldownTimer(const Booster_Player_Base& booster) {
+    const Card_Booster_SO& card = *booster.BoosterCardSO();
     if (!IsBoosterCooldownTimerExist(card.id))
-        AddTimer(cooldowns, std::make_shared<PlayerBoosterTimer>(player.id, card.id, card.cooldownTime.Value()));
+        cooldowns.push_back(std::make_shared<PlayerBoosterTimer>(booster.GetPlayer()->id, card.id, card.cooldownTime.Value()));
 }
 
 std::shared_ptr<BoosterTimer> BoosterTimersController::FindBoosterTimer(BoosterTimerType kind, int boosterId, int targetId) const {

@@ -7,9 +7,11 @@
 
 class BoosterManager;
 class BoosterTimer;
+class Booster_Base;
+class Booster_Global_Base;
+class Booster_Map_Base;
+class Booster_Player_Base;
 class Card_Booster_SO;
-class Card_Player_SO;
-class Map_SO;
 
 // Owns the live active and cooldown timer lists, which are the global state's activeBoosterTimers
 // and boosterCooldownTimers themselves, so the save, the economy queries and the booster screens
@@ -34,15 +36,17 @@ public:
     void CheckBoosterTimersForAFKTime(double afkTime);
     void CheckBoosterCooldownTimersForAFKTime(double afkTime);
 
-    // A new active timer with the card's active time.
-    std::shared_ptr<BoosterTimer> CreateGlobalBoosterTimer(const Card_Booster_SO& card);
-    std::shared_ptr<BoosterTimer> CreateMapBoosterTimer(const Card_Booster_SO& card, const Map_SO& map);
-    std::shared_ptr<BoosterTimer> CreatePlayerBoosterTimer(const Card_Booster_SO& card, const Card_Player_SO& player);
+    // The active timer of the starting booster, bound to it: the running timer of its card on its
+    // target when there is one (a booster restored at start-up), so its time is neither extended
+    // nor restarted; otherwise a new timer with the card's active time.
+    void CreateGlobalBoosterTimer(Booster_Global_Base& booster);
+    void CreateMapBoosterTimer(Booster_Map_Base& booster);
+    void CreatePlayerBoosterTimer(Booster_Player_Base& booster);
     // A new cooldown timer with the card's cooldown time, unless one of that card already runs
     // (of any kind and target): a use during the cooldown leaves it as it is.
-    void CreateGlobalBoosterCooldownTimer(const Card_Booster_SO& card);
-    void CreateMapBoosterCooldownTimer(const Card_Booster_SO& card, const Map_SO& map);
-    void CreatePlayerBoosterCooldownTimer(const Card_Booster_SO& card, const Card_Player_SO& player);
+    void CreateGlobalBoosterCooldownTimer(const Booster_Global_Base& booster);
+    void CreateMapBoosterCooldownTimer(const Booster_Map_Base& booster);
+    void CreatePlayerBoosterCooldownTimer(const Booster_Player_Base& booster);
 
     // The running active timer of the card on the target: for a global card any timer of the card,
     // for a court or player card the timer of that kind on that court or player. None otherwise.
@@ -64,7 +68,7 @@ private:
     void SendEventForExpiredSpecificBoosterTimers(const BoosterTimer& timer, Card_Booster_SO* card);
     void UpdateBoosterTimers();
     void UpdateBoosterCooldownTimers();
-    std::shared_ptr<BoosterTimer> AddTimer(TimerList& list, std::shared_ptr<BoosterTimer> timer);
+    void BindActiveTimer(Booster_Base& booster, BoosterTimerType kind, int targetId);
 
     BoosterManager& boosterManager;
     GlobalVariablesHolder_SO& globals;

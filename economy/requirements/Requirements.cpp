@@ -19,6 +19,7 @@
 #include "engine/ui/Slider.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -243,6 +244,44 @@ void RequirementLevel::OnLevelIncreased(Fame_SO* fame) {
     if (fame && fame->actualLevel >= requiredLevel) RequirementMet();
 }
 
+// --- missions claimed ---
+
+RequirementMission::MissionList& RequirementMission::Missions() {
+    static MissionList missions;
+    return missions;
+}
+void RequirementMission::SetMissions(MissionList missions) { Missions() = std::move(missions); }
+int RequirementMission::ClaimedMissionCount() const {
+    if (!Missions()) return 0;
+    int count = 0;
+    for (const MissionProgress& mission : Missions()()) {
+        const int unclaimed = mission.unClaimedRewardCount < 1 ? 0 : mission.unClaimedRewardCount;
+        count += mission.currentStepCount - 1 - unclaimed;
+    }
+    return count;
+}
+void RequirementMission::InitInternal() { CheckRequirement(); }
+void RequirementMission::AddListener() {
+    RemoveListener();
+    EventManager::OnQuestFinished.Subscribe(this, &RequirementMission::OnQuestFinished);
+}
+void RequirementMission::RemoveListener() { EventManager::OnQuestFinished.Unsubscribe(this, &RequirementMission::OnQuestFinished); }
+void RequirementMission::SetLocalizedString() {
+    localizedString = Text("CLAIM_X_MISSION", {StringParameter("count", std::to_string(requiredMissionCount))});
+}
+void RequirementMission::SetSliderValue(engine::Slider& slider) {
+    WriteSlider(slider, std::nullopt, static_cast<float>(requiredMissionCount), static_cast<float>(ClaimedMissionCount()));
+}
+void RequirementMission::CheckRequirement() {
+    if (ClaimedMissionCount() >= requiredMissionCount) RequirementMet();
+}
+void RequirementMission::Load(const engine::DataReader& data) {
+    RequirementBase_SO::Load(data);
+    requiredMissionCount = data["requiredMissionCount"].Int(1);
+}
+// A claimed reward changes the count.
+void RequirementMission::OnQuestFinished(Quest*) { CheckRequirement(); }
+
 // --- players of a rarity on the previous court ---
 
 int RequirementPlayerRarity::SeatedCount() const { return SeatedOfRarity(CourtAt(mapIndex - 1), rarity); }
@@ -398,6 +437,7 @@ constexpr KindEntry kKinds[] = {
     {"RequirementCourtLevelForAllPreviousCourts", &Make<RequirementCourtLevelForAllPreviousCourts>},
     {"RequirementCourtLevelForXPreviousCourts", &Make<RequirementCourtLevelForXPreviousCourts>},
     {"RequirementLevel", &Make<RequirementLevel>},
+    {"RequirementMission", &Make<RequirementMission>},
     {"RequirementPlayerRarity", &Make<RequirementPlayerRarity>},
     {"RequirementPlayerRarityForAllPreviousCourts", &Make<RequirementPlayerRarityForAllPreviousCourts>},
     {"RequirementPlayersStarLevel", &Make<RequirementPlayersStarLevel>},

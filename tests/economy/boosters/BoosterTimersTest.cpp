@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -262,6 +263,70 @@ TEST(BoosterRestart, TheTimeAwayIsCountedAndWhatRanOutEndsAtStartUp) {
     EXPECT_NEAR(Booster(kCheerleader).GetCooldownBoosterTimer()->RemainingTime(), 90.0f, 2.0f);
     EXPECT_FALSE(Booster(kEnergyDrink).IsOnCooldown()) << "its 100 s cooldown ran out while away";
     EXPECT_EQ(g.boosterCooldownTimers.size(), 2u);
+    second.host->Quit();
+}
+
+// Quit while a global and a court booster run, come back later: what still runs is applied again
+// once and runs on for the rest of its time; what ran out is not applied at all.
+TEST(BoosterRestart, ARunningBoosterComesBackWithItsChangeAppliedOnceForTheRestOfItsTime) {
+    engine::MemoryPreferenceStore store;
+    const auto courtMoney = [] { return Court(0).boosterPlayerStats.moneyPerShot.Value(); };
+    auto& globals = GlobalVariablesHolder_SO::Instance();
+    double firstRun = 0;
+    {
+        HeadlessGame first(store);
+        first.StartUp();
+        Court(0).boosterPlayerStats.moneyPerShot.SetValue(1); // neutral for a multiplied money stat
+        Card_Booster_SO& income = Booster(kIncome);
+        income.boostAmount.SetValue(2);
+        income.activeTime.SetValue(300);
+        income.cooldownTime.SetValue(600);
+        income.cardCount.SetValue(2);
+        Card_Booster_SO& ads = Booster(kAdsInCourt);
+        ads.boostAmount.SetValue(1.5f);
+        ads.activeTime.SetValue(100);
+        ads.cooldownTime.SetValue(150);
+        ads.cardCount.SetValue(2);
+        EventManager::UseGlobalBooster(&income);
+        EventManager::UseMapBooster(&ads, &Court(0));
+        EXPECT_FLOAT_EQ(globals.boosterMoneyMultiplier.Value(), 2);
+        EXPECT_DOUBLE_EQ(courtMoney(), 1.5);
+        for (int i = 0; i < 20; ++i) first.Frame(0.5f); // 10 s of play
+        firstRun = first.clock.Seconds();
+        first.host->Quit();
+    }
+    store.DiscardUnflushed();
+
+    // A new process: the court stats start neutral again (the global state resets with the game).
+    Court(0).boosterPlayerStats.moneyPerShot.SetValue(1);
+    HeadlessGame second(store);
+    second.clock.AdvanceSeconds(firstRun - second.clock.Seconds() + 120); // 120 s away
+    second.StartUp();
+    Card_Booster_SO& income = Booster(kIncome);
+    Card_Booster_SO& ads = Booster(kAdsInCourt);
+    EXPECT_FLOAT_EQ(globals.boosterMoneyMultiplier.Value(), 2) << "applied again, once";
+    EXPECT_DOUBLE_EQ(courtMoney(), 1.0) << "the court booster ran out while away";
+    ASSERT_NE(income.GetActiveBoosterTimer(), nullptr);
+    EXPECT_NEAR(income.GetActiveBoosterTimer()->ElapsedTime, 130.0f, 1.0f) << "it ran for the time away";
+    EXPECT_EQ(income.cardCount.Value(), 1) << "a restore takes no card";
+
+    // The court booster's cooldown still runs: the screens keep its use closed, and a use that comes
+    // anyway (a booster for an ad) leaves the cooldown's time as it is.
+    ASSERT_TRUE(ads.IsOnCooldown());
+    const float cooldownLeft = ads.GetCooldownBoosterTimer()->RemainingTime();
+    EXPECT_NEAR(cooldownLeft, 20.0f, 1.0f);
+    EventManager::UseMapBooster(&ads, &Court(0));
+    EXPECT_DOUBLE_EQ(courtMoney(), 1.5);
+    EXPECT_FLOAT_EQ(ads.GetCooldownBoosterTimer()->RemainingTime(), cooldownLeft);
+    EventManager::BoosterCooldownSkipped(kAdsInCourt);
+    EXPECT_FALSE(ads.IsOnCooldown());
+
+    EventLog log;
+    for (int i = 0; i < 342; ++i) second.Frame(0.5f); // the income booster's last 170 s, and a sweep
+    EXPECT_FLOAT_EQ(globals.boosterMoneyMultiplier.Value(), 1);
+    EXPECT_DOUBLE_EQ(courtMoney(), 1.0);
+    const auto lines = log.Take();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "global ended"), lines.end());
     second.host->Quit();
 }
 

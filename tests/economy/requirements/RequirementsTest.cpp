@@ -45,12 +45,15 @@ public:
         engine::CallTrace::Install(&trace);
         refs.SetGlobalVariables(GlobalVariablesHolder_SO::Instance());
         refs.SetAllPlayerCards(AllPlayerCards_SO::Instance());
+        missions.clear();
+        RequirementMission::SetMissions([this] { return missions; });
         for (Map_SO* court : Courts()) {
             court->isUnlocked = court->Index() == 0;
             for (Slot_SO* slot : court->slots) slot->SetLockStatus(LockStatus::LOCKED);
         }
     }
     void TearDown() override {
+        RequirementMission::SetMissions(nullptr);
         engine::CallTrace::Install(nullptr);
         AllMaps_SO::Unload();
         DataAsset<AllPlayerCards_SO>::Unload();
@@ -94,7 +97,14 @@ public:
     }
     long Reports() const { return std::count(trace.begin(), trace.end(), "AnalyticsManager::LogMapRequirementMet"); }
 
+    // A mission claim: the catalogue's counts change, then the claim is announced.
+    void Claim(std::vector<MissionProgress> now) {
+        missions = std::move(now);
+        EventManager::QuestFinished(nullptr);
+    }
+
     std::vector<Card_Player_SO*> used;
+    std::vector<MissionProgress> missions; // the quest catalogue as the mission requirement reads it
 };
 
 struct Bar {
@@ -193,6 +203,15 @@ TEST_F(RequirementsTest, EachKindIsMetOnlyWhenItsConditionHolds) {
          [](RequirementsTest& t) { t.Stars(Rarity::RARE, 2); },
          [](RequirementsTest& t) { t.Stars(Rarity::RARE, 1); t.Stars(Rarity::EPIC, 5); t.Stars(Rarity::RARE, 3); },
          [](RequirementsTest& t) { t.Stars(Rarity::RARE, 2); }, {0, 3, 3}},
+        {"three mission steps claimed", 1,
+         [] {
+             auto r = std::make_unique<RequirementMission>();
+             r->requiredMissionCount = 3;
+             return r;
+         },
+         [](RequirementsTest& t) { t.missions = {{2, 0}}; },
+         [](RequirementsTest& t) { t.Claim({{2, 0}, {4, 2}}); }, // the second mission's rewards wait
+         [](RequirementsTest& t) { t.Claim({{2, 0}, {4, 1}}); }, {0, 3, 3}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -217,6 +236,45 @@ TEST_F(RequirementsTest, EachKindIsMetOnlyWhenItsConditionHolds) {
         TearDown();
         used.clear();
     }
+}
+
+// Per mission: the steps passed less the rewards not yet claimed; a count of unclaimed rewards
+// below 1 takes nothing off.
+TEST_F(RequirementsTest, MissionsCountTheStepsPassedLessTheRewardsToClaim) {
+    struct Case {
+        std::vector<MissionProgress> missions;
+        int count;
+    };
+    const Case cases[] = {{{}, 0}, {{{1, 0}}, 0}, {{{4, 1}}, 2}, {{{3, -1}}, 2}, {{{4, 1}, {2, 0}, {6, 5}}, 3}};
+    for (const Case& c : cases) {
+        missions = c.missions;
+        RequirementMission mission;
+        mission.requiredMissionCount = 10;
+        mission.Init(refs, 1);
+        EXPECT_EQ(mission.ClaimedMissionCount(), c.count);
+        EXPECT_FLOAT_EQ(Read(mission).value, static_cast<float>(c.count));
+        mission.RemoveListener();
+    }
+
+    RequirementMission none; // no quest catalogue registered: nothing to count
+    RequirementMission::SetMissions(nullptr);
+    none.Init(refs, 1);
+    EXPECT_EQ(none.ClaimedMissionCount(), 0);
+    EXPECT_FALSE(none.IsRequirementMet());
+    EXPECT_EQ(none.LocalizedString(), "Claim 1 missions");
+}
+
+TEST_F(RequirementsTest, TheMissionRequirementRecountsWhenShownAndKeepsListeningOnceMet) {
+    RequirementMission mission;
+    mission.requiredMissionCount = 2;
+    mission.Init(refs, 2);
+    missions = {{3, 0}}; // claimed while nobody announced it
+    EXPECT_FALSE(mission.IsRequirementMet());
+    mission.CheckRequirement();
+    EXPECT_TRUE(mission.IsRequirementMet());
+    EXPECT_EQ(EventManager::OnQuestFinished.SubscriberCount(), 1u);
+    mission.RemoveListener();
+    EXPECT_EQ(EventManager::OnQuestFinished.SubscriberCount(), 0u);
 }
 
 TEST_F(RequirementsTest, BarsOfUnmetRequirementsShowTheProgress) {

@@ -1,0 +1,28 @@
+#include "economy/boosters/CourtBoosterStatsRefresher.h"
+
+#include "core/data/Map_SO.h"
+#include "core/data/Slot_SO.h"
+#include "core/events/EventManager.h"
+#include "economy/boosters/IPlayerStatsCalculation.h"
+
+void CourtBoosterStatsRefresher::Start(IPlayerStatsCalculation& calculation) {
+    Stop();
+    players = &calculation;
+    EventManager::OnMapBoosterStarted.Subscribe(this, &CourtBoosterStatsRefresher::CourtBoosterStarted);
+    EventManager::OnMapBoosterEnded.Subscribe(this, &CourtBoosterStatsRefresher::CourtBoosterEnded);
+}
+
+void CourtBoosterStatsRefresher::Stop() {
+    EventManager::OnMapBoosterStarted.Unsubscribe(this, &CourtBoosterStatsRefresher::CourtBoosterStarted);
+    EventManager::OnMapBoosterEnded.Unsubscribe(this, &CourtBoosterStatsRefresher::CourtBoosterEnded);
+    players = nullptr;
+}
+
+void CourtBoosterStatsRefresher::CourtBoosterStarted(Card_Booster_SO*, Map_SO* court) { RecalculatePlayersOn(court); }
+void CourtBoosterStatsRefresher::CourtBoosterEnded(Map_SO* court) { RecalculatePlayersOn(court); }
+
+void CourtBoosterStatsRefresher::RecalculatePlayersOn(const Map_SO* court) {
+    if (!court || !players) return;
+    for (const Slot_SO* slot : court->slots)
+        if (Card_Player_SO* player = slot->AssignedPlayer()) players->CalculateAllStats(player);
+}
