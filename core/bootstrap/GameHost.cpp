@@ -11,6 +11,7 @@ GameHost::GameHost(const PlatformServices& services, engine::Loop::RealtimeSourc
     UnbiasedClockAnchorStore::RestoreAndKeep(*services_.store, *services_.unbiasedClock);
     // Outside services answer at the start of a frame, never inside the call that asked.
     loop_.OnInput([this] { services_.remoteConfig->Poll(); });
+    layout_.Attach(loop_);
     gameManager_ = &GameSceneBuilder::Build(scene_);
 }
 

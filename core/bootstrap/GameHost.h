@@ -3,6 +3,7 @@
 #include "core/bootstrap/PlatformServices.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/LayoutSystem.h"
 
 #include <functional>
 
@@ -32,5 +33,6 @@ private:
     PlatformServices services_;
     engine::Scene scene_;
     engine::Loop loop_;
+    engine::LayoutSystem layout_{scene_};
     GameManager* gameManager_ = nullptr;
 };
