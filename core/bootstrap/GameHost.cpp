@@ -18,6 +18,7 @@ GameHost::GameHost(const PlatformServices& services, engine::Loop::RealtimeSourc
     audio_.AttachTo(loop_);
     soundPool_ = std::make_unique<engine::SoundPool>(audio_, scene_, soundRandom_);
     AudioPlayer_SO::Instance().Connect(audio_, *soundPool_);
+    layout_.Attach(loop_);
     gameManager_ = &GameSceneBuilder::Build(scene_);
 }
 

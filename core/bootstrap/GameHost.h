@@ -6,6 +6,7 @@
 #include "engine/core/Loop.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Random.h"
+#include "engine/ui/LayoutSystem.h"
 
 #include <functional>
 #include <memory>
@@ -41,5 +42,6 @@ private:
     engine::Loop loop_;
     engine::SystemRandom soundRandom_;
     std::unique_ptr<engine::SoundPool> soundPool_; // its objects live in scene_, so it goes first
+    engine::LayoutSystem layout_{scene_};
     GameManager* gameManager_ = nullptr;
 };

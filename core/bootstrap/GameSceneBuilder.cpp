@@ -61,6 +61,8 @@
 #include "store/StoreManager.h"
 #include "store/TimeLimitedPackManager.h"
 #include "ui/shell/AttentionNotificationManager.h"
+#include "ui/shell/LoadingPanelBuilder.h"
+#include "ui/shell/MapTransitionPanelBuilder.h"
 #include "ui/shell/OfflineEarningsPanel.h"
 #include "ui/shell/QueueManager.h"
 #include "ui/shell/ScrollingBackgroundSetter.h"
@@ -91,6 +93,8 @@ GameManager& GameSceneBuilder::Build(engine::Scene& scene) {
     refs.SetAttentionNotificationManager(uiObject.AddComponent<AttentionNotificationManager>());
     auto& offlineEarningsObject = scene.CreateGameObject("OfflineEarningsPanel", &uiObject);
     refs.UiManager().offlineEarningsPanel = &offlineEarningsObject.AddComponent<OfflineEarningsPanel>();
+    refs.UiManager().loadingPanel = &LoadingPanelBuilder::Build(uiObject);
+    refs.UiManager().mapTransitionPanel = &MapTransitionPanelBuilder::Build(uiObject);
 
     refs.SetPlayerRequiredCardCountManager(managersObject.AddComponent<PlayerRequiredCardCountManager>());
     refs.SetPlayerUpgradeCalculationManager(managersObject.AddComponent<PlayerUpgradeCalculationManager>());

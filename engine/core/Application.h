@@ -1,10 +1,15 @@
 #pragma once
 
+#include <string_view>
+
 namespace engine {
 
 // Application-wide settings the game asks of the platform.
 class Application {
 public:
+    // The version of this build, as shown to the player.
+    static constexpr std::string_view version = "0.1.0";
+
     // Whether frames keep running while the application is in the background.
     static bool runInBackground() { return runInBackground_; }
     static void SetRunInBackground(bool value) { runInBackground_ = value; }

@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasOrder.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Mask.h"
@@ -21,39 +22,6 @@ Component* FindHandler(GameObject* node, bool anyState = false) {
     return nullptr;
 }
 
-int Depth(const GameObject* o) {
-    int d = 0;
-    for (; o->parent(); o = o->parent()) ++d;
-    return d;
-}
-
-std::size_t SiblingIndex(const GameObject* o) {
-    const auto& siblings = o->parent()->children();
-    for (std::size_t i = 0; i < siblings.size(); ++i)
-        if (siblings[i] == o) return i;
-    return siblings.size();
-}
-
-// Whether a comes before b in a depth-first walk of their common tree; false across trees.
-bool PrecedesInHierarchy(const GameObject* a, const GameObject* b) {
-    int da = Depth(a), db = Depth(b);
-    const bool bDeeper = db > da;
-    while (da > db) a = a->parent(), --da;
-    while (db > da) b = b->parent(), --db;
-    if (a == b) return bDeeper; // an ancestor comes before its descendants
-    while (a->parent() != b->parent()) a = a->parent(), b = b->parent();
-    if (!a->parent()) return false;
-    return SiblingIndex(a) < SiblingIndex(b);
-}
-
-bool DrawsBefore(const Canvas* a, const Canvas* b) {
-    const int la = a->effectiveSortingLayer(), lb = b->effectiveSortingLayer();
-    if (la != lb) return la < lb;
-    const int oa = a->effectiveSortingOrder(), ob = b->effectiveSortingOrder();
-    if (oa != ob) return oa < ob;
-    return PrecedesInHierarchy(&a->gameObject(), &b->gameObject());
-}
-
 // Masks the point is outside of and groups that let pointers through hide a node and its subtree.
 bool PassesNode(const GameObject& node, Vector2 point) {
     if (const auto* mask = node.GetComponent<Mask>(); mask && mask->enabled())
@@ -68,8 +36,7 @@ bool Raycasts(const Canvas& canvas) {
     return raycaster && raycaster->enabled();
 }
 
-// Canvases that sort by themselves; the others are part of their parent's walk.
-bool SortsAlone(const Canvas& canvas) { return canvas.overrideSorting || canvas.isRootCanvas(); }
+using CanvasOrder::SortsAlone;
 
 // Walks topmost first. raycasting: the nearest canvas has an enabled raycaster, so its graphics count.
 GameObject* HitInCanvas(GameObject& node, Vector2 point, bool entry, bool raycasting) {
@@ -103,16 +70,7 @@ bool EventSystem::IsPressed(int pointerId) const {
     return pointerId >= 0 && pointerId < kMaxPointers && pointers_[static_cast<std::size_t>(pointerId)].down;
 }
 
-void EventSystem::CollectCanvases() {
-    canvases_.clear();
-    for (Canvas* c : Canvas::All()) {
-        if (&c->scene() != &scene_ || !SortsAlone(*c) || !c->IsShown()) continue;
-        // Insertion sort: stable (canvases of separate trees keep creation order) and allocation-free.
-        auto pos = canvases_.end();
-        while (pos != canvases_.begin() && DrawsBefore(c, *(pos - 1))) --pos;
-        canvases_.insert(pos, c);
-    }
-}
+void EventSystem::CollectCanvases() { CanvasOrder::CollectShown(scene_, canvases_); }
 
 GameObject* EventSystem::Raycast(Vector2 screenPosition) {
     CollectCanvases();

@@ -1,40 +1,74 @@
 #pragma once
 
+#include "ui/shell/AndroidBackButtonController.h"
+#include "ui/shell/PriorityQueue.h"
 #include "ui/shell/QueueTypes.h"
 #include "engine/core/Component.h"
 
 #include <any>
-#include <array>
+#include <optional>
 
+class Panel_Base;
 class TutorialManager;
 class Queue_Object_Panel_Base;
 class Queue_Object_Popup_Base;
 
-// Owns the main, sub and popup lanes of the panel queue and tells whether anything is queued.
+// Decides what is on screen: three lanes (main and sub panels, popups with their payloads), each
+// showing only its top entry. Around them it keeps the full-screen bookkeeping (covered items
+// hidden and shown again, the full-panel notices), the queue-empty flag and its notice, and the
+// routing of the back key. Panels reach it only through the UI event hub.
 class QueueManager : public engine::Component {
 public:
+    struct Queue_Popup_Object_With_Custom_Object {
+        Queue_Object_Popup_Base* panel = nullptr;
+        std::any obj;
+    };
+
     void Init(TutorialManager& tutorialManager);
     void Tick(float deltaTime);
-
-    bool IsAllQueuesEmpty() const;
-    // After each add or remove: announces the change between "nothing queued" and "something queued".
-    void CheckQueueEmptyEvent();
-
     void OnDestroy() override;
 
+    // Gameplay input (court swipes, the overview switch, taps on the empty overview) acts only
+    // while this is true.
+    bool IsAllQueuesEmpty() const;
+    void OnAndroidBackButtonClicked();
+    // The input step reports each release of the back key here.
+    void NoticeBackKeyReleased();
+
+    // The top entry of each lane: the item on screen, or the one waiting first.
+    Queue_Object_Panel_Base* MainTop() const { return mainQueue.GetCurrent(); }
+    Queue_Object_Panel_Base* SubTop() const { return subQueue.GetCurrent(); }
+    Queue_Object_Popup_Base* PopupTop() const { return popupQueue.GetCurrent().panel; }
+
+    void AddToPanelQueue(QueuePriority priority, Queue_Object_Panel_Base* panel, QueueType type);
+    void AddToPopupQueue(QueuePriority priority, Queue_Object_Popup_Base* popup, QueueType type, std::any obj);
+    void RemoveFromQueue(QueueType type);
+    void UIEventManager_OnClosePanelFromQueue(QueueType type);
+    bool UIEventManager_OnGetIsQueueEmpty(QueueType type) const;
+
 private:
-    void AddToUiPanelQueue(QueuePriority priority, Queue_Object_Panel_Base* panel, QueueType type);
-    void RemoveFromUiPanelQueue(QueueType type);
-    void AddToUiPopupQueue(QueuePriority priority, Queue_Object_Popup_Base* popup, QueueType type, std::any obj);
-    void RemoveFromUiPopupQueue(QueueType type);
-    void ClosePanelFromQueue(QueueType type);
-    bool GetIsQueueEmpty(QueueType type);
+    bool ShowMainQueue();
+    bool ShowSubQueue();
+    bool ShowPopupQueue();
+    void RemoveFromMainQueue();
+    void RemoveFromSubQueue();
+    void RemoveFromPopupQueue();
+    void ClearSubQueue();
+    void CheckFullPanelOptimization(const Panel_Base* next);
+    void CheckQueueEmptyEvent();
+    // One "main panel opened" per "main panel closed", so that the bars always come back.
+    void AnnounceMainPanelOpened();
+    void AnnounceMainPanelClosed();
 
-    static int Lane(QueueType type, QueueType original);
-    void Add(int lane);
-    void Remove(int lane);
-
-    TutorialManager* tutorialManager_ = nullptr;
-    std::array<int, 3> queued_{}; // main, sub, popup
-    bool emptyNoticeSent_ = false;
+    CustomQueue::PriorityQueue<Queue_Object_Panel_Base*> mainQueue;
+    CustomQueue::PriorityQueue<Queue_Object_Panel_Base*> subQueue;
+    CustomQueue::PriorityQueue<Queue_Popup_Object_With_Custom_Object> popupQueue;
+    bool isSubQueueShowable = true;
+    bool isMainQueueShowable = true;
+    bool isPopupQueueShowable = true;
+    bool isPanelHiddenEventSent = false;
+    bool isQueueEmptyEventSent = false;
+    bool isMainPanelOpenedEventSent = false;
+    bool isClearingSubQueue = false;
+    std::optional<AndroidBackButtonController> androidBackButtonController;
 };

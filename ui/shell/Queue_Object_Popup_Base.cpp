@@ -4,9 +4,26 @@
 #include "core/text/VDebug.h"
 
 void Queue_Object_Popup_Base::AddToQueue(QueueType type, std::any obj) {
-    const QueueType lane = type == QueueType::Original ? queueType : type;
-    tempQueueType = lane;
+    if (type == QueueType::Original) type = queueType;
+    tempQueueType = type;
     if (isOnQueue) VDebug::LogWarning("Queue de olan bir şeyi tekrardan queue ekledin hata olabilir mi ?");
     isOnQueue = true;
-    UIEventManager::AddToUiPopupQueue(queuePriority, this, lane, std::move(obj));
+    UIEventManager::AddToUiPopupQueue(queuePriority, this, type, std::move(obj));
+}
+
+void Queue_Object_Popup_Base::RemoveFromQueue() {
+    if (!isOnQueue) VDebug::LogWarning("Queue de olmayan bir şeyi queue den çıkardın hata olabilir mi ?");
+    isOnQueue = false;
+    UIEventManager::RemoveFromUiPopupQueue(tempQueueType);
+}
+
+void Queue_Object_Popup_Base::OpenPanel(std::any) { Panel_Base::OpenPanel(); }
+
+void Queue_Object_Popup_Base::ClosePanel() {
+    const bool wasOpen = IsOpen;
+    Panel_Base::ClosePanel();
+    if (wasOpen)
+        RemoveFromQueue();
+    else
+        VDebug::LogError("Zaten kapalı olan bir popupu kapatmaya çalıştın");
 }

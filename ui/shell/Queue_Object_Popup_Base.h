@@ -5,16 +5,22 @@
 
 #include <any>
 
-// A popup that shows itself through a lane of the panel queue.
+// A popup that shows itself through the popup lane of the panel queue, opened with a payload.
 class Queue_Object_Popup_Base : public Panel_Base {
 public:
     QueuePriority queuePriority = QueuePriority::Normal;
     QueueType queueType = QueueType::Popup; // its configured lane
-    bool isOnQueue = false;
     QueueType tempQueueType = QueueType::Popup; // the lane it was last queued on
+    bool isOnQueue = false;
+    bool IsOnQueue() const { return isOnQueue; }
 
-    virtual void AddPanelToQueue(QueueType queueType, std::any obj) = 0;
+    using Panel_Base::OpenPanel;
+    void ClosePanel() override;
+    // The queue's way of opening the popup; derived popups read the payload, then call this.
+    virtual void OpenPanel(std::any obj);
+    virtual void AddPanelToQueue(QueueType type, std::any obj) = 0;
 
-protected:
-    void AddToQueue(QueueType queueType, std::any obj);
+    void AddToQueue(QueueType type, std::any obj);
+    void RemoveFromQueue();
+    void Activate(std::any obj) { OpenPanel(std::move(obj)); }
 };

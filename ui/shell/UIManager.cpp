@@ -1,15 +1,21 @@
 #include "ui/shell/UIManager.h"
 
 #include "core/bootstrap/ReferenceManager.h"
+#include "ui/shell/LoadingPanel.h"
+#include "ui/shell/MapTransitionPanel.h"
 #include "engine/core/CallTrace.h"
 #include "goals/tutorial/TutorialManager.h"
 #include "services/GDPRConsentManager.h"
 
-void UIManager::InitBeforeServices() { engine::CallTrace::Mark("UIManager::InitBeforeServices"); }
+void UIManager::InitBeforeServices() {
+    engine::CallTrace::Mark("UIManager::InitBeforeServices");
+    if (loadingPanel) loadingPanel->Init();
+}
 
 void UIManager::Init(ReferenceManager& referenceManager) {
     engine::CallTrace::Mark("UIManager::Init");
     referenceManager_ = &referenceManager;
+    if (mapTransitionPanel) mapTransitionPanel->Init();
 }
 
 void UIManager::InitStartBeforeServices() { engine::CallTrace::Mark("UIManager::InitStartBeforeServices"); }

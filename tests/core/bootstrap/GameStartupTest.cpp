@@ -6,6 +6,7 @@
 #include "core/events/EventManager.h"
 #include "core/events/UIEventManager.h"
 #include "engine/core/CallTrace.h"
+#include "ui/shell/OfflineEarningsPanel.h"
 #include "ui/shell/QueueTypes.h"
 
 #include <gtest/gtest.h>
@@ -200,7 +201,10 @@ struct PauseResumeTest : GameStartupTest {
         game.StartUp();
     }
     void TearDown() override { EventManager::OnCheckBoostersForAFKTime.Unsubscribe(this); }
-    bool OfflinePopupQueued() { return !UIEventManager::GetIsQueueEmpty(QueueType::Popup); }
+    // The loading cover shares the popup lane, so ask the offline popup itself.
+    bool OfflinePopupQueued() {
+        return game.host->scene().Find("UI/OfflineEarningsPanel")->GetComponent<OfflineEarningsPanel>()->IsOnQueue();
+    }
 };
 
 TEST_F(PauseResumeTest, AReturnWithinThirtySecondsOfStartBringsNothing) {

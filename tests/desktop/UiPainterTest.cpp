@@ -1,0 +1,169 @@
+#include "engine/desktop/UiPainter.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector2;
+
+// A UI scene painted onto the background draw list of a window-less ImGui frame.
+struct UiPainterTest : ::testing::Test {
+    engine::Scene scene;
+    ImDrawList* drawList = nullptr;
+
+    UiPainterTest() {
+        engine::Screen::SetSize(540, 960);
+        ImGui::CreateContext();
+        ImGuiIO& io = ImGui::GetIO();
+        io.DisplaySize = ImVec2(540, 960);
+        io.DeltaTime = 1.0f / 60;
+        io.Fonts->AddFontDefault();
+        unsigned char* pixels = nullptr;
+        int width = 0, height = 0;
+        io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+        ImGui::NewFrame();
+        drawList = ImGui::GetBackgroundDrawList();
+    }
+    ~UiPainterTest() override {
+        ImGui::EndFrame();
+        ImGui::DestroyContext();
+    }
+
+    GameObject& Canvas(const std::string& name, int order) {
+        GameObject& go = scene.CreateGameObject(name);
+        go.AddComponent<engine::RectTransform>();
+        go.AddComponent<engine::Canvas>().sortingOrder = order;
+        go.AddComponent<engine::CanvasScaler>();
+        return go;
+    }
+    // A node with its bottom-left corner at pos in the parent (screen units at scale 1).
+    GameObject& Node(const std::string& name, GameObject& parent, Vector2 pos, Vector2 size) {
+        GameObject& go = scene.CreateGameObject(name, &parent);
+        auto& rt = go.AddComponent<engine::RectTransform>();
+        rt.anchorMin = rt.anchorMax = {0, 0};
+        rt.pivot = {0, 0};
+        rt.anchoredPosition = pos;
+        rt.sizeDelta = size;
+        return go;
+    }
+    engine::Image& ImageAt(const std::string& name, GameObject& parent, Vector2 pos, Vector2 size, engine::Color c) {
+        auto& image = Node(name, parent, pos, size).AddComponent<engine::Image>();
+        image.color = c;
+        return image;
+    }
+
+    void Paint() { engine::UiPainter().Paint(scene, *drawList); }
+
+    static ImU32 U32(engine::Color c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
+
+    // Indices of the vertices drawn in colour.
+    std::vector<int> VerticesOf(ImU32 colour) const {
+        std::vector<int> found;
+        for (int i = 0; i < drawList->VtxBuffer.Size; ++i)
+            if (drawList->VtxBuffer[i].col == colour) found.push_back(i);
+        return found;
+    }
+    // The bounding box of the vertices drawn in colour: min x, min y, max x, max y.
+    std::vector<float> BoxOf(ImU32 colour) const {
+        std::vector<float> box{1e9f, 1e9f, -1e9f, -1e9f};
+        for (int i : VerticesOf(colour)) {
+            const ImVec2 p = drawList->VtxBuffer[i].pos;
+            box = {std::min(box[0], p.x), std::min(box[1], p.y), std::max(box[2], p.x), std::max(box[3], p.y)};
+        }
+        return box;
+    }
+};
+
+const engine::Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1}, kWhite{1, 1, 1, 1}, kCashGreen{0.2f, 0.7f, 0.3f, 1};
+
+TEST_F(UiPainterTest, PanelAndButtonLandWhereTheirRectsAreWithTheLabelAndItsIcon) {
+    GameObject& screen = Canvas("Screen", 0);
+    engine::Image& panel = ImageAt("Panel", screen, {40, 100}, {200, 120}, kRed);
+    engine::Image& button = ImageAt("Button", panel.gameObject(), {20, 20}, {100, 40}, kBlue);
+    GameObject& label = Node("Label", button.gameObject(), {0, 0}, {100, 40});
+    auto& text = label.AddComponent<engine::Text>();
+    text.color = kWhite;
+    text.fontSize = 16;
+    text.SetText("Buy <sprite=1>");
+    Paint();
+
+    ASSERT_EQ(VerticesOf(U32(kRed)).size(), 4u) << "one plain rectangle";
+    // y flips: the draw list counts from the top of the 960 px screen.
+    EXPECT_EQ(BoxOf(U32(kRed)), (std::vector<float>{40, 740, 240, 860}));
+    EXPECT_EQ(BoxOf(U32(kBlue)), (std::vector<float>{60, 800, 160, 840}));
+    EXPECT_LT(VerticesOf(U32(kRed)).back(), VerticesOf(U32(kBlue)).front()) << "parents under children";
+
+    const auto glyphs = BoxOf(U32(kWhite));
+    const auto icon = BoxOf(U32(kCashGreen));
+    ASSERT_FALSE(VerticesOf(U32(kWhite)).empty());
+    ASSERT_FALSE(VerticesOf(U32(kCashGreen)).empty()) << "the cash sprite is drawn as a green note";
+    EXPECT_GE(glyphs[0], 60);
+    EXPECT_LE(icon[2], 160) << "the centred line fits the button";
+    EXPECT_GT(icon[0], glyphs[2] - 1) << "the icon follows the word";
+    EXPECT_GT(glyphs[1], 800);
+    EXPECT_LT(glyphs[3], 840);
+}
+
+TEST_F(UiPainterTest, CanvasesDrawInSortingOrderAndHiddenOnesNotAtAll) {
+    const engine::Color kTop{0, 1, 0, 1}, kBottom{1, 1, 0, 1}, kHidden{1, 0, 1, 1};
+    ImageAt("Top", Canvas("High", 5), {0, 0}, {50, 50}, kTop);
+    ImageAt("Bottom", Canvas("Low", 1), {0, 0}, {50, 50}, kBottom);
+    GameObject& off = Canvas("Off", 9);
+    ImageAt("Hidden", off, {0, 0}, {50, 50}, kHidden);
+    off.GetComponent<engine::Canvas>()->SetEnabled(false);
+    GameObject& nested = Canvas("Nested", 0);
+    GameObject& inner = Node("Inner", nested, {}, {540, 960});
+    inner.AddComponent<engine::Canvas>().SetEnabled(false); // a disabled nested canvas hides its subtree
+    ImageAt("InnerImage", inner, {0, 0}, {10, 10}, kHidden);
+    Paint();
+
+    ASSERT_FALSE(VerticesOf(U32(kTop)).empty());
+    EXPECT_LT(VerticesOf(U32(kBottom)).back(), VerticesOf(U32(kTop)).front());
+    EXPECT_TRUE(VerticesOf(U32(kHidden)).empty());
+}
+
+TEST_F(UiPainterTest, GroupAlphaMaskClipAndFillAmount) {
+    GameObject& screen = Canvas("Screen", 0);
+    engine::Image& faded = ImageAt("Faded", screen, {0, 0}, {100, 100}, kRed);
+    faded.gameObject().AddComponent<engine::CanvasGroup>().alpha = 0.5f;
+    ImageAt("FadedChild", faded.gameObject(), {10, 10}, {10, 10}, kBlue);
+
+    GameObject& viewport = Node("Viewport", screen, {200, 200}, {100, 100});
+    viewport.AddComponent<engine::Mask>().showMaskGraphic = false;
+    viewport.AddComponent<engine::Image>().color = kWhite;
+    ImageAt("Content", viewport, {-50, -50}, {400, 400}, {0, 1, 1, 1});
+
+    engine::Image& bar = ImageAt("Bar", screen, {0, 400}, {200, 20}, {1, 0.5f, 0, 1});
+    bar.SetFillAmount(0.25f);
+    Paint();
+
+    EXPECT_FALSE(VerticesOf(U32({1, 0, 0, 0.5f})).empty()) << "the group's alpha fades the node";
+    EXPECT_FALSE(VerticesOf(U32({0, 0, 1, 0.5f})).empty()) << "and everything below it";
+    EXPECT_TRUE(VerticesOf(U32(kWhite)).empty()) << "the mask's own graphic is not shown";
+
+    bool clipped = false;
+    for (const ImDrawCmd& cmd : drawList->CmdBuffer)
+        clipped |= cmd.ClipRect.x == 200 && cmd.ClipRect.y == 660 && cmd.ClipRect.z == 300 && cmd.ClipRect.w == 760;
+    EXPECT_TRUE(clipped) << "the mask clips its subtree to its rectangle";
+
+    EXPECT_EQ(BoxOf(U32({1, 0.5f, 0, 1})), (std::vector<float>{0, 540, 50, 560})) << "a quarter filled from the left";
+}
+
+} // namespace
