@@ -5,8 +5,10 @@
 
 namespace engine {
 
+class Collider;
 class GameObject;
 class Scene;
+struct Collision;
 
 // A behaviour attached to a GameObject. Lifecycle hooks are called by the scene:
 // Awake once when the object first becomes active, OnEnable/OnDisable as it becomes live or not,
@@ -37,6 +39,10 @@ public:
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
+    // Physics notices, delivered after the fixed step that produced them (engine/physics).
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
 
 protected:
     // Components that take the per-frame Update call say so at construction.
