@@ -1,0 +1,93 @@
+#include "engine/core/Screen.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInputFeed.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using engine::input::InputScript;
+using engine::input::InputScriptError;
+
+TEST(InputScript, BadLinesAreRefusedWithTheirLineNumber) {
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"0.5 tap 10", "script:1: expected: <time> tap <x> <y> [<duration>]"},
+        {"# fine\n\n1 jump 3 4", "script:3: unknown action \"jump\""},
+        {"x tap 1 2", "script:1: \"x\" is not a number"},
+        {"-1 back", "script:1: \"-1\" is below"},
+        {"1 hold 5 5 -2", "script:1: \"-2\" is below"},
+        {"1 pinch-step 0", "script:1: a pinch step's ratio must be above 0"},
+        {"1 swipe 0 0 10 10", "script:1: expected: <time> swipe"},
+        {"2", "script:1: expected an action after the time"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        try {
+            InputScript::Parse(c.text, "script");
+            ADD_FAILURE() << "accepted";
+        } catch (const InputScriptError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_THROW(InputScript::Load(std::filesystem::path(QV_TEST_FIXTURES) / "input" / "missing.txt"),
+                 InputScriptError);
+}
+
+// Plays a script through the input step and writes, frame by frame, what the recognisers made of it.
+std::string Replay(const InputScript& script, int frames) {
+    engine::Screen::SetSize(540, 960);
+    engine::input::InputFeed feed;
+    engine::input::ScriptedInputFeed player(script, feed);
+    engine::input::InputSystem input(feed);
+    std::string log;
+    int frame = 0;
+    auto note = [&](const std::string& what) { log += std::to_string(frame) + " " + what + "\n"; };
+    using engine::input::Finger;
+    input.taps().SetListener([&](const Finger& f) {
+        note("tap " + std::to_string(int(f.screenPosition.x)) + "," + std::to_string(int(f.screenPosition.y)));
+    });
+    input.holds().onHoldStart.Subscribe(&log, [&](const Finger&) { note("hold start"); });
+    input.holds().onHoldEnd.Subscribe(&log, [&](const Finger&) { note("hold end"); });
+    input.swipes().onSwipe.Subscribe(&log, [&](const Finger& f) {
+        note("swipe " + std::to_string(int(f.ScaledSwipeDelta().y)));
+    });
+    input.pinches().onGesture.Subscribe(&log, [&](const engine::input::Gesture& g) {
+        if (g.pinchRatio > 1.001f) note("pinch in " + std::to_string(g.fingerCount));
+        if (g.pinchRatio < 0.999f) note("pinch out " + std::to_string(g.fingerCount));
+    });
+    for (frame = 1; frame <= frames; ++frame) {
+        player.Advance(1.0f / 60);
+        input.Step(1.0f / 60);
+        if (input.backKeyReleased()) note("back");
+    }
+    if (!player.finished()) log += "unfinished\n";
+    return log;
+}
+
+TEST(ScriptedInputFeed, ReplaysAScriptTheSameWayEveryRun) {
+    const InputScript script = InputScript::Load(std::filesystem::path(QV_TEST_FIXTURES) / "input" / "session.txt");
+    const std::string first = Replay(script, 200);
+    EXPECT_EQ(first, Replay(script, 200));
+
+    // At 60 frames a second an action at t starts in frame 60 t. The two-finger pinch closes in
+    // every frame after it went down until its fingers lift (and they make no swipes), then comes
+    // the wheel step.
+    std::string pinches;
+    for (int frame = 133; frame <= 143; ++frame) pinches += std::to_string(frame) + " pinch in 2\n";
+    EXPECT_EQ(first, "9 tap 100,100\n"
+                     "60 hold start\n"
+                     "78 hold end\n"
+                     "111 swipe 500\n" +
+                         pinches +
+                         "156 pinch in 2\n"
+                         "168 back\n");
+}
+
+} // namespace
