@@ -11,6 +11,7 @@ struct AppOptions {
     std::optional<double> seconds;  // stop after this much game time (unscaled)
     std::optional<float> fixedDt;   // unscaled seconds per frame; headless default 1/60
     std::filesystem::path dataDir;  // saves and logs
+    std::optional<std::filesystem::path> screenshot; // PNG of the last frame of a windowed run
     bool help = false;
 
     // Parses argv; throws std::invalid_argument with a message naming the bad option.

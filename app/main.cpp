@@ -5,6 +5,7 @@
 #include "core/data/GlobalVariablesHolder_SO.h"
 #include "core/data/ShippedContent.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputFeed.h"
 #include "engine/platform/Clocks.h"
 #include "engine/platform/Reachability.h"
 #include "engine/platform/UnbiasedClock.h"
@@ -12,13 +13,20 @@
 #include "engine/services/Settings.h"
 #include "engine/store/SqlitePreferenceStore.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <optional>
+#include <stdexcept>
 #include <thread>
+
+#ifdef QV_HAS_DESKTOP
+#include "engine/desktop/DesktopSession.h"
+#endif
 
 namespace {
 
@@ -40,6 +48,22 @@ double SteadySeconds() {
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
+bool DisplayAvailable() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* value = std::getenv(name); value && *value) return true;
+    return false;
+}
+
+// The game opens its window unless told to run headless or there is nowhere to show it.
+bool WantsWindow(const AppOptions& options) {
+#ifdef QV_HAS_DESKTOP
+    return !options.headless && DisplayAvailable();
+#else
+    (void)options;
+    return false;
+#endif
+}
+
 void PrintStatus(const GameHost& host, long frame) {
     const auto& globals = GlobalVariablesHolder_SO::Instance();
     std::printf("frame %ld  session %.1f s  %s\n", frame, globals.TimeSinceSessionStart,
@@ -57,9 +81,13 @@ int Run(const AppOptions& options) {
     engine::SystemReachability reachability;
     engine::LocalRemoteConfigService remoteConfig(settings);
 
+    const bool windowed = WantsWindow(options);
+    if (options.screenshot && !windowed)
+        throw std::runtime_error("--screenshot needs the window: a display and no --headless");
+
     // A bounded run steps fixed frames as fast as it can, so that it is repeatable; an open run
-    // keeps pace with the wall clock.
-    const bool bounded = options.frames || options.seconds;
+    // keeps pace with the wall clock, and in the window takes each frame's real length.
+    const bool bounded = options.frames || options.seconds || options.screenshot;
     const float dt = options.fixedDt.value_or(1.0f / 60.0f);
     double simulated = 0;
     engine::Loop::RealtimeSource realtime;
@@ -70,26 +98,65 @@ int Run(const AppOptions& options) {
 
     GameHost host(PlatformServices{&store, &unbiasedClock, &reachability, &remoteConfig, &settings}, realtime);
 
+    engine::input::InputFeed pointerInput;
+#ifdef QV_HAS_DESKTOP
+    std::optional<engine::desktop::DesktopSession> desktop;
+    if (windowed) desktop.emplace(host.loop(), pointerInput);
+#endif
+
     const long frameLimit = options.frames ? *options.frames
                             : options.seconds ? static_cast<long>(*options.seconds / dt + 0.5)
+                            : options.screenshot ? 1
                                               : -1;
     double nextStatus = 1.0;
     double started = SteadySeconds();
+#ifdef QV_HAS_DESKTOP
+    double frameStart = started;
+#endif
     long frame = 0;
-    while (!quitSignal && (frameLimit < 0 || frame < frameLimit)) {
-        simulated += dt;
-        host.RunFrame(dt);
+    while (!quitSignal && !host.loop().quitRequested() && (frameLimit < 0 || frame < frameLimit)) {
+        float step = dt;
+#ifdef QV_HAS_DESKTOP
+        if (desktop) {
+            if (!desktop->PollEvents()) break;
+            if (desktop->dormant()) continue; // in the background the game does not run
+            if (options.screenshot && frame + 1 == frameLimit) desktop->CaptureNextFrame();
+            if (!bounded) {
+                // A frame lasts what it really took, but at most a tenth of a second, so that a
+                // stall or a spell in the background does not leap the game ahead.
+                constexpr double kLongestFrame = 0.1;
+                const double now = SteadySeconds();
+                if (frame > 0) step = static_cast<float>(std::min(now - frameStart, kLongestFrame));
+                frameStart = now;
+            }
+        }
+#endif
+        simulated += step;
+        host.RunFrame(step);
         ++frame;
         const double elapsed = bounded ? simulated : SteadySeconds() - started;
         if (elapsed >= nextStatus) {
             PrintStatus(host, frame);
             nextStatus += 1.0;
         }
-        if (!bounded) {
-            const double ahead = simulated - (SteadySeconds() - started);
-            if (ahead > 0) std::this_thread::sleep_for(std::chrono::duration<double>(ahead));
+        if (bounded) continue;
+#ifdef QV_HAS_DESKTOP
+        if (desktop) {
+            // Without vsync (a virtual display) frames would spin: hold each to one fixed step.
+            const double spare = dt - (SteadySeconds() - frameStart);
+            if (spare > 0) std::this_thread::sleep_for(std::chrono::duration<double>(spare));
+            continue;
         }
+#endif
+        const double ahead = simulated - (SteadySeconds() - started);
+        if (ahead > 0) std::this_thread::sleep_for(std::chrono::duration<double>(ahead));
     }
+#ifdef QV_HAS_DESKTOP
+    if (options.screenshot) {
+        if (!desktop->lastCapture() || !desktop->lastCapture()->WritePng(*options.screenshot))
+            throw std::runtime_error("cannot write the screenshot " + options.screenshot->string());
+    }
+#endif
     host.Quit();
     std::printf("stopped after %ld frames\n", frame);
     return 0;

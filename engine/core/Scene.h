@@ -44,6 +44,15 @@ public:
                     if (auto* typed = dynamic_cast<T*>(c.get())) result.push_back(typed);
         return result;
     }
+    // The same into a list the caller keeps, so that a per-frame search allocates nothing.
+    template <typename T>
+    void FindObjectsOfType(std::vector<T*>& out) const {
+        out.clear();
+        for (const auto& object : objects_)
+            if (object->activeInHierarchy())
+                for (const auto& c : object->components())
+                    if (auto* typed = dynamic_cast<T*>(c.get())) out.push_back(typed);
+    }
     std::size_t ObjectCount() const { return objects_.size(); }
 
     RoutineScheduler& routines() { return routines_; }

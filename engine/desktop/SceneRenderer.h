@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/camera/Matrix4x4.h"
+#include "engine/core/Math.h"
+#include "engine/desktop/GlFunctions.h"
+#include "engine/desktop/PrimitiveGeometry.h"
+
+#include <vector>
+
+namespace engine {
+class PrimitiveMesh;
+class Scene;
+} // namespace engine
+
+namespace engine::desktop {
+
+class PoseHints;
+
+// Draws every enabled PrimitiveMesh of a scene in its flat colour under one directional light,
+// seen through the scene's main camera, or through a fixed overview of the court when the scene
+// has no live camera. Needs the window's OpenGL context current while it lives.
+class SceneRenderer {
+public:
+    explicit SceneRenderer(const GlFunctions& gl);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // Not owned; none draws every mesh as it stands.
+    void SetPoseHints(const PoseHints* hints) { poseHints_ = hints; }
+
+    void Render(const Scene& scene, int pixelWidth, int pixelHeight);
+
+private:
+    struct GpuMesh {
+        unsigned vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
+        int indexCount = 0;
+    };
+    struct TorusMesh {
+        int ratioKey = 0; // tube ratio in hundredths
+        GpuMesh mesh;
+    };
+
+    GpuMesh Upload(const MeshData& data);
+    void Release(GpuMesh& mesh);
+    const GpuMesh& TorusFor(float tubeRatio);
+    void DrawMesh(const PrimitiveMesh& mesh, const Matrix4x4& viewProjection);
+    void DrawPart(const GpuMesh& mesh, const Matrix4x4& model, const Matrix4x4& viewProjection);
+
+    const GlFunctions& gl_;
+    unsigned program_ = 0;
+    int mvpLocation_ = -1, normalMatrixLocation_ = -1, colorLocation_ = -1, lightLocation_ = -1;
+    GpuMesh box_, sphere_, cylinder_, plane_;
+    std::vector<TorusMesh> tori_;
+    std::vector<PrimitiveMesh*> meshes_; // reused every frame
+    const PoseHints* poseHints_ = nullptr;
+};
+
+} // namespace engine::desktop

@@ -1,0 +1,171 @@
+#include "DesktopTestSupport.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/core/Loop.h"
+#include "engine/core/PrimitiveMesh.h"
+#include "engine/core/Scene.h"
+#include "engine/desktop/DesktopSession.h"
+#include "engine/desktop/PoseHints.h"
+#include "tests/support/TempDir.h"
+
+#include <imgui.h>
+#include <stb_image.h>
+
+#include <optional>
+
+namespace {
+
+using engine::Color;
+using engine::PrimitiveMesh;
+using engine::PrimitiveShape;
+using engine::Vector3;
+using qvtest::Count;
+using qvtest::Hue;
+
+constexpr Color kFloor{0.9f, 0.5f, 0.1f, 1};  // orange boards
+constexpr Color kRim{0.9f, 0.05f, 0.05f, 1};  // red hoop ring
+constexpr Color kShirt{0.1f, 0.8f, 0.2f, 1};  // green player
+
+// A court in miniature: the floor, a hoop ring near (1, 3.3, 0) on a pole, and a player figure
+// of primitives at a slot, seen by a slot camera that looks at the hoop.
+struct MiniCourt {
+    engine::Scene scene;
+    engine::Loop loop{scene, [] { return 0.0; }};
+    engine::GameObject* figure = nullptr;
+    engine::GameObject* mainCamera = nullptr;
+
+    MiniCourt() {
+        engine::camera::CameraBrain::Attach(loop);
+        Add("Floor", PrimitiveShape::Plane, {0, 0, 0}, {30, 1, 30}, kFloor);
+        Add("Hoop/Ring", PrimitiveShape::Torus, {1, 3.3f, 0}, {0.9f, 0.12f, 0}, kRim);
+        Add("Hoop/Pole", PrimitiveShape::Cylinder, {2.2f, 1.6f, 0}, {0.15f, 3.2f, 0}, {0.3f, 0.3f, 0.3f, 1});
+        figure = &scene.CreateGameObject("Player");
+        figure->localPosition = {-3, 0, 1.2f};
+        Add("Body", PrimitiveShape::Capsule, {0, 0.9f, 0}, {0.6f, 1.8f, 0}, kShirt, figure);
+        Add("Head", PrimitiveShape::Sphere, {0, 2.0f, 0}, {0.35f, 0, 0}, kShirt, figure);
+
+        auto& lookAt = scene.CreateGameObject("Hoop Look At");
+        lookAt.localPosition = {1, 3.0f, 0};
+        auto& slotCamera = scene.CreateGameObject("Slot Camera");
+        slotCamera.localPosition = {-8, 2.8f, 0};
+        slotCamera.AddComponent<engine::camera::VirtualCamera>().lookAt = &lookAt;
+        mainCamera = &scene.CreateGameObject("Main Camera");
+        mainCamera->SetTag("MainCamera");
+        mainCamera->AddComponent<engine::camera::Camera>();
+        mainCamera->AddComponent<engine::camera::CameraBrain>();
+    }
+
+    void Add(const char* name, PrimitiveShape shape, Vector3 position, Vector3 size, Color color,
+             engine::GameObject* parent = nullptr) {
+        auto& object = scene.CreateGameObject(name, parent);
+        object.localPosition = position;
+        auto& mesh = object.AddComponent<PrimitiveMesh>();
+        mesh.shape = shape;
+        mesh.size = size;
+        mesh.color = color;
+    }
+};
+
+class SceneRendererTest : public qvtest::DesktopTest {
+protected:
+    void SetUp() override {
+        DesktopTest::SetUp();
+        if (IsSkipped()) return;
+        session.emplace(court.loop, feed);
+    }
+    void TearDown() override { session.reset(); }
+
+    engine::desktop::FrameImage Frame() {
+        session->PollEvents();
+        session->CaptureNextFrame();
+        court.loop.RunFrame(1.0f / 60);
+        EXPECT_TRUE(session->lastCapture().has_value());
+        return session->lastCapture().value_or(engine::desktop::FrameImage{});
+    }
+
+    MiniCourt court;
+    engine::input::InputFeed feed;
+    std::optional<engine::desktop::DesktopSession> session;
+};
+
+TEST_F(SceneRendererTest, TheFrameShowsTheFloorTheHoopAndTheFigureInTheirColours) {
+    const auto frame = Frame();
+    ASSERT_EQ(frame.width, 540);
+    ASSERT_EQ(frame.height, 960);
+    const auto floor = Count(frame, Hue::Orange), rim = Count(frame, Hue::Red), figure = Count(frame, Hue::Green);
+    const long all = static_cast<long>(frame.width) * frame.height;
+    EXPECT_GT(floor.pixels, all / 5);
+    EXPECT_GT(floor.CentreY(), frame.height * 0.6); // the floor fills the lower part
+    EXPECT_GT(rim.pixels, 200);
+    EXPECT_GT(figure.pixels, 1500);
+    // The slot camera looks at the hoop: the ring sits near the middle, the player below and to the
+    // side of it (the player stands at +z, which is the camera's left).
+    EXPECT_NEAR(rim.CentreX(), frame.width / 2.0, frame.width * 0.1);
+    EXPECT_LT(figure.CentreX(), frame.width / 2.0);
+    EXPECT_GT(figure.CentreY(), rim.CentreY());
+}
+
+TEST_F(SceneRendererTest, ThePngFileHoldsTheCapturedFrame) {
+    const auto frame = Frame();
+    qvtest::TempDir dir;
+    const auto file = dir / "frame.png";
+    ASSERT_TRUE(frame.WritePng(file));
+    int width = 0, height = 0, channels = 0;
+    stbi_uc* decoded = stbi_load(file.c_str(), &width, &height, &channels, 4);
+    ASSERT_NE(decoded, nullptr) << stbi_failure_reason();
+    EXPECT_EQ(width, frame.width);
+    EXPECT_EQ(height, frame.height);
+    EXPECT_TRUE(std::equal(frame.rgba.begin(), frame.rgba.end(), decoded));
+    stbi_image_free(decoded);
+    EXPECT_FALSE(frame.WritePng(dir / "missing-folder" / "frame.png"));
+}
+
+TEST_F(SceneRendererTest, DisabledMeshesAndInactiveObjectsAreNotDrawn) {
+    court.figure->GetComponentInChildren<PrimitiveMesh>()->SetEnabled(false); // the body
+    const long withHeadOnly = Count(Frame(), Hue::Green).pixels;
+    court.figure->SetActive(false);
+    EXPECT_EQ(Count(Frame(), Hue::Green).pixels, 0);
+    EXPECT_GT(withHeadOnly, 0);
+}
+
+TEST_F(SceneRendererTest, WithoutACameraTheCourtIsSeenFromTheDefaultView) {
+    court.mainCamera->SetActive(false);
+    const auto frame = Frame();
+    EXPECT_GT(Count(frame, Hue::Orange).pixels, frame.width * frame.height / 5);
+    EXPECT_GT(Count(frame, Hue::Green).pixels, 0);
+}
+
+// Animated figures bend their parts at draw time through the pose hints; the game's transforms
+// stay where they are.
+TEST_F(SceneRendererTest, PoseHintsMoveAFiguresPartsOnlyOnScreen) {
+    struct Lean : engine::desktop::PoseHints {
+        bool Adjust(const PrimitiveMesh& mesh, Vector3& offset, engine::Quaternion&) const override {
+            if (mesh.gameObject().parent() == nullptr || mesh.gameObject().parent()->name() != "Player") return false;
+            offset = {0, 0, -1.5f}; // towards the camera's right
+            return true;
+        }
+    } lean;
+    const double before = Count(Frame(), Hue::Green).CentreX();
+    session->SetPoseHints(&lean);
+    const double after = Count(Frame(), Hue::Green).CentreX();
+    EXPECT_GT(after, before + 40);
+    EXPECT_EQ(court.figure->WorldPosition(), (Vector3{-3, 0, 1.2f}));
+}
+
+TEST_F(SceneRendererTest, TheUiPainterDrawsOverTheSceneEveryFrame) {
+    int frames = 0;
+    session->SetUiPainter([&frames](ImDrawList& list) {
+        ++frames;
+        list.AddRectFilled({20, 20}, {120, 80}, IM_COL32(255, 0, 255, 255));
+    });
+    const auto frame = Frame();
+    EXPECT_EQ(frames, 1);
+    const auto patch = Count(frame, Hue::Magenta);
+    EXPECT_EQ(patch.pixels, 100 * 60);
+    EXPECT_NEAR(patch.CentreX(), 69.5, 0.01);
+    EXPECT_NEAR(patch.CentreY(), 49.5, 0.01); // measured from the top, as ImGui counts
+}
+
+} // namespace
