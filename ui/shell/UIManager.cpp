@@ -3,6 +3,7 @@
 #include "core/bootstrap/ReferenceManager.h"
 #include "engine/core/CallTrace.h"
 #include "goals/tutorial/TutorialManager.h"
+#include "ui/shell/OfflineEarningsPanel.h"
 #include "services/GDPRConsentManager.h"
 
 void UIManager::InitBeforeServices() { engine::CallTrace::Mark("UIManager::InitBeforeServices"); }
@@ -10,6 +11,7 @@ void UIManager::InitBeforeServices() { engine::CallTrace::Mark("UIManager::InitB
 void UIManager::Init(ReferenceManager& referenceManager) {
     engine::CallTrace::Mark("UIManager::Init");
     referenceManager_ = &referenceManager;
+    if (offlineEarningsPanel) offlineEarningsPanel->Init(referenceManager);
 }
 
 void UIManager::InitStartBeforeServices() { engine::CallTrace::Mark("UIManager::InitStartBeforeServices"); }
