@@ -1,14 +1,122 @@
 #pragma once
 
+#include "core/data/GameEnums.h"
 #include "engine/core/Math.h"
 
-#include <cmath>
+#include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
-// The economy query service. For now only its static parser of abbreviated numbers.
+namespace engine {
+class DataReader;
+}
+class BoosterTimer;
+class Card_Booster_SO;
+class Card_Player_SO;
+class Map_SO;
+class ReferenceManager;
+class Slot_SO;
+
+// The economy query service the screens, offers, notifications and managers ask: income and XP
+// per second, rewards worth minutes of income, the time to the next user level, stat display
+// values, cards per star, booster timers and counts, courts, slots and players. It answers from
+// the live definitions and changes nothing, except the active player's stamina for the tutorials.
 class CalculatorHelper_SO {
 public:
+    static constexpr const char* ResourceName = "Helpers/Calculator Helper";
+    static CalculatorHelper_SO& Instance();
+
+    // The least cash of a minutes-of-income reward.
+    double minimumCashFor1minute = 1000;
+    // {"minimumCashFor1minute": number} (optional).
+    void Load(const engine::DataReader& data);
+    // The registry the active-player answers come from; set once the game's managers exist.
+    void SetReferenceManager(ReferenceManager* referenceManager) { _referenceManager = referenceManager; }
+
+    using TimerList = std::vector<std::shared_ptr<BoosterTimer>>;
+
+    // Income and XP.
+    double FinalIncomePerSecond() const;
+    double BaseIncomePerSecond() const;
+    double BoostedIncomePerSecond() const;
+    double GetCourtBoostedIncomePerSecond(int mapId) const;
+    double GetCourtBoostedIncomePerMinute(int mapId) const { return GetCourtBoostedIncomePerSecond(mapId) * 60; }
+    double GetPlayerIncomePerSecond(const Card_Player_SO& card) const;
+    double GetPlayerIncomePerMinute(const Card_Player_SO& card) const;
+    float GetPlayerShotPerSecond(const Card_Player_SO& card) const;
+    float GetCurrentPlayerShotPerSecond(const Card_Player_SO& card) const;
+    // Over every seated card of every court, from final stats.
+    double GetXpPerSecond() const;
+    // The court with the strictly highest boosted income (the first of equals); -1 when none earns.
+    int GetMostProfitableMapId() const;
+    double GetAllIncomeForMinutesNOTMultipliedByLevel(int minutes) const;
+    // max(minimumCashFor1minute, final income per second x 60 x minutes x the fame milestone).
+    double GetFinalIncomeMultipliedByFameLevel(int minutes) const { return GetAllIncomeForMinutesMultipliedByLevel(static_cast<float>(minutes)); }
+    double GetAllIncomeForMinutesMultipliedByLevel(float minutes) const;
+    // Seconds to the next user level with the app closed (a fifth of the XP rate), the remaining
+    // double-XP window counted at the campaign ratio.
+    double GetLevelUpSecondsIncludedDoubleXp() const;
+
+    // Stat display. A stat outside the four throws std::out_of_range naming "statType".
+    void GetFinalStatAmountAndIsBoosted(const Card_Player_SO& card, StatType stat, double& value, bool& isBoosted) const;
+    double GetBonusStatAmount(const Card_Player_SO& card, StatType stat) const;
+    int GetBonusStatAmountAsPercentage(const Card_Player_SO& card, StatType stat) const;
+
+    // Cards per star (cardsNeededForNextStar is cumulative per star row).
+    int GetTotalCardCountFromRelativeCardCount(Rarity rarity, int star, int relative) const;
+    int GetRelativeCardCountFromTotalCardCount(Rarity rarity, int star, int total) const;
+    int GetRelativeRequiredCardCountAtStar(Rarity rarity, int star) const;
+
+    // Boosters.
+    TimerList GetGlobalBoosterTimers() const;
+    TimerList GetMapBoosterTimers() const;
+    TimerList GetPlayerBoosterTimers() const;
+    TimerList GetGlobalBoosterCooldownTimers() const;
+    TimerList GetMapBoosterCooldownTimers() const;
+    TimerList GetPlayerBoosterCooldownTimers() const;
+    TimerList GetMapBoosterTimersForActiveMap() const;
+    TimerList GetMapBoosterCooldownTimersForActiveMap() const;
+    TimerList GetPlayerBoosterTimersForActivePlayer() const;
+    TimerList GetPlayerBoosterCooldownTimersForActivePlayer() const;
+    std::shared_ptr<BoosterTimer> GetBoosterCooldownTimer(const Card_Booster_SO& booster) const;
+    BoosterCategory GetBoosterCategory(const Card_Booster_SO& booster) const;
+    int GetBoostersCount() const;
+    int GetBoosterCount(BoosterType type) const;
+    Card_Booster_SO* GetBooster(int id) const;
+    float GetGlobalBoosterMoneyMultiplier() const;
+
+    // Courts, slots and players.
+    Map_SO* GetActiveMap() const;
+    Map_SO* GetMap(int mapId) const;
+    std::vector<Slot_SO*> GetMapSlots(int mapId) const;
+    std::vector<Card_Player_SO*> GetPlayersInSlots(int mapId) const;
+    Slot_SO* GetFirstAssignedSlotForActiveMap() const;
+    Map_SO* GetMapOfThePlayer(int playerId) const;
+    int GetTotalFloorLevel(int mapId) const;
+    int GetTotalSeatsLevel(int mapId) const;
+    int GetTotalHoopLevel(int mapId) const;
+    int GetTotalCourtSubLevel(int level, int subLevel) const;
+    bool CheckCourtIsUnlockable(const Map_SO& court) const;
+    bool CheckCourtIsUnlockableExceptCashRequirement(const Map_SO& court) const;
+    Map_SO* CheckNewCourtIsAvailable() const;
+    Map_SO* GetNextCourt() const;
+    Slot_SO* LastUnlockedSlot() const;
+    bool CheckIsUnassignedPlayerExist() const;
+    Card_Player_SO* GetActivePlayer() const;
+    void SetActivePlayerStamina(float stamina) const;
+    Card_Player_SO* GetPlayer(int id) const;
+    const std::vector<Card_Player_SO*>& GetPlayerCards() const;
+    int GetTotalFameSubLevels() const;
+
+    // Helpers.
+    static float ConvertRange(float x0, float x1, float y0, float y1, float v);
+    static float Remap(float x0, float x1, float y0, float y1, float v);
+    static float GetLogaritmicVolume(float v);
+    // "hh:mm:ss": the hours of the day part, minutes and seconds with two digits each (whole days are not shown).
+    static std::string FormatTime(double seconds);
+
     // An abbreviated number: a decimal mantissa (digits, optionally a point and more digits) and at
     // most one known suffix, K (10^3), M (10^6), B (10^9) or A (10^12), with blanks allowed around
     // the whole text: "15K" is 15000, "1.5K" 1500, "3M" 3 million, "2A" 2 x 10^12, "250" 250.
@@ -16,7 +124,6 @@ public:
     // keeps its authored value. The decimal point is
     // shifted in the text before it is read, so "0.1A" is exactly 100000000000.
     static std::optional<double> ToNumber(std::string_view text);
-
     // The zeros of a suffix letter: "K" 3, "M" 6, "B" 9, "A" 12, "" 0; none for any other text.
     static std::optional<int> LetterToZeros(std::string_view letter);
 
@@ -24,6 +131,12 @@ public:
     static float CollisionVelocityForSound(engine::Vector3 relativeVelocity) {
         return engine::Vector3::Dot(relativeVelocity, relativeVelocity) * 0.007f;
     }
-    // A volume slider value (0..1) as mixer decibels: -80 below 0.01, else 60 x log10 of it.
-    static float GetLogaritmicVolume(float value) { return value < 0.01f ? -80.f : 60.f * std::log10(value); }
+
+private:
+    ReferenceManager* _referenceManager = nullptr;
 };
+
+// Arithmetic on doubles used by the reward texts.
+namespace DoubleExtensions {
+inline double SecondsMultipliedByIncomeTime(double value, int minutes) { return value * 60 * minutes; }
+} // namespace DoubleExtensions

@@ -1,6 +1,6 @@
 #pragma once
 
-// An object ticked by its owner every frame (the runtime players, their manager, the shooting drivers).
+// An object ticked every frame by its owner (players, the players manager, shooting drivers).
 class ITickable {
 public:
     virtual ~ITickable() = default;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-// What a player stat level-up reports beyond the economy: the analytics event
-// `AnalyticsManager::LogPlayerStatUpgrade`. The analytics front door is built above the economy,
+// What player progress and seating report beyond the economy: the analytics events of a stat
+// level-up, a ready star-up and the players on the shown court. The analytics front door is built above the economy,
 // so it reaches it through this seam and installs an implementation when it starts; until then
 // the event goes to a sink that does nothing.
 class PlayerUpgradeEffects {
@@ -12,6 +12,10 @@ public:
 
     // AnalyticsManager::LogPlayerStatUpgrade(statName, level): the stat's member name and its new level.
     virtual void LogPlayerStatUpgrade(const std::string& statName, int level) = 0;
+    // AnalyticsManager::LogPlayerStarUpReady(cardId, nextStar): a card has become ready for its next star.
+    virtual void LogPlayerStarUpReady(int /*cardId*/, int /*nextStar*/) {}
+    // AnalyticsManager::LogPlayersInCourt(count): the seated players of the shown court after a slot switch.
+    virtual void LogPlayersInCourt(int /*count*/) {}
 
     // The installed effects, or the sink that does nothing.
     static PlayerUpgradeEffects& Current();

@@ -23,7 +23,7 @@ ShootBasketIncome_Base::ShootBasketIncome_Base(ReferenceManager& referenceManage
 }
 
 bool ShootBasketIncome_Base::IsUserControlled() const {
-    return referenceManager.PlayersManager().ActivePlayer() == &playerSO;
+    return referenceManager.PlayersManager().ActivePlayer == &playerSO;
 }
 
 void ShootBasketIncome_Base::Tick(float deltaTime) {

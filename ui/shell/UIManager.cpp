@@ -5,6 +5,7 @@
 #include "ui/shell/MapTransitionPanel.h"
 #include "engine/core/CallTrace.h"
 #include "goals/tutorial/TutorialManager.h"
+#include "ui/shell/OfflineEarningsPanel.h"
 #include "services/GDPRConsentManager.h"
 
 void UIManager::InitBeforeServices() {
@@ -16,6 +17,7 @@ void UIManager::Init(ReferenceManager& referenceManager) {
     engine::CallTrace::Mark("UIManager::Init");
     referenceManager_ = &referenceManager;
     if (mapTransitionPanel) mapTransitionPanel->Init();
+    if (offlineEarningsPanel) offlineEarningsPanel->Init(referenceManager);
 }
 
 void UIManager::InitStartBeforeServices() { engine::CallTrace::Mark("UIManager::InitStartBeforeServices"); }

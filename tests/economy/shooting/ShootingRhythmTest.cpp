@@ -184,7 +184,7 @@ TEST(ShootingActivePlayerTest, TheActiveSlotDecidesWhoTheUserControls) {
     EventManager::OnActivePlayerChanged.Subscribe(&changes, [&](Card_Player_SO* p) { changes.push_back(p); });
     ShootBasketIncome_Active& driver = world.Start();
     EXPECT_TRUE(driver.IsActivePlayer());
-    EXPECT_EQ(world.playersManager.ActivePlayer(), &world.card);
+    EXPECT_EQ(world.playersManager.ActivePlayer, &world.card);
     EXPECT_TRUE(world.figure.IsActivePlayer());
 
     Slot_SO other;
