@@ -6,9 +6,11 @@ namespace engine {
 class GameObject;
 }
 
-// The object pools of the game scene as the court's effects use them: one pool per template, kept in
-// the game scene, with no spawn notice. The engine's pool service installs itself here when the game
-// starts; until one is installed nothing can be spawned.
+// The object pools of the game scene as the court's effects and balls use them: one pool per
+// template, kept in the game scene so that pooled objects outlive court scenes, with no spawn notice
+// beyond this: a spawned instance is active and a returned one inactive, so its components see their
+// enable and disable. The engine's pool service installs itself here when the game starts; until one
+// is installed nothing can be spawned.
 class ObjectPools {
 public:
     virtual ~ObjectPools() = default;

@@ -71,7 +71,7 @@ TEST(ShootingRhythmTest, ShotRequestsAreRefusedWhileAShotIsUnderWayOrThePlayerIs
         {"shooting", [](World& w, ShootBasketIncome_Active&) { w.animationEvents.OnShootStarted(); }},
         {"fast shooting", [](World& w, ShootBasketIncome_Active&) { w.animationEvents.OnFastShootStarted(); }},
         {"throwing", [](World& w, ShootBasketIncome_Active&) {
-             w.draws.Push({0.9, 0.5, 0.5});
+             w.draws.Push({0.9, 0.5, 0.5, 0.5});
              w.animationEvents.OnThrowBall();
          }},
         {"tired", [](World& w, ShootBasketIncome_Active&) { w.animationEvents.OnTiredIdleStarted(); }},

@@ -11,8 +11,6 @@
 #include "core/data/Slot_SO.h"
 #include "core/events/EventManager.h"
 #include "core/events/UIEventManager.h"
-#include "court/Ball.h"
-#include "court/BallsManager.h"
 #include "court/MapReferenceManager.h"
 #include "court/MoneyText.h"
 #include "court/MoneyTextManager.h"
@@ -30,6 +28,7 @@
 #include "engine/core/Loop.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Random.h"
+#include "tests/court/BallCourt.h"
 
 #include <filesystem>
 #include <memory>
@@ -101,29 +100,6 @@ public:
     }
 };
 
-// A ball that records its throw.
-class ThrownBall final : public Ball {
-public:
-    std::vector<int> throws;
-    void Throw(int playerId) override { throws.push_back(playerId); }
-};
-
-// The court's ball pool with one ball always at hand; records what each shooter asked for.
-class RecordingBallsManager final : public BallsManager {
-public:
-    struct Request {
-        engine::Vector3 errorVector;
-        bool isCritical, isShortShoot, isLongShoot;
-    };
-    std::vector<Request> requests;
-    ThrownBall* ball = nullptr;
-    Ball* InstantiateBall(ShootBasketIncome_Active&, engine::Vector3 errorVector, bool isCritical, bool isShortShoot,
-                          bool isLongShoot) override {
-        requests.push_back({errorVector, isCritical, isShortShoot, isLongShoot});
-        return ball;
-    }
-};
-
 // Pools that make a fresh object per spawn and keep the returned ones; each spawn copies the
 // template's MoneyText, if it has one.
 class FakePools final : public ObjectPools {
@@ -191,9 +167,10 @@ private:
     }
 };
 
-// A seated player's figure on the shown court with its registry, court, animator and ball: the
-// card (id 7) sits in slot index 1 at (2, 0, 3). Stats: 100 cash per shot, 2 s per shot,
-// accuracy 0.75, critical chance 0.25; stamina 100.
+// A seated player's figure on the shown court with its registry, court, animator, hoop and balls:
+// the card (id 7) sits in slot index 1 at (2, 0, 3), where its balls leave the hand. Stats: 100 cash
+// per shot, 2 s per shot, accuracy 0.75, critical chance 0.25; stamina 100. Each throw draws the
+// critical chance, the miss (radius, angle) and the ball's spin.
 struct World {
     FixtureRoot root;
     ScriptedDraws draws;
@@ -209,8 +186,8 @@ struct World {
 
     engine::GameObject& court = scene.CreateGameObject("court");
     MapReferenceManager& mapReferenceManager = court.AddComponent<MapReferenceManager>();
-    RecordingBallsManager& ballsManager = court.AddComponent<RecordingBallsManager>();
-    ThrownBall& ball = court.AddComponent<ThrownBall>();
+    balls::BallCourt ballCourt{scene, court};
+    BallsManager& ballsManager = ballCourt.ballsManager;
 
     engine::GameObject& figureObject = scene.CreateGameObject("figure");
     Player_InCourt& figure = figureObject.AddComponent<Player_InCourt>();
@@ -230,7 +207,6 @@ struct World {
         refs.SetMoneyTextManager(moneyTextManager);
         levelManager.Init(globals);
         mapReferenceManager.ballsManager = &ballsManager;
-        ballsManager.ball = &ball;
         figureObject.localPosition = {2, 0, 3};
         animationEvents.playerInCourt = &figure;
 

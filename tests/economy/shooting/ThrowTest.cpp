@@ -15,46 +15,49 @@ void ExpectNear(engine::Vector3 actual, engine::Vector3 expected, const char* na
 
 TEST(ThrowTest, TheThrowTakesABallMarkedByTheCriticalDrawAndAimedByAccuracy) {
     World world;
-    world.Start();
+    ShootBasketIncome_Active& driver = world.Start();
     // Critical chance 0.25: 0.2 is critical, 0.25 is not (strictly below). Then the miss radius
-    // draw (all of it) and the angle (90 degrees).
-    world.draws.Push({0.2, 1.0, 0.25});
+    // draw (all of it), the angle (90 degrees) and the spin.
+    world.draws.Push({0.2, 1.0, 0.25, 0.5});
     world.animationEvents.OnThrowBall();
-    ASSERT_EQ(world.ballsManager.requests.size(), 1u);
-    const auto& first = world.ballsManager.requests[0];
-    EXPECT_TRUE(first.isCritical);
-    EXPECT_FALSE(first.isShortShoot || first.isLongShoot);
-    ExpectNear(first.errorVector, {0, 0, -PlayerAccuracyManager::MissRadius(0.75f)}, "miss offset");
-    EXPECT_EQ(world.ball.throws, std::vector<int>{7});
-    EXPECT_EQ(world.figure.ShootBasketIncomeActive()->AnimationState(), PlayerAnimationState::Throw);
+    const Ball* first = driver.LastBall();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->IsCritical());
+    EXPECT_FALSE(first->IsShortShoot() || first->IsLongShoot());
+    ExpectNear(first->ErrorVector(), {0, 0, -PlayerAccuracyManager::MissRadius(0.75f)}, "miss offset");
+    EXPECT_EQ(first->PlayerID(), 7);
+    EXPECT_TRUE(first->IsFlying());
+    EXPECT_EQ(driver.AnimationState(), PlayerAnimationState::Throw);
 
     world.animationEvents.OnThrowBall(); // the same throw frame again: ignored, no draws
-    EXPECT_EQ(world.ballsManager.requests.size(), 1u);
+    EXPECT_EQ(world.ballsManager.LiveBallCount(), 1u);
 
     world.animationEvents.OnShootStarted();
-    world.draws.Push({0.25, 0.0, 0.0});
+    world.draws.Push({0.25, 0.0, 0.0, 0.5});
     world.animationEvents.OnThrowBall();
-    ASSERT_EQ(world.ballsManager.requests.size(), 2u);
-    EXPECT_FALSE(world.ballsManager.requests[1].isCritical);
+    ASSERT_EQ(world.ballsManager.LiveBallCount(), 2u);
+    ASSERT_NE(driver.LastBall(), first);
+    EXPECT_FALSE(driver.LastBall()->IsCritical());
 }
 
 TEST(ThrowTest, WithNoBallAtHandTheThrowEndsAndTheNextOneWorks) {
     World world;
-    world.Start();
-    world.ballsManager.ball = nullptr;
+    ShootBasketIncome_Active& driver = world.Start();
+    ObjectPools::Install(nullptr); // no pool to take a ball from
     world.draws.Push({0.9, 0.5, 0.5});
     world.animationEvents.OnThrowBall();
-    EXPECT_TRUE(world.ball.throws.empty());
+    EXPECT_EQ(driver.LastBall(), nullptr);
     world.animationEvents.OnFastShootStarted();
-    world.ballsManager.ball = &world.ball;
-    world.draws.Push({0.9, 0.5, 0.5});
+    ObjectPools::Install(&world.ballCourt.pools);
+    world.draws.Push({0.9, 0.5, 0.5, 0.5});
     world.animationEvents.OnThrowBall();
-    EXPECT_EQ(world.ball.throws, std::vector<int>{7});
+    ASSERT_NE(driver.LastBall(), nullptr);
+    EXPECT_EQ(driver.LastBall()->PlayerID(), 7);
 }
 
 TEST(ThrowTest, TheSwipingUserAimsBySwipe) {
     World world;
-    world.Start();
+    ShootBasketIncome_Active& driver = world.Start();
     world.Activate();
     std::vector<bool> accurate;
     EventManager::OnIsAccurateShoot.Subscribe(&accurate, [&](bool a) { accurate.push_back(a); });
@@ -63,11 +66,11 @@ TEST(ThrowTest, TheSwipingUserAimsBySwipe) {
     world.globals.SwipeDistance = 100;
     world.globals.SwipeLROffset = 2;
     world.globals.SwipeFBOffset = -4;
-    world.draws.Push({0.9}); // the critical draw only: no accuracy miss is drawn
+    world.draws.Push({0.9, 0.5}); // the critical draw and the spin: no accuracy miss is drawn
     world.animationEvents.OnThrowBall();
     EventManager::OnIsAccurateShoot.Unsubscribe(&accurate);
-    ASSERT_EQ(world.ballsManager.requests.size(), 1u);
-    ExpectNear(world.ballsManager.requests[0].errorVector, {0.15f, 0, -0.3f}, "accurate swipe");
+    ASSERT_NE(driver.LastBall(), nullptr);
+    ExpectNear(driver.LastBall()->ErrorVector(), {0.15f, 0, -0.3f}, "accurate swipe");
     EXPECT_EQ(accurate, std::vector<bool>{true});
 }
 

@@ -1,0 +1,6 @@
+#include "court/Hoop.h"
+
+#include "core/events/EventManager.h"
+#include "court/NetCloth.h"
+
+void Hoop::OnEnable() { EventManager::HoopEnabled(this); }
