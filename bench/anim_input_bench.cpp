@@ -5,15 +5,12 @@
 #include "engine/core/Scene.h"
 #include "engine/input/InputSystem.h"
 
+#include "bench/support/AllocationCounter.h"
+
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
 namespace {
-std::atomic<long> allocations{0};
-
 // A figure's event target: counts the calls of every operation of the shooter graph.
 struct Target : engine::Component, engine::anim::AnimationEventReceiver {
     long calls = 0;
@@ -33,16 +30,6 @@ const nlohmann::json kShooter = {
        {"transitions", {{{"to", "Idle"}, {"exitTime", 1.0}}}}}}}};
 } // namespace
 
-// Counting replacements of the global allocation functions; they pair with each other.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-
 static void BM_FiveFiguresShooting(benchmark::State& state) {
     engine::anim::AnimationRunner runner; // outlives the scene's animators
     engine::Scene scene;
@@ -61,10 +48,10 @@ static void BM_FiveFiguresShooting(benchmark::State& state) {
     };
     for (int i = 0; i < 120; ++i) step();
 
-    const long before = allocations.load();
+    const long before = bench::Allocations();
     for (auto _ : state) step();
     state.counters["allocs/frame"] =
-        benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+        benchmark::Counter(static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_FiveFiguresShooting);
 
@@ -84,10 +71,10 @@ static void BM_InputStepWithAPinch(benchmark::State& state) {
     feed.PushFinger({2, engine::input::FingerPhase::Down, {370, 480}});
     for (int i = 0; i < 120; ++i) step();
 
-    const long before = allocations.load();
+    const long before = bench::Allocations();
     for (auto _ : state) step();
     state.counters["allocs/frame"] =
-        benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+        benchmark::Counter(static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations()));
     benchmark::DoNotOptimize(gestures);
 }
 BENCHMARK(BM_InputStepWithAPinch);

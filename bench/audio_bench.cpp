@@ -9,26 +9,11 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Random.h"
 
+#include "bench/support/AllocationCounter.h"
+
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// Counting replacements of the global allocation functions; they pair with each other.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 static void BM_CourtMixFrame(benchmark::State& state) {
     ShippedContent::Use();
@@ -64,10 +49,10 @@ static void BM_CourtMixFrame(benchmark::State& state) {
     };
     for (int i = 0; i < 100; ++i) step(); // every ball has its guard entry
 
-    const long before = allocations.load();
+    const long before = bench::Allocations();
     for (auto _ : state) step();
     state.counters["allocs/frame"] =
-        benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+        benchmark::Counter(static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations()));
     player.Disconnect();
 }
 BENCHMARK(BM_CourtMixFrame);

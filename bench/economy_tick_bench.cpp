@@ -23,25 +23,11 @@
 #include "engine/services/LocalRemoteConfigService.h"
 #include "engine/store/MemoryPreferenceStore.h"
 
+#include "bench/support/AllocationCounter.h"
+
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// Counting replacements of the global allocation functions; they pair with each other.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -88,13 +74,13 @@ void BM_EconomyTick(benchmark::State& state) {
     };
     for (int i = 0; i < 600; ++i) tick(); // past the first badge checks
 
-    const long before = allocations.load();
+    const long before = bench::Allocations();
     for (auto _ : state) {
         tick();
         benchmark::DoNotOptimize(sink);
     }
     state.counters["allocs/frame"] =
-        benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+        benchmark::Counter(static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations()));
     state.counters["seated"] = static_cast<double>(AllMaps_SO::Instance().Map_SOs().size() * 5);
 }
 BENCHMARK(BM_EconomyTick);

@@ -10,26 +10,12 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
+#include "bench/support/AllocationCounter.h"
+
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// Counting replacements of the global allocation functions; they pair with each other.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -67,7 +53,7 @@ void BM_PhysicsStepThirtyBalls(benchmark::State& state) {
     }
     int steps = 0;
     for (int i = 0; i < 240; ++i) world.Step(0.02f); // contact caches and pools at their working size
-    const long before = allocations.load();
+    const long before = bench::Allocations();
     for (auto _ : state) {
         world.Step(0.02f);
         if (++steps == 60) { // every 1.2 s of flight the balls are thrown again
@@ -76,7 +62,7 @@ void BM_PhysicsStepThirtyBalls(benchmark::State& state) {
         }
     }
     state.counters["allocs/step"] =
-        benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+        benchmark::Counter(static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations()));
     engine::Log::SetSink(sink);
 }
 BENCHMARK(BM_PhysicsStepThirtyBalls);

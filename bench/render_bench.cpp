@@ -11,25 +11,12 @@
 #include "engine/desktop/DesktopSession.h"
 #include "tests/support/VirtualDisplay.h"
 
+#include "bench/support/AllocationCounter.h"
+
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
-#include <new>
 
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// Counting replacements of the global allocation functions; they pair with each other.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -96,14 +83,14 @@ void BM_RenderCourtFrame(benchmark::State& state) {
         session.PollEvents();
         loop.RunFrame(1.0f / 60);
     }
-    const long before = allocations.load();
+    const long before = bench::Allocations();
     for (auto _ : state) {
         session.PollEvents();
         loop.RunFrame(1.0f / 60);
     }
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["allocs_per_frame"] =
-        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations());
     state.counters["primitives"] = static_cast<double>(scene.FindObjectsOfType<engine::PrimitiveMesh>().size());
 }
 BENCHMARK(BM_RenderCourtFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
