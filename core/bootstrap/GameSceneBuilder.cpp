@@ -28,6 +28,7 @@
 #include "economy/CardResourceManager.h"
 #include "economy/GameplayManager.h"
 #include "economy/LevelManager.h"
+#include "economy/MapManager.h"
 #include "economy/MapUpgradeLevelCalculationManager.h"
 #include "economy/MapUpgradeManager.h"
 #include "economy/MapUpgradePriceCalculationManager.h"
@@ -68,6 +69,7 @@
 #include "ui/shell/ScrollingBackgroundSetter.h"
 #include "ui/shell/UIManager.h"
 #include "core/data/AllBoosterCards_SO.h"
+#include "core/data/AllMaps_SO.h"
 #include "core/data/AllPlayerCards_SO.h"
 #include "core/data/GlobalVariablesHolder_SO.h"
 #include "engine/core/Scene.h"
@@ -144,7 +146,12 @@ GameManager& GameSceneBuilder::Build(engine::Scene& scene) {
     refs.SetGameServicesManager(managersObject.AddComponent<GameServicesManager>());
     refs.SetInAppReviewManager(managersObject.AddComponent<InAppReviewManager>());
     refs.SetGdprConsentManager(managersObject.AddComponent<GDPRConsentManager>());
-    refs.SetAllMapsManager(managersObject.AddComponent<AllMapsManager>());
+    auto& allMapsManager = managersObject.AddComponent<AllMapsManager>();
+    refs.SetAllMapsManager(allMapsManager);
+    // One court manager per court of the catalogue, in catalogue order.
+    auto& mapsObject = scene.CreateGameObject("Maps", &managersObject);
+    for (std::size_t i = 0; i < AllMaps_SO::Instance().Map_SOs().size(); ++i)
+        allMapsManager.maps.push_back(&mapsObject.AddComponent<MapManager>());
     refs.SetTimersManager(managersObject.AddComponent<TimersManager>());
     refs.SetFirstSessionManager(managersObject.AddComponent<FirstSessionManager>());
     refs.SetSaveManager(managersObject.AddComponent<SaveManager>());
