@@ -28,13 +28,14 @@ std::filesystem::path AppOptions::DefaultDataDir() {
 
 const char* AppOptions::Usage() {
     return "usage: quorvale [--headless] [--frames N] [--seconds S] [--fixed-dt DT] [--data-dir DIR]\n"
-           "                [--screenshot FILE]\n"
+           "                [--screenshot FILE] [--script FILE]\n"
            "  --headless       run without a window or sound, printing a status line every second\n"
            "  --frames N       stop after N frames\n"
            "  --seconds S      stop after S seconds of game time\n"
            "  --fixed-dt DT    seconds per frame (headless default 1/60)\n"
            "  --data-dir DIR   where saves live (default $XDG_DATA_HOME/quorvale)\n"
-           "  --screenshot F   write the last frame (after --frames N, default 1) to the PNG file F and stop\n";
+           "  --screenshot F   write the last frame (after --frames N, default 1) to the PNG file F and stop\n"
+           "  --script F       play the timed taps, holds, swipes, pinches and back presses of the input script F\n";
 }
 
 AppOptions AppOptions::Parse(int argc, const char* const* argv) {
@@ -62,6 +63,8 @@ AppOptions AppOptions::Parse(int argc, const char* const* argv) {
             options.dataDir = std::filesystem::path(std::string(value()));
         } else if (arg == "--screenshot") {
             options.screenshot = std::filesystem::path(std::string(value()));
+        } else if (arg == "--script") {
+            options.script = std::filesystem::path(std::string(value()));
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else {

@@ -5,7 +5,7 @@
 #include "core/data/GlobalVariablesHolder_SO.h"
 #include "core/data/ShippedContent.h"
 #include "engine/core/Log.h"
-#include "engine/input/InputFeed.h"
+#include "engine/input/InputScript.h"
 #include "engine/platform/Clocks.h"
 #include "engine/platform/Reachability.h"
 #include "engine/platform/UnbiasedClock.h"
@@ -26,6 +26,8 @@
 
 #ifdef QV_HAS_DESKTOP
 #include "engine/desktop/DesktopSession.h"
+#include "engine/desktop/SdlAudioOutput.h"
+#include "engine/desktop/UiPainter.h"
 #endif
 
 namespace {
@@ -96,12 +98,20 @@ int Run(const AppOptions& options) {
     else
         realtime = [&monotonicClock] { return monotonicClock.Seconds(); }; // keeps counting while suspended
 
-    GameHost host(PlatformServices{&store, &unbiasedClock, &reachability, &remoteConfig, &settings}, realtime);
+    std::optional<engine::input::InputScript> script;
+    if (options.script) script = engine::input::InputScript::Load(*options.script);
+    GameHost host(PlatformServices{&store, &unbiasedClock, &reachability, &remoteConfig, &settings}, realtime,
+                  std::move(script));
 
-    engine::input::InputFeed pointerInput;
 #ifdef QV_HAS_DESKTOP
     std::optional<engine::desktop::DesktopSession> desktop;
-    if (windowed) desktop.emplace(host.loop(), pointerInput);
+    engine::UiPainter uiPainter;
+    if (windowed) {
+        desktop.emplace(host.loop(), host.inputFeed());
+        desktop->SetUiPainter([&host, &uiPainter](ImDrawList& drawList) { uiPainter.Paint(host.scene(), drawList); });
+        if (!engine::SdlAudioOutput::OpenFor(host.audio()))
+            engine::Log::Warning("quorvale: no sound device; the game runs silent");
+    }
 #endif
 
     const long frameLimit = options.frames ? *options.frames
@@ -158,6 +168,8 @@ int Run(const AppOptions& options) {
     }
 #endif
     host.Quit();
+    if (options.script)
+        std::printf("input script %s\n", host.scriptFinished() ? "played to its end" : "stopped before its end");
     std::printf("stopped after %ld frames\n", frame);
     return 0;
 }

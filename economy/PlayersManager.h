@@ -2,6 +2,7 @@
 
 #include "core/data/GameEnums.h"
 #include "economy/ITickable.h"
+#include "economy/boosters/IPlayerStatsCalculation.h"
 #include "engine/core/Component.h"
 
 #include <memory>
@@ -18,7 +19,7 @@ class Slot_SO;
 
 // The runtime players of every player card of the catalogue, their lookup, their per-frame tick
 // and the player requests of the game event hub. Also the single provider of the card lookup.
-class PlayersManager : public engine::Component, public ITickable {
+class PlayersManager : public engine::Component, public ITickable, public IPlayerStatsCalculation {
 public:
     PlayersManager();
     ~PlayersManager() override;
@@ -38,7 +39,7 @@ public:
     Player* GetPlayerById(int id) const;
     Card_Player_SO* GetCardPlayerSoById(int id) const;
     void SetActivePlayer(Card_Player_SO* card);
-    void CalculateAllStats(Card_Player_SO* card);
+    void CalculateAllStats(Card_Player_SO* card) override;
     // All stats of every player seated on the court (after a court upgrade or a booster change).
     void CalculateAllStatsOfMap(const Map_SO* map);
     void InitPlayerInCourt(Slot_SO* slot, engine::GameObject& slotPoint);

@@ -68,6 +68,7 @@
 #include "ui/shell/ScrollingBackgroundSetter.h"
 #include "ui/shell/UIManager.h"
 #include "core/data/AllBoosterCards_SO.h"
+#include "core/data/AllMaps_SO.h"
 #include "core/data/AllPlayerCards_SO.h"
 #include "core/data/GlobalVariablesHolder_SO.h"
 #include "engine/core/Scene.h"

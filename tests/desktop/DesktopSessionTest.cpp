@@ -106,11 +106,16 @@ TEST_F(DesktopSessionTest, TheGameWritesAScreenshotAfterItsFrames) {
     ASSERT_NE(pixels, nullptr);
     EXPECT_EQ(width, 540);
     EXPECT_EQ(height, 960);
-    // Whatever the court shows, the frame is drawn: not left black.
-    long lit = 0;
-    for (long i = 0; i < static_cast<long>(width) * height; ++i)
-        if (pixels[i * 4] + pixels[i * 4 + 1] + pixels[i * 4 + 2] > 60) ++lit;
-    EXPECT_GT(lit, static_cast<long>(width) * height / 2);
+    // Three frames in, the loading screen's UI is painted over the court: its background fills
+    // most of the window.
+    long cover = 0;
+    const int background[3] = {12, 15, 27}; // as the window shows the panel colour (0.07, 0.09, 0.16)
+    for (long i = 0; i < static_cast<long>(width) * height; ++i) {
+        bool near = true;
+        for (int c = 0; c < 3; ++c) near = near && std::abs(pixels[i * 4 + c] - background[c]) <= 6;
+        if (near) ++cover;
+    }
+    EXPECT_GT(cover, static_cast<long>(width) * height / 2);
     stbi_image_free(pixels);
 }
 

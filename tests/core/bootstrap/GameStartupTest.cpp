@@ -118,6 +118,7 @@ const Trace kStartUpOrder = {
 
 const Trace kTickOrder = {
     "PlayersManager::Tick",
+    "BallsManager::Tick",
     "TimersManager::Tick",
     "MapUpgradePriceCalculationManager::CheckUpgradeNotification",
     "UIManager::Tick",
@@ -144,6 +145,7 @@ TEST_F(GameStartupTest, ManagersComeUpInTheirFixedOrderAndTheMainLoopTicksInOrde
     EXPECT_EQ(trace.calls, kStartUpOrder);
     EXPECT_EQ(finished, 1);
 
+    game.Frame(); // the first court scene comes up, so that its balls tick too
     trace.calls.clear();
     game.Frame();
     EXPECT_EQ(trace.calls, kTickOrder);
@@ -233,12 +235,13 @@ TEST_F(PauseResumeTest, ALongAbsenceOffersOfflineEarningsFromUserLevelThree) {
 
 TEST_F(PauseResumeTest, PauseSavesAndTheQuitAfterItDoesNotSaveAgain) {
     game.Frame();
+    const std::size_t flushesBefore = store.FlushCount(); // the first court's start grant saves too
     game.host->SetPaused(true);
-    EXPECT_EQ(store.FlushCount(), 1u);
+    EXPECT_EQ(store.FlushCount(), flushesBefore + 1);
     EXPECT_TRUE(store.HasFlushedKey("globalData"));
     EXPECT_TRUE(game.manager().isSavedOnLastPause);
     game.host->Quit();
-    EXPECT_EQ(store.FlushCount(), 1u);
+    EXPECT_EQ(store.FlushCount(), flushesBefore + 1);
 }
 
 TEST_F(PauseResumeTest, QuitAfterAResumeSaves) {

@@ -12,6 +12,7 @@
 #include "engine/store/MemoryPreferenceStore.h"
 
 #include <memory>
+#include <optional>
 
 // The real game scene on fake platform services, stepped frame by frame.
 struct HeadlessGame {
@@ -33,9 +34,9 @@ struct HeadlessGame {
     }
 
     // Builds the scene: components are created (their creation step runs) but no frame ran yet.
-    GameHost& Create() {
+    GameHost& Create(std::optional<engine::input::InputScript> script = std::nullopt) {
         host = std::make_unique<GameHost>(PlatformServices{&store, &unbiasedClock, &reachability, &remoteConfig},
-                                          [this] { return clock.Seconds(); });
+                                          [this] { return clock.Seconds(); }, std::move(script));
         return *host;
     }
 

@@ -21,6 +21,8 @@ struct GameCoversTest : ::testing::Test {
     engine::MemoryPreferenceStore store;
     HeadlessGame game{store};
     std::vector<std::string> notices;
+    int courtJoins = 0; // court scenes fully up
+    float alphaAtJoin = -1;
 
     GameCoversTest() {
         UIEventManager::OnLoadingPanelClosed.Subscribe(this, [this] {
@@ -29,10 +31,15 @@ struct GameCoversTest : ::testing::Test {
         EventManager::OnLoadMap.Subscribe(this, [this](int index) {
             notices.push_back("LoadMap " + std::to_string(index) + " at alpha " + std::to_string(CoverAlpha()));
         });
+        EventManager::OnCourtSceneFullyLoaded.Subscribe(this, [this](int) {
+            ++courtJoins;
+            alphaAtJoin = CoverAlpha();
+        });
     }
     ~GameCoversTest() override {
         UIEventManager::OnLoadingPanelClosed.Unsubscribe(this);
         EventManager::OnLoadMap.Unsubscribe(this);
+        EventManager::OnCourtSceneFullyLoaded.Unsubscribe(this);
     }
 
     template <typename T>
@@ -53,7 +60,10 @@ struct GameCoversTest : ::testing::Test {
 
     void StartWithCourtLoaded() {
         game.StartUp();
+        FramesUntil([&] { return courtJoins == 1; }); // the first court's scene is up
         EventManager::MapAssetsLoaded();
+        // Later court scenes take a while to arrive, so that the cover can be seen holding meanwhile.
+        game.host->catalogue().SetCompletionDelayFrames(90);
         notices.clear();
     }
 };
@@ -67,7 +77,7 @@ TEST_F(GameCoversTest, LoadingCoverStaysUntilStartUpAndTheFirstCourtAreBothDone)
     EXPECT_FALSE(UIEventManager::GetIsQueueEmpty(QueueType::Original)) << "gameplay input waits under the cover";
 
     game.StartUp();
-    EXPECT_EQ(notices, (std::vector<std::string>{"LoadingPanelClosed (cover up)"}))
+    EXPECT_EQ(notices, (std::vector<std::string>{"LoadMap 0 at alpha 0.000000", "LoadingPanelClosed (cover up)"}))
         << "start-up over is told at once, while the cover waits for the court";
     for (int i = 0; i < 5; ++i) game.Frame();
     EXPECT_TRUE(loading.IsOpen && Drawn(loading));
@@ -86,7 +96,7 @@ TEST_F(GameCoversTest, CourtLoadedBeforeStartUpEndsTheCoverAtTheStartUpNotice) {
     EventManager::MapAssetsLoaded();
     EXPECT_TRUE(Loading().IsOpen);
     game.StartUp();
-    EXPECT_EQ(notices, (std::vector<std::string>{"LoadingPanelClosed (cover gone)"}));
+    EXPECT_EQ(notices, (std::vector<std::string>{"LoadMap 0 at alpha 0.000000", "LoadingPanelClosed (cover gone)"}));
     EXPECT_TRUE(UIEventManager::GetIsQueueEmpty(QueueType::Original));
 }
 
@@ -106,8 +116,8 @@ TEST_F(GameCoversTest, CourtChangeFadesInSwitchesUnderTheCoverAndFadesOut) {
     EXPECT_EQ(notices.size(), 1u) << "a second change during the transition is refused";
     EXPECT_FLOAT_EQ(CoverAlpha(), 1) << "the cover holds while the court loads";
 
-    EventManager::CourtSceneFullyLoaded(0);
-    EXPECT_FLOAT_EQ(CoverAlpha(), 1) << "the fade-out waits for the end of the frame";
+    ASSERT_TRUE(FramesUntil([&] { return courtJoins == 2; })) << "the new court's scene comes up";
+    EXPECT_FLOAT_EQ(alphaAtJoin, 1) << "the fade-out waits for the end of the frame";
     game.Frame();
     game.Frame();
     EXPECT_LT(CoverAlpha(), 1);

@@ -1,0 +1,19 @@
+#include "court/MapReferenceManager.h"
+
+#include "core/events/EventManager.h"
+#include "court/BallsManager.h"
+#include "engine/core/GameObject.h"
+
+void MapReferenceManager::Init() {
+    if (engine::GameObject* holder = ballsManagerObject.Get()) ballsManager = holder->GetComponent<BallsManager>();
+    EventManager::SendMapReferenceManagerOnSceneLoaded(this);
+    EventManager::OnCharacterAssignedToSlot.Subscribe(this, &MapReferenceManager::EventManager_OnCharacterAssignedToSlot);
+}
+
+void MapReferenceManager::OnDisable() {
+    EventManager::OnCharacterAssignedToSlot.Unsubscribe(this, &MapReferenceManager::EventManager_OnCharacterAssignedToSlot);
+}
+
+void MapReferenceManager::EventManager_OnCharacterAssignedToSlot(int, int) {
+    EventManager::SendMapReferenceManagerOnSceneLoaded(this);
+}

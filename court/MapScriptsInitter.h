@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+namespace engine {
+class GameObject;
+}
+
+// Starts a court scene's own objects in a fixed order when the scene is activated, before the
+// scene-loaded notice: slot places, money-text point, the court registry, then the ambiance.
+// Each link names the scene object that carries that component; its component is taken at start,
+// since the scene builds its objects' components one after another.
+class MapScriptsInitter : public engine::Component {
+public:
+    engine::Handle<engine::GameObject> mapReferenceManager;
+    engine::Handle<engine::GameObject> mapSlotPositionsHolder;
+    engine::Handle<engine::GameObject> moneyTextSpawnPosition;
+    engine::Handle<engine::GameObject> mapAmbianceSoundFx;
+
+    void OnEnable() override;
+};
