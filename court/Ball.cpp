@@ -11,6 +11,8 @@
 #include "court/figures/Player_InCourt.h"
 #include "economy/shooting/ShootBasketIncome_Active.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
 #include "engine/platform/Random.h"
 
 #include <cctype>
@@ -205,6 +207,10 @@ void Ball::OnCollisionWithTag(std::string_view tag) {
         isBackboardFound = true;
     }
 }
+
+void Ball::OnCollisionEnter(const engine::Collision& collision) { OnCollisionWithTag(collision.tag()); }
+
+void Ball::OnTriggerEnter(engine::Collider& other) { OnTriggerWithTag(other.gameObject().tag()); }
 
 void Ball::OnTriggerWithTag(std::string_view tag) {
     if (physicsEnabled && tag == tagName_Basket) isBasketDone = true;

@@ -60,6 +60,9 @@ public:
     // the ball.
     void OnCollisionWithTag(std::string_view tag);
     void OnTriggerWithTag(std::string_view tag);
+    // The physics notices, passed on with the tag of what the ball met.
+    void OnCollisionEnter(const engine::Collision& collision) override;
+    void OnTriggerEnter(engine::Collider& other) override;
 
     void DisablePhysics();
     void EnablePhysics();

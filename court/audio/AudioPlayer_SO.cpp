@@ -61,7 +61,7 @@ void AudioPlayer_SO::Load(const engine::DataReader& data) {
     }
 }
 
-AudioPlayer_SO::~AudioPlayer_SO() { StopMusicWork(); }
+AudioPlayer_SO::~AudioPlayer_SO() { Disconnect(); }
 
 void AudioPlayer_SO::Connect(engine::AudioEngine& engine, engine::SoundPool& pool) {
     Disconnect();
@@ -70,9 +70,14 @@ void AudioPlayer_SO::Connect(engine::AudioEngine& engine, engine::SoundPool& poo
     routes_ = ResolveRoutes(soundOutputMixerGroups, mixer);
     pool_ = &pool;
     engine_ = &engine;
+    BallSounds::Install(&ballSounds_);
+    FigureSounds::Install(&figureSounds_);
 }
 
 void AudioPlayer_SO::Disconnect() {
+    // Another output may have been installed since (a test's recorder); that one stays.
+    if (&BallSounds::Current() == &ballSounds_) BallSounds::Install(nullptr);
+    if (&FigureSounds::Current() == &figureSounds_) FigureSounds::Install(nullptr);
     StopMusicWork();
     courtAmbianceSoundController = {};
     pool_ = nullptr;

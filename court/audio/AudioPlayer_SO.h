@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/data/DataAsset.h"
+#include "court/audio/AudioPlayerBallSounds.h"
+#include "court/audio/AudioPlayerFigureSounds.h"
 #include "court/audio/FxSoundType.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/SoundGroup.h"
@@ -46,7 +48,8 @@ public:
     AudioPlayer_SO& operator=(const AudioPlayer_SO&) = delete;
 
     // The game's sound engine and the pool its sounds play through (both owned by the game host).
-    // The mixer is laid out from the authored description when the engine has none yet.
+    // The mixer is laid out from the authored description when the engine has none yet. While
+    // connected, the balls and the figures play their sounds through this player.
     void Connect(engine::AudioEngine& engine, engine::SoundPool& pool);
     void Disconnect();
     // The connected mixer, or none.
@@ -99,4 +102,6 @@ private:
     std::map<FxSoundGroup, engine::AudioMixer::GroupId> routes_;
     engine::SoundPool* pool_ = nullptr;
     std::weak_ptr<engine::tween::Tween> musicTween_;
+    AudioPlayerBallSounds ballSounds_{*this};
+    AudioPlayerFigureSounds figureSounds_{*this};
 };

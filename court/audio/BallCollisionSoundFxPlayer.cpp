@@ -13,6 +13,10 @@ namespace {
 constexpr int kNoActivePlayer = -1;
 }
 
+void BallCollisionSoundFxPlayer::OnCollisionEnter(const engine::Collision& collision) {
+    OnBallContact(BallContact::FromCollision(collision));
+}
+
 void BallCollisionSoundFxPlayer::OnBallContact(const BallContact& contact) {
     if (!contact.hasContactPoint) return;
     PlaySound(clipName, contact.point, IsActivePlayersBall(contact.ballPlayerId));

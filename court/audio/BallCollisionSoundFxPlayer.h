@@ -13,6 +13,8 @@ public:
 
     // A ball's collision with this object began.
     virtual void OnBallContact(const BallContact& contact);
+    // The physics notice of that collision.
+    void OnCollisionEnter(const engine::Collision& collision) override;
 
     // Plays a ball sound at a position. Balls of players other than the active one are turned
     // down in the court view; in the overview every ball sounds at full volume.

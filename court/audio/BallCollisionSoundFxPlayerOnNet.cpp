@@ -1,6 +1,7 @@
 #include "court/audio/BallCollisionSoundFxPlayerOnNet.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
 
 void BallCollisionSoundFxPlayerOnNet::OnEnable() { position = gameObject().WorldPosition(); }
 
@@ -10,4 +11,8 @@ FxSoundType BallCollisionSoundFxPlayerOnNet::GetClipName() const {
 
 void BallCollisionSoundFxPlayerOnNet::OnBallEntered(int ballPlayerId) {
     PlaySound(GetClipName(), position, kVolume, IsActivePlayersBall(ballPlayerId));
+}
+
+void BallCollisionSoundFxPlayerOnNet::OnTriggerEnter(engine::Collider& other) {
+    OnBallEntered(BallContact::ThrowerOf(other.attachedRigidbody()));
 }

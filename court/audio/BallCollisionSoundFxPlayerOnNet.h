@@ -16,6 +16,8 @@ public:
     // Something entered the net's trigger; ballPlayerId is the thrower of the ball on the entering
     // collider's body, or BallContact::kNoBall.
     void OnBallEntered(int ballPlayerId);
+    // The physics notice: the ball is the one on the entering collider's body.
+    void OnTriggerEnter(engine::Collider& other) override;
 
     FxSoundType GetClipName() const;
 };

@@ -5,10 +5,14 @@
 #include "core/data/GlobalVariablesHolder_SO.h"
 #include "core/events/UIEventManager.h"
 #include "core/text/VDebug.h"
+#include "court/audio/AudioPlayer_SO.h"
 #include "engine/core/CallTrace.h"
 #include "engine/core/GameObject.h"
 
 namespace {
+
+// The queue's clicks are interface sounds: flat, and the music stays as it is.
+void PlayClick(FxSoundType click) { AudioPlayer_SO::Instance().PlaySound(click, FxSoundGroup::Click, false); }
 
 void LogWrongLane(QueueType type) {
     VDebug::LogError(type == QueueType::Original ? "QUEUE TYPE SETLENMEMIS!!!" : "QUEUE TYPE ERROR SETLENMEMIS!!!");
@@ -96,6 +100,7 @@ bool QueueManager::ShowMainQueue() {
     isMainQueueShowable = false;
     CheckFullPanelOptimization(top);
     top->OpenPanel();
+    PlayClick(FxSoundType::Click_Soft);
     // A sub request that waited while no main panel was open comes up over the new one.
     ShowSubQueue();
     return true;
@@ -151,6 +156,7 @@ void QueueManager::RemoveFromMainQueue() {
     ClearSubQueue();
     AnnounceMainPanelClosed();
     if (ShowMainQueue()) return;
+    PlayClick(FxSoundType::Click_ExitPanel);
     CheckFullPanelOptimization(nullptr);
 }
 
@@ -173,7 +179,7 @@ void QueueManager::ClearSubQueue() {
 void QueueManager::RemoveFromSubQueue() {
     isSubQueueShowable = true;
     subQueue.RemoveFromQueue();
-    ShowSubQueue();
+    if (!ShowSubQueue()) PlayClick(FxSoundType::Click_ExitPanel);
     // A sub panel that has just opened under a full-screen popup is hidden at once.
     CheckFullPanelOptimization(nullptr);
 }
@@ -184,6 +190,7 @@ void QueueManager::RemoveFromPopupQueue() {
     popupQueue.RemoveFromQueue();
     if (wasFull && mainQueue.isEmpty()) AnnounceMainPanelClosed();
     if (ShowPopupQueue()) return;
+    PlayClick(FxSoundType::Click_ExitPanel);
     if (wasFull) CheckFullPanelOptimization(nullptr);
 }
 
@@ -198,11 +205,14 @@ void QueueManager::CheckFullPanelOptimization(const Panel_Base* next) {
     if (mainFull || subFull || popupFull) {
         if (!isPanelHiddenEventSent) {
             isPanelHiddenEventSent = true;
+            // The court cannot be seen, so it is not heard either.
+            AudioPlayer_SO::Instance().MuteCourtSounds(true);
             UIEventManager::FullPanelOpened();
         }
     } else if (isPanelHiddenEventSent) {
         isPanelHiddenEventSent = false;
         UIEventManager::FullPanelClosed();
+        AudioPlayer_SO::Instance().MuteCourtSounds(false);
     }
 
     // Only an open item is drawn again: a waiting entry has not been opened yet.

@@ -2,6 +2,7 @@
 
 #include "core/events/UIEventManager.h"
 #include "core/text/VDebug.h"
+#include "court/audio/AudioPlayer_SO.h"
 
 void Queue_Object_Popup_Base::AddToQueue(QueueType type, std::any obj) {
     if (type == QueueType::Original) type = queueType;
@@ -17,7 +18,14 @@ void Queue_Object_Popup_Base::RemoveFromQueue() {
     UIEventManager::RemoveFromUiPopupQueue(tempQueueType);
 }
 
-void Queue_Object_Popup_Base::OpenPanel(std::any) { Panel_Base::OpenPanel(); }
+void Queue_Object_Popup_Base::OpenPanel(std::any) {
+    Panel_Base::OpenPanel();
+    PlayPopUpSound();
+}
+
+void Queue_Object_Popup_Base::PlayPopUpSound() {
+    AudioPlayer_SO::Instance().PlaySound(FxSoundType::UI_Popup, FxSoundGroup::UI, false);
+}
 
 void Queue_Object_Popup_Base::ClosePanel() {
     const bool wasOpen = IsOpen;

@@ -19,6 +19,8 @@ public:
     // The queue's way of opening the popup; derived popups read the payload, then call this.
     virtual void OpenPanel(std::any obj);
     virtual void AddPanelToQueue(QueueType type, std::any obj) = 0;
+    // The sound of the popup coming up; a popup with a sound of its own replaces it.
+    virtual void PlayPopUpSound();
 
     void AddToQueue(QueueType type, std::any obj);
     void RemoveFromQueue();

@@ -1,0 +1,58 @@
+#include "court/BallComponents.h"
+
+#include "court/Ball.h"
+#include "court/BallTrail.h"
+#include "court/Ball_Glower.h"
+#include "court/RigidbodyBallBody.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+
+namespace {
+
+using engine::BuildLinks;
+using engine::DataReader;
+using engine::GameObject;
+
+engine::Vector3 VectorOr(const DataReader& fields, std::string_view member, engine::Vector3 fallback) {
+    if (!fields.Has(member)) return fallback;
+    const DataReader node = fields[member];
+    node.ExpectSize(3);
+    return {node.At(0).Float(), node.At(1).Float(), node.At(2).Float()};
+}
+
+void AddBall(GameObject& object, const DataReader& fields, const BuildLinks& links) {
+    Ball& ball = object.AddComponent<Ball>();
+    ball.angleRatio = fields.FloatOr("angleRatio", ball.angleRatio);
+    ball.speedRatio = fields.FloatOr("speedRatio", ball.speedRatio);
+    ball.rotationSpeedRatioMin = fields.FloatOr("rotationSpeedRatioMin", ball.rotationSpeedRatioMin);
+    ball.rotationSpeedRatioMax = fields.FloatOr("rotationSpeedRatioMax", ball.rotationSpeedRatioMax);
+    // The flight time divides by the speed ratio, and the spin is drawn from min to max.
+    if (!(ball.speedRatio > 0)) fields["speedRatio"].Fail("must be above 0");
+    if (ball.rotationSpeedRatioMax < ball.rotationSpeedRatioMin)
+        fields["rotationSpeedRatioMax"].Fail("must not be below rotationSpeedRatioMin");
+    if (fields.Has("critBallGlow")) ball.critBallGlow = &links.Require(fields["critBallGlow"]);
+}
+
+void AddTrail(GameObject& object, const DataReader& fields, const BuildLinks&) {
+    BallTrail& trail = object.AddComponent<BallTrail>();
+    trail.time = fields.FloatOr("time", trail.time);
+    trail.minVertexDistance = fields.FloatOr("minVertexDistance", trail.minVertexDistance);
+    trail.emitting = fields.BoolOr("emitting", trail.emitting);
+}
+
+void AddGlower(GameObject& object, const DataReader& fields, const BuildLinks&) {
+    Ball_Glower& glower = object.AddComponent<Ball_Glower>();
+    glower.timer = fields.FloatOr("timer", glower.timer);
+    glower.scale = VectorOr(fields, "scale", glower.scale);
+}
+
+} // namespace
+
+void RegisterBallComponents(engine::ComponentRegistry& registry) {
+    registry.Register("Ball", AddBall);
+    registry.Register("RigidbodyBallBody", [](GameObject& object, const DataReader&, const BuildLinks&) {
+        object.AddComponent<RigidbodyBallBody>();
+    });
+    registry.Register("BallTrail", AddTrail);
+    registry.Register("Ball_Glower", AddGlower);
+}
