@@ -17,6 +17,8 @@
 
 void BallsManager::Init() {
     canSpawnBall = true;
+    if (engine::GameObject* hoopObject = hoopManagerObject.Get(); hoopObject && !hoopManager)
+        hoopManager = engine::Handle<HoopManager>(hoopObject->GetComponent<HoopManager>());
     // The pools belong to the game scene, so pooled balls outlive court switches.
     if (ObjectPools* pools = ObjectPools::Current()) {
         for (engine::GameObject* prefab : {ballTemplate, ball_fadedTemplate})

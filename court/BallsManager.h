@@ -22,6 +22,8 @@ public:
     engine::GameObject* ballTemplate = nullptr;
     engine::GameObject* ball_fadedTemplate = nullptr;
     engine::Handle<HoopManager> hoopManager;
+    // The scene object of the court's hoop manager, as authored; its manager is taken at Init.
+    engine::Handle<engine::GameObject> hoopManagerObject;
 
     // From the court-scene start: spawning on, the pools made sure of, the clearing requests followed.
     void Init();

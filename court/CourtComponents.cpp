@@ -1,11 +1,17 @@
 #include "court/CourtComponents.h"
 
 #include "court/Backboard.h"
+#include "court/BallComponents.h"
 #include "court/BallsManager.h"
+#include "court/CourtCameraComponents.h"
+#include "court/Hoop.h"
+#include "court/HoopManager.h"
 #include "court/MapReferenceManager.h"
 #include "court/MapScriptsInitter.h"
 #include "court/MapSlotPositionsHolder.h"
 #include "court/MoneyTextSpawnPosition.h"
+#include "court/NetCloth.h"
+#include "court/figures/FigureComponents.h"
 #include "court/audio/BallCollisionSoundFxPlayerOnBackboard.h"
 #include "court/audio/BallCollisionSoundFxPlayerOnGround.h"
 #include "court/audio/BallCollisionSoundFxPlayerOnNet.h"
@@ -16,6 +22,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/ResourceLoader.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 
 #include <array>
 #include <string_view>
@@ -69,6 +76,8 @@ void RegisterCourtSceneStart(engine::ComponentRegistry& registry) {
         initter.mapSlotPositionsHolder = LinkOr(fields, "mapSlotPositionsHolder", links);
         initter.moneyTextSpawnPosition = LinkOr(fields, "moneyTextSpawnPosition", links);
         initter.mapAmbianceSoundFx = LinkOr(fields, "mapAmbianceSoundFx", links);
+        initter.hoopManager = LinkOr(fields, "hoopManager", links);
+        initter.dollyManager = LinkOr(fields, "dollyManager", links);
     });
     registry.Register("MapReferenceManager", [](GameObject& object, const DataReader& fields, const BuildLinks& links) {
         object.AddComponent<MapReferenceManager>().ballsManagerObject = LinkOr(fields, "ballsManager", links);
@@ -84,8 +93,29 @@ void RegisterCourtSceneStart(engine::ComponentRegistry& registry) {
 }
 
 void RegisterBallsAndHoop(engine::ComponentRegistry& registry) {
-    registry.Register("BallsManager", [](GameObject& object, const DataReader&, const BuildLinks&) {
-        object.AddComponent<BallsManager>();
+    // A ball template is named by its file; the pools know it by an inactive object of that name.
+    registry.Register("BallsManager", [](GameObject& object, const DataReader& fields, const BuildLinks& links) {
+        auto& manager = object.AddComponent<BallsManager>();
+        auto templateNamed = [&object](const DataReader& field) {
+            GameObject& stand = object.scene().CreateGameObject(field.String(), &object);
+            stand.SetActive(false);
+            return &stand;
+        };
+        if (fields.Has("ballTemplate")) manager.ballTemplate = templateNamed(fields["ballTemplate"]);
+        if (fields.Has("ball_fadedTemplate")) manager.ball_fadedTemplate = templateNamed(fields["ball_fadedTemplate"]);
+        manager.hoopManagerObject = LinkOr(fields, "hoopManager", links);
+    });
+    registry.Register("HoopManager", [](GameObject& object, const DataReader& fields, const BuildLinks& links) {
+        auto& hoop = object.AddComponent<HoopManager>();
+        hoop.throwTargetPosition = LinkOr(fields, "throwTargetPosition", links);
+    });
+    registry.Register("NetCloth", [](GameObject& object, const DataReader&, const BuildLinks&) {
+        object.AddComponent<NetCloth>();
+    });
+    // The net is built after the rim, so the hoop finds its net's cloth when it is enabled.
+    registry.Register("Hoop", [](GameObject& object, const DataReader& fields, const BuildLinks& links) {
+        auto& hoop = object.AddComponent<Hoop>();
+        hoop.clothObject = LinkOr(fields, "cloth", links);
     });
     registry.Register("Backboard", [](GameObject& object, const DataReader& fields, const BuildLinks&) {
         auto& backboard = object.AddComponent<Backboard>();
@@ -131,8 +161,11 @@ void RegisterCourtSounds(engine::ComponentRegistry& registry) {
 
 } // namespace
 
-void RegisterCourtComponents(engine::ComponentRegistry& registry) {
+void RegisterCourtComponents(engine::ComponentRegistry& registry, engine::ResourceLoader& content) {
     RegisterCourtSceneStart(registry);
     RegisterBallsAndHoop(registry);
     RegisterCourtSounds(registry);
+    RegisterBallComponents(registry);
+    RegisterCourtCameraComponents(registry);
+    RegisterFigureComponents(registry, content);
 }

@@ -2,5 +2,9 @@
 
 #include "core/events/EventManager.h"
 #include "court/NetCloth.h"
+#include "engine/core/GameObject.h"
 
-void Hoop::OnEnable() { EventManager::HoopEnabled(this); }
+void Hoop::OnEnable() {
+    if (engine::GameObject* net = clothObject.Get(); net && !cloth) cloth = engine::Handle<NetCloth>(net->GetComponent<NetCloth>());
+    EventManager::HoopEnabled(this);
+}

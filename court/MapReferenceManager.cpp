@@ -6,6 +6,7 @@
 
 void MapReferenceManager::Init() {
     if (engine::GameObject* holder = ballsManagerObject.Get()) ballsManager = holder->GetComponent<BallsManager>();
+    if (ballsManager) ballsManager->Init();
     EventManager::SendMapReferenceManagerOnSceneLoaded(this);
     EventManager::OnCharacterAssignedToSlot.Subscribe(this, &MapReferenceManager::EventManager_OnCharacterAssignedToSlot);
 }

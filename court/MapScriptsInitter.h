@@ -8,7 +8,7 @@ class GameObject;
 }
 
 // Starts a court scene's own objects in a fixed order when the scene is activated, before the
-// scene-loaded notice: slot places, money-text point, the court registry, then the ambiance.
+// scene-loaded notice: the hoop, slot places, money-text point, the court registry, the ambiance, then the camera dolly.
 // Each link names the scene object that carries that component; its component is taken at start,
 // since the scene builds its objects' components one after another.
 class MapScriptsInitter : public engine::Component {
@@ -17,6 +17,8 @@ public:
     engine::Handle<engine::GameObject> mapSlotPositionsHolder;
     engine::Handle<engine::GameObject> moneyTextSpawnPosition;
     engine::Handle<engine::GameObject> mapAmbianceSoundFx;
+    engine::Handle<engine::GameObject> hoopManager;
+    engine::Handle<engine::GameObject> dollyManager;
 
     void OnEnable() override;
 };

@@ -1,11 +1,41 @@
 #pragma once
 
+#include "core/data/GameEnums.h"
+#include "engine/assets/AssetOperation.h"
 #include "engine/core/Component.h"
 
+#include <array>
+#include <string>
+
+namespace engine {
+class AssetCatalogue;
+}
+class Map_SO;
 class ReferenceManager;
 
-// Court upgrade visuals.
+// The court's three upgradeable parts as models: when a court scene has loaded it creates the
+// floor, hoop and spectator models of their current levels one after another, then says the
+// court's assets are there; a part's level-up replaces that part's model.
 class MapVisualManager : public engine::Component {
 public:
+    // Where the models come from; set by the game host before the first frame.
+    void SetAssetCatalogue(engine::AssetCatalogue* catalogue) { catalogue_ = catalogue; }
+
     void Init(ReferenceManager& referenceManager);
+    void OnDisable() override;
+
+    // "<scene name>/<PART>/<level>.json" of the shown court.
+    std::string GetUpgradeAssetPath(MapUpgradeType kind, int level) const;
+    Map_SO* currentMap() const;
+
+private:
+    void MapLoadedComplete(bool isFirstTime);
+    void MapUpgradeLevelUp(Map_SO* court, MapUpgradeType kind);
+    engine::Routine InitAssets();
+    engine::Routine InitAsset(MapUpgradeType kind, int level, bool invokeEvent);
+
+    ReferenceManager* referenceManager = nullptr;
+    engine::AssetCatalogue* catalogue_ = nullptr;
+    // The model shown for each part, by the part's value.
+    std::array<engine::AssetHandle, 3> _operationHandlesInst;
 };

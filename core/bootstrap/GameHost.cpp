@@ -7,6 +7,10 @@
 #include "core/data/ShippedContent.h"
 #include "court/AllMapsManager.h"
 #include "court/CourtComponents.h"
+#include "court/CourtInput.h"
+#include "court/GameCamerasBuilder.h"
+#include "court/MapVisualManager.h"
+#include "court/figures/CourtPlayerPresence.h"
 #include "court/ObjectPools.h"
 #include "court/audio/AudioPlayer_SO.h"
 #include "engine/camera/Camera.h"
@@ -24,7 +28,7 @@ GameHost::GameHost(const PlatformServices& services, engine::Loop::RealtimeSourc
     services_.audio = &audio_;
     PlatformServices::Install(services_);
     UnbiasedClockAnchorStore::RestoreAndKeep(*services_.store, *services_.unbiasedClock);
-    RegisterCourtComponents(components_);
+    RegisterCourtComponents(components_, content_);
     ObjectPools::Install(&pools_);
 
     // 1. Input: outside services answer at the start of a frame, never inside the call that asked;
@@ -53,6 +57,10 @@ GameHost::GameHost(const PlatformServices& services, engine::Loop::RealtimeSourc
     gameManager_ = &GameSceneBuilder::Build(scene_);
     auto* references = gameManager_->gameObject().GetComponent<ReferenceManager>();
     references->AllMapsManager().SetSceneLoading(catalogue_, sceneManager_);
+    gameManager_->gameObject().GetComponent<CourtPlayerPresence>()->SetAssetCatalogue(&catalogue_);
+    references->MapVisualManager().SetAssetCatalogue(&catalogue_);
+    ConnectCourtInput(*references, input_);
+    GameCamerasBuilder::Build(gameManager_->gameObject(), audio_, references->CameraManager());
     QueueManager* queue = &references->QueueManager();
     // The device back key reaches the panel queue in the frame it was released.
     loop_.OnInput([this, queue] {

@@ -23,6 +23,7 @@
 #include "court/RenderObjectSceneManager.h"
 #include "court/RenderTextureManager.h"
 #include "court/TapManager.h"
+#include "court/figures/CourtPlayerPresence.h"
 #include "economy/BoosterCardsManager.h"
 #include "economy/BoosterManager.h"
 #include "economy/CardResourceManager.h"
@@ -87,6 +88,7 @@ GameManager& GameSceneBuilder::Build(engine::Scene& scene) {
     gameManagerObject.AddComponent<InternetControlManager>();
     gameManagerObject.AddComponent<UnbiasedTimerManager>();
     gameManagerObject.AddComponent<MobileNotifications_BASE>();
+    gameManagerObject.AddComponent<CourtPlayerPresence>(refs); // seated players earn and get their figures
 
     refs.SetUiManager(uiObject.AddComponent<UIManager>());
     refs.SetQueueManager(uiObject.AddComponent<QueueManager>());

@@ -32,6 +32,11 @@ class AudioPlayer_SO {
 public:
     static constexpr const char* ResourceName = "Audio Player";
     static AudioPlayer_SO& Instance() { return DataAsset<AudioPlayer_SO>::Instance(); }
+    // The player once the game has connected its sound engine, else none: screens that run without
+    // the game's sound (tools, tests of the screens alone) neither load nor play it.
+    static AudioPlayer_SO* Connected() {
+        return DataAsset<AudioPlayer_SO>::IsLoaded() && Instance().audioMixer() ? &Instance() : nullptr;
+    }
 
     // Authored as
     //   { "isPlayAudio": true,

@@ -1,16 +1,26 @@
 #pragma once
 
 #include "court/figures/FigureAnimator.h"
+#include "engine/anim/AnimationEventReceiver.h"
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+#include <string_view>
 
 namespace engine::anim {
 class Animator;
 }
 
-// Serves the figure's animation controller with the engine animator of the same model object.
-class AnimatorFigureAnimator : public engine::Component, public FigureAnimator {
+// The engine animator of a figure's model as the figure's controllers see it: the animation
+// controller's triggers, speed and pause go to the animator, and the clip events of the
+// animator's graph go to the PlayerAnimationEventController on the same object by the names the
+// clips carry.
+class AnimatorFigureAnimator final : public engine::Component,
+                                     public FigureAnimator,
+                                     public engine::anim::AnimationEventReceiver {
 public:
-    explicit AnimatorFigureAnimator(engine::anim::Animator& animator) : animator_(animator) {}
+    // The animator must be on the same object; every clip event of its graph is received here.
+    explicit AnimatorFigureAnimator(engine::anim::Animator& animator);
 
     void SetTrigger(std::string_view name) override;
     void ResetTrigger(std::string_view name) override;
@@ -18,5 +28,7 @@ public:
     void SetEnabled(bool enabled) override;
 
 private:
-    engine::anim::Animator& animator_;
+    void Forward(std::string_view operation);
+
+    engine::Handle<engine::anim::Animator> animator_;
 };

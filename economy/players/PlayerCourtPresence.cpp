@@ -18,3 +18,4 @@ PlayerCourtPresence* installed = nullptr;
 
 PlayerCourtPresence& PlayerCourtPresence::Current() { return installed ? *installed : emptyPresence; }
 void PlayerCourtPresence::Install(PlayerCourtPresence* presence) { installed = presence; }
+bool PlayerCourtPresence::IsInstalled() { return installed != nullptr; }

@@ -29,4 +29,6 @@ public:
     static PlayerCourtPresence& Current();
     // Installs a presence (not owned; it must outlive its installation); none puts the empty one back.
     static void Install(PlayerCourtPresence* presence);
+    // Whether a presence other than the empty one is installed.
+    static bool IsInstalled();
 };

@@ -46,7 +46,7 @@ struct CourtSwitchTest : ::testing::Test {
     std::vector<std::string> notices;
 
     CourtSwitchTest() {
-        RegisterCourtComponents(components);
+        RegisterCourtComponents(components, content);
         GlobalVariablesHolder_SO::Instance().lastActiveMapIndex = 0; // the saved court: the first
         auto& managers = scene.CreateGameObject("Managers");
         auto& references = managers.AddComponent<ReferenceManager>();

@@ -33,7 +33,8 @@ protected:
     void SetUp() override {
         DesktopTest::SetUp();
         if (IsSkipped()) return;
-        RegisterCourtComponents(components);
+        ShippedContent::Use(); // the court's unlock timeline and the figures' graphs load by name
+        RegisterCourtComponents(components, content);
         engine::camera::CameraBrain::Attach(loop);
         session.emplace(loop, feed);
     }

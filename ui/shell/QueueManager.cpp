@@ -12,7 +12,12 @@
 namespace {
 
 // The queue's clicks are interface sounds: flat, and the music stays as it is.
-void PlayClick(FxSoundType click) { AudioPlayer_SO::Instance().PlaySound(click, FxSoundGroup::Click, false); }
+void PlayClick(FxSoundType click) {
+    if (AudioPlayer_SO* player = AudioPlayer_SO::Connected()) player->PlaySound(click, FxSoundGroup::Click, false);
+}
+void MuteCourtSounds(bool mute) {
+    if (AudioPlayer_SO* player = AudioPlayer_SO::Connected()) player->MuteCourtSounds(mute);
+}
 
 void LogWrongLane(QueueType type) {
     VDebug::LogError(type == QueueType::Original ? "QUEUE TYPE SETLENMEMIS!!!" : "QUEUE TYPE ERROR SETLENMEMIS!!!");
@@ -206,13 +211,13 @@ void QueueManager::CheckFullPanelOptimization(const Panel_Base* next) {
         if (!isPanelHiddenEventSent) {
             isPanelHiddenEventSent = true;
             // The court cannot be seen, so it is not heard either.
-            AudioPlayer_SO::Instance().MuteCourtSounds(true);
+            MuteCourtSounds(true);
             UIEventManager::FullPanelOpened();
         }
     } else if (isPanelHiddenEventSent) {
         isPanelHiddenEventSent = false;
         UIEventManager::FullPanelClosed();
-        AudioPlayer_SO::Instance().MuteCourtSounds(false);
+        MuteCourtSounds(false);
     }
 
     // Only an open item is drawn again: a waiting entry has not been opened yet.

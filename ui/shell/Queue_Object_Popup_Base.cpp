@@ -24,7 +24,7 @@ void Queue_Object_Popup_Base::OpenPanel(std::any) {
 }
 
 void Queue_Object_Popup_Base::PlayPopUpSound() {
-    AudioPlayer_SO::Instance().PlaySound(FxSoundType::UI_Popup, FxSoundGroup::UI, false);
+    if (AudioPlayer_SO* player = AudioPlayer_SO::Connected()) player->PlaySound(FxSoundType::UI_Popup, FxSoundGroup::UI, false);
 }
 
 void Queue_Object_Popup_Base::ClosePanel() {

@@ -2,7 +2,6 @@
 
 #include "core/events/EventManager.h"
 #include "court/figures/AnimatorFigureAnimator.h"
-#include "court/figures/FigureAnimationEvents.h"
 #include "court/figures/PlayerAnimationController.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorGraph.h"
@@ -65,7 +64,7 @@ TEST(FigureAnimatorAdapter, ClipEventsReachTheFiguresEventControllerByName) {
     EventManager::ActivePlayerChanged(&world.card); // figure sounds play only for the user's player
     auto graph = FigureGraph();
     auto& animator = world.model.AddComponent<engine::anim::Animator>(graph);
-    auto& events = world.model.AddComponent<FigureAnimationEvents>(*graph);
+    auto& events = world.model.AddComponent<AnimatorFigureAnimator>(animator);
     EXPECT_TRUE(events.HasAnimationEvent("OnThrowBall"));
     EXPECT_FALSE(events.HasAnimationEvent("OnShootStarted")) << "only the names the clips carry";
 

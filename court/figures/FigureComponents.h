@@ -1,0 +1,13 @@
+#pragma once
+
+namespace engine {
+class ComponentRegistry;
+class ResourceLoader;
+}
+
+// The component types a player figure's template names: "Player_InCourt" on the root;
+// "Animator" (its "graph" is an animator graph of content's "anim/" folder), "AnimatorFigureAnimator",
+// "PlayerAnimationController" (its "animatedBall" links the hand point) and
+// "PlayerAnimationEventController" (its "playerInCourt" links the root) on the animated model.
+// content must outlive the registry.
+void RegisterFigureComponents(engine::ComponentRegistry& registry, engine::ResourceLoader& content);
