@@ -54,8 +54,9 @@ struct CourtInTheGame : ::testing::Test {
 TEST_F(CourtInTheGame, TheFirstCourtSceneStartsItsObjectsInOrderAndHandsThemOver) {
     game.StartUp();
     FramesUntilJoined();
+    // The first session seats its starting player once the court is up: the registry is told again.
     EXPECT_EQ(started, (std::vector<std::string>{"slots 5", "money point MoneyTextPoint", "court registry",
-                                                 "MapLoadCompleted first", "CourtSceneFullyLoaded"}));
+                                                 "MapLoadCompleted first", "CourtSceneFullyLoaded", "court registry"}));
 
     const std::string sceneName = References().AllMapsManager().GiveActiveMap()->sceneName;
     const engine::LoadedScene* court = game.host->scenes().Find(sceneName);

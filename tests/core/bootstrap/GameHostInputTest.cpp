@@ -49,15 +49,12 @@ TEST(GameHostInput, PickingFindsTheCourtObjectUnderAScreenPoint) {
     for (int i = 0; i < 10 && !game.host->scene().Find("Court/Ground"); ++i) game.Frame();
     engine::GameObject* ground = game.host->scene().Find("Court/Ground");
     ASSERT_NE(ground, nullptr);
-    EXPECT_EQ(game.host->input().picker().PickAt({270, 480}), nullptr) << "no camera yet";
-
-    auto& camera = game.host->scene().CreateGameObject("Main Camera");
-    camera.SetTag("MainCamera");
-    camera.localPosition = {-4, 4, 0};
-    camera.localRotation = engine::Quaternion::LookRotation({1, -1, 0});
-    camera.AddComponent<engine::camera::Camera>();
+    // Through the game's own main camera: a point of the floor in front of the hoop, on screen.
+    const engine::camera::Camera* camera = engine::camera::Camera::Main(game.host->scene());
+    ASSERT_NE(camera, nullptr);
     game.Frame(); // a physics step places the court's colliders in the world
-    EXPECT_EQ(game.host->input().picker().PickAt({270, 480}), ground);
+    const engine::Vector3 onScreen = camera->WorldToScreenPoint({-1.5f, 0, 0});
+    EXPECT_EQ(game.host->input().picker().PickAt({onScreen.x, onScreen.y}), ground);
 }
 
 } // namespace

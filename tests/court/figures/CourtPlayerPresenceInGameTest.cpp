@@ -27,7 +27,7 @@ TEST(CourtPlayerPresenceInGame, ASeatedPlayerEarnsOffscreenWhileTheGameSceneLive
         HeadlessGame game{store};
         game.StartUp();
         Card_Player_SO& card = *AllPlayerCards_SO::Instance().PlayerCards().front();
-        const Slot_SO& slot = *AllMaps_SO::Instance().Map_SOs().front()->slots.front();
+        const Slot_SO& slot = *AllMaps_SO::Instance().Map_SOs()[1]->slots.front(); // a court not shown
         card.SetLockStatus(LockStatus::UNLOCKED);
         card.StarLevel().SetValue(1); // an owned card; its stats follow at the seating
         card.SetMaxStatLevels();

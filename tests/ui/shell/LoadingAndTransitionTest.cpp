@@ -79,10 +79,16 @@ TEST_F(GameCoversTest, LoadingCoverStaysUntilStartUpAndTheFirstCourtAreBothDone)
     game.StartUp();
     EXPECT_EQ(notices, (std::vector<std::string>{"LoadMap 0 at alpha 0.000000", "LoadingPanelClosed (cover up)"}))
         << "start-up over is told at once, while the cover waits for the court";
-    for (int i = 0; i < 5; ++i) game.Frame();
+    // The court's part models come a few frames after its scene; the cover stays until they are there.
+    bool assetsLoaded = false;
+    EventManager::OnMapAssetLoaded.Subscribe(this, [&] { assetsLoaded = true; });
     EXPECT_TRUE(loading.IsOpen && Drawn(loading));
-
-    EventManager::MapAssetsLoaded();
+    for (int i = 0; i < 30 && !assetsLoaded; ++i) {
+        EXPECT_TRUE(loading.IsOpen && Drawn(loading)) << "frame " << i;
+        game.Frame();
+    }
+    EventManager::OnMapAssetLoaded.Unsubscribe(this);
+    ASSERT_TRUE(assetsLoaded);
     EXPECT_FALSE(loading.IsOpen || Drawn(loading));
     EXPECT_FALSE(Find<engine::Canvas>("UI/LoadingPanel").enabled());
     EXPECT_FALSE(game.host->scene().Find("UI/LoadingPanel/Shadow")->activeSelf());
