@@ -3,7 +3,9 @@
 #include "core/bootstrap/GameHost.h"
 #include "core/bootstrap/GameManager.h"
 #include "core/data/GlobalVariablesHolder_SO.h"
+#include "core/data/CurrencyManager_SO.h"
 #include "core/data/ShippedContent.h"
+#include "core/text/CurrencyStringConverter.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/Clocks.h"
@@ -68,7 +70,10 @@ bool WantsWindow(const AppOptions& options) {
 
 void PrintStatus(const GameHost& host, long frame) {
     const auto& globals = GlobalVariablesHolder_SO::Instance();
-    std::printf("frame %ld  session %.1f s  %s\n", frame, globals.TimeSinceSessionStart,
+    std::printf("frame %ld  session %.1f s  cash %s  level %d  xp %.0f/%.0f  %s\n", frame,
+                globals.TimeSinceSessionStart,
+                CurrencyStringConverter::ConvertCurrencyToString(CurrencyManager_SO::Instance().TotalCashAmount()).c_str(),
+                globals.level.Value(), globals.XPGainedInCurrentLevel.Value(), globals.XPRequiredForNextLevel.Value(),
                 const_cast<GameHost&>(host).gameManager().isGameInitialized ? "running" : "starting");
     std::fflush(stdout);
 }
