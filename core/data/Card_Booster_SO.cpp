@@ -3,6 +3,8 @@
 #include "core/data/GameContstansHolder_SO.h"
 #include "core/data/GlobalVariablesHolder_SO.h"
 #include "core/events/EventManager.h"
+#include "core/text/VDebug.h"
+#include "economy/CalculatorHelper_SO.h"
 #include "core/text/StringParameter.h"
 #include "engine/assets/DataReader.h"
 #include "economy/boosters/BoosterTimer.h"
@@ -91,8 +93,12 @@ void Card_Booster_SO::UseBooster() {
     switch (CategoryOf(boosterType)) {
     case BoosterCategory::Global: EventManager::UseGlobalBooster(this); break;
     case BoosterCategory::Map: EventManager::UseMapBooster(this, EventManager::GetActiveMap()); break;
-    // The player booster needs the active player of the players manager, which has no read yet.
     case BoosterCategory::Player:
+        if (Card_Player_SO* player = CalculatorHelper_SO::Instance().GetActivePlayer())
+            EventManager::UsePlayerBooster(this, player);
+        else
+            VDebug::LogError("You can not use player booster when active player is null");
+        break;
     case BoosterCategory::NA: break;
     }
 }
