@@ -13,13 +13,6 @@ using engine::BuildLinks;
 using engine::DataReader;
 using engine::GameObject;
 
-engine::Vector3 VectorOr(const DataReader& fields, std::string_view member, engine::Vector3 fallback) {
-    if (!fields.Has(member)) return fallback;
-    const DataReader node = fields[member];
-    node.ExpectSize(3);
-    return {node.At(0).Float(), node.At(1).Float(), node.At(2).Float()};
-}
-
 void AddBall(GameObject& object, const DataReader& fields, const BuildLinks& links) {
     Ball& ball = object.AddComponent<Ball>();
     ball.angleRatio = fields.FloatOr("angleRatio", ball.angleRatio);
@@ -43,7 +36,7 @@ void AddTrail(GameObject& object, const DataReader& fields, const BuildLinks&) {
 void AddGlower(GameObject& object, const DataReader& fields, const BuildLinks&) {
     Ball_Glower& glower = object.AddComponent<Ball_Glower>();
     glower.timer = fields.FloatOr("timer", glower.timer);
-    glower.scale = VectorOr(fields, "scale", glower.scale);
+    glower.scale = fields.VectorOr("scale", glower.scale);
 }
 
 } // namespace

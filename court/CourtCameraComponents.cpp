@@ -19,14 +19,9 @@ using engine::BuildLinks;
 using engine::DataReader;
 using engine::GameObject;
 
-engine::Vector3 ReadVector(const DataReader& node) {
-    node.ExpectSize(3);
-    return {node.At(0).Float(), node.At(1).Float(), node.At(2).Float()};
-}
-
 engine::camera::Composer ReadComposer(const DataReader& node) {
     engine::camera::Composer c;
-    if (node.Has("trackedObjectOffset")) c.trackedObjectOffset = ReadVector(node["trackedObjectOffset"]);
+    if (node.Has("trackedObjectOffset")) c.trackedObjectOffset = node["trackedObjectOffset"].Vector();
     c.screenX = node.FloatOr("screenX", c.screenX);
     c.screenY = node.FloatOr("screenY", c.screenY);
     c.deadZoneWidth = node.FloatOr("deadZoneWidth", c.deadZoneWidth);

@@ -34,11 +34,6 @@ using engine::BuildLinks;
 using engine::DataReader;
 using engine::GameObject;
 
-engine::Vector3 ReadVector(const DataReader& node) {
-    node.ExpectSize(3);
-    return {node.At(0).Float(), node.At(1).Float(), node.At(2).Float()};
-}
-
 engine::Handle<GameObject> LinkOr(const DataReader& fields, std::string_view member, const BuildLinks& links) {
     return fields.Has(member) ? engine::Handle<GameObject>(&links.Require(fields[member])) : engine::Handle<GameObject>();
 }
@@ -120,7 +115,7 @@ void RegisterBallsAndHoop(engine::ComponentRegistry& registry) {
     registry.Register("Backboard", [](GameObject& object, const DataReader& fields, const BuildLinks&) {
         auto& backboard = object.AddComponent<Backboard>();
         if (fields.Has("criticalBackboardParticlePosition"))
-            backboard.criticalBackboardParticlePosition = ReadVector(fields["criticalBackboardParticlePosition"]);
+            backboard.criticalBackboardParticlePosition = fields["criticalBackboardParticlePosition"].Vector();
     });
 }
 
@@ -131,7 +126,7 @@ void RegisterCourtSounds(engine::ComponentRegistry& registry) {
     registry.Register("BallCollisionSoundFxPlayerOnBackboard", [](GameObject& object, const DataReader& fields, const BuildLinks&) {
         auto& player = object.AddComponent<BallCollisionSoundFxPlayerOnBackboard>();
         if (fields.Has("backboardMaterial")) player.backboardMaterial = EnumNamed(fields["backboardMaterial"], kBackboardMaterials);
-        if (fields.Has("boxColliderSize")) player.boxColliderSize = ReadVector(fields["boxColliderSize"]);
+        if (fields.Has("boxColliderSize")) player.boxColliderSize = fields["boxColliderSize"].Vector();
     });
     registry.Register("BallCollisionSoundFxPlayerOnNet", [](GameObject& object, const DataReader& fields, const BuildLinks&) {
         auto& player = object.AddComponent<BallCollisionSoundFxPlayerOnNet>();

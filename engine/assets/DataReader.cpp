@@ -75,6 +75,15 @@ double DataReader::Double(double min, double max) const {
 
 float DataReader::Float(float min, float max) const { return static_cast<float>(Double(min, max)); }
 
+Vector3 DataReader::Vector() const {
+    ExpectSize(3);
+    return {At(0).Float(), At(1).Float(), At(2).Float()};
+}
+
+Vector3 DataReader::VectorOr(std::string_view member, Vector3 fallback) const {
+    return Has(member) ? (*this)[member].Vector() : fallback;
+}
+
 std::string DataReader::String() const {
     if (!node_->is_string()) Fail("expected a text");
     return node_->get<std::string>();

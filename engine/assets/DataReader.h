@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/ResourceLoader.h"
+#include "engine/core/Math.h"
 
 #include <nlohmann/json.hpp>
 
@@ -37,12 +38,15 @@ public:
     float Float(float min = -std::numeric_limits<float>::infinity(),
                 float max = std::numeric_limits<float>::infinity()) const;
     std::string String() const;
+    // A three-number array [x, y, z].
+    Vector3 Vector() const;
 
     // Optional members: the default when the member is absent (a present member must still be valid).
     bool BoolOr(std::string_view member, bool fallback) const;
     int IntOr(std::string_view member, int fallback, int min = std::numeric_limits<int>::min(),
               int max = std::numeric_limits<int>::max()) const;
     double DoubleOr(std::string_view member, double fallback) const;
+    Vector3 VectorOr(std::string_view member, Vector3 fallback) const;
     float FloatOr(std::string_view member, float fallback) const;
     std::string StringOr(std::string_view member, std::string fallback) const;
 

@@ -13,15 +13,6 @@ namespace engine {
 
 namespace {
 
-Vector3 ReadVector(const DataReader& node) {
-    node.ExpectSize(3);
-    return {node.At(0).Float(), node.At(1).Float(), node.At(2).Float()};
-}
-
-Vector3 VectorOr(const DataReader& node, std::string_view member, Vector3 fallback) {
-    return node.Has(member) ? ReadVector(node[member]) : fallback;
-}
-
 Color ReadColor(const DataReader& node, const nlohmann::json& palette) {
     if (node.Node().is_string()) {
         const std::string name = node.String();
@@ -59,7 +50,7 @@ void AddCollider(GameObject& object, const DataReader& node) {
         collider = &c;
     } else if (type == "Box") {
         auto& c = object.AddComponent<BoxCollider>();
-        c.size = VectorOr(node, "size", c.size);
+        c.size = node.VectorOr("size", c.size);
         collider = &c;
     } else if (type == "Plane") {
         auto& c = object.AddComponent<PlaneCollider>();
@@ -73,7 +64,7 @@ void AddCollider(GameObject& object, const DataReader& node) {
     } else {
         node["type"].Fail("unknown collider type \"" + type + "\"");
     }
-    collider->center = VectorOr(node, "center", {});
+    collider->center = node.VectorOr("center", {});
     collider->SetTrigger(node.BoolOr("isTrigger", false));
     collider->material.bounciness = node.Has("bounciness") ? node["bounciness"].Float(0, 1) : 0.0f;
     collider->material.friction = node.Has("friction") ? node["friction"].Float(0) : collider->material.friction;
@@ -135,10 +126,10 @@ BuiltObjects ObjectBuilder::Build(const DataReader& objects, GameObject* parent,
                 object.SetActive(node.BoolOr("active", true));
             }
             object.SetTag(node.StringOr("tag", object.tag()));
-            object.localPosition = VectorOr(node, "position", {});
-            const Vector3 euler = VectorOr(node, "rotation", {});
+            object.localPosition = node.VectorOr("position", {});
+            const Vector3 euler = node.VectorOr("rotation", {});
             object.localRotation = Quaternion::Euler(euler.x, euler.y, euler.z);
-            object.localScale = VectorOr(node, "scale", {1, 1, 1});
+            object.localScale = node.VectorOr("scale", {1, 1, 1});
             pending.push_back({&object, node});
             if (node.Has("children")) {
                 const DataReader children = node["children"];
@@ -155,7 +146,7 @@ BuiltObjects ObjectBuilder::Build(const DataReader& objects, GameObject* parent,
                 const DataReader mesh = node["mesh"];
                 auto& m = object.AddComponent<PrimitiveMesh>();
                 m.shape = ReadShape(mesh["shape"]);
-                m.size = VectorOr(mesh, "size", m.size);
+                m.size = mesh.VectorOr("size", m.size);
                 if (mesh.Has("color")) m.color = ReadColor(mesh["color"], palette);
             }
             if (node.Has("colliders")) {
