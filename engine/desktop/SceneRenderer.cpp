@@ -14,7 +14,6 @@ namespace engine::desktop {
 
 namespace {
 
-constexpr Color kSky{0.55f, 0.68f, 0.82f, 1};
 // The direction sunlight travels: from high behind the stands on the left.
 constexpr Vector3 kLightDirection{0.35f, -1.0f, 0.55f};
 // Where the renderer looks from when the scene has no live camera: above the far end of the court,
@@ -156,7 +155,7 @@ const SceneRenderer::GpuMesh& SceneRenderer::TorusFor(float tubeRatio) {
 
 void SceneRenderer::Render(const Scene& scene, int pixelWidth, int pixelHeight) {
     gl_.Viewport(0, 0, pixelWidth, pixelHeight);
-    gl_.ClearColor(kSky.r, kSky.g, kSky.b, 1);
+    gl_.ClearColor(kSky.r, kSky.g, kSky.b, kSky.a);
     gl_.Enable(GL_DEPTH_TEST);
     gl_.DepthFunc(GL_LESS);
     gl_.Disable(GL_CULL_FACE);

@@ -21,6 +21,9 @@ class PoseHints;
 // has no live camera. Needs the window's OpenGL context current while it lives.
 class SceneRenderer {
 public:
+    // What the window shows where no mesh is drawn.
+    static constexpr Color kSky{0.55f, 0.68f, 0.82f, 1};
+
     explicit SceneRenderer(const GlFunctions& gl);
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;

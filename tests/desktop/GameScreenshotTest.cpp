@@ -1,0 +1,342 @@
+// The game in its window, as the player sees it: first the loading cover, then the court with its
+// hoop and the starting player. The colours looked for come from the shipped UI and court data.
+#include "DesktopTestSupport.h"
+
+#include "core/data/AllMaps_SO.h"
+#include "core/data/AllPlayerCards_SO.h"
+#include "core/data/Card_Player_SO.h"
+#include "core/data/Map_SO.h"
+#include "core/data/ShippedContent.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/DataReader.h"
+#include "engine/assets/ResourceLoader.h"
+#include "engine/assets/SceneManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/PrimitiveMesh.h"
+#include "engine/core/Scene.h"
+#include "engine/desktop/SceneRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "tests/support/TempDir.h"
+#include "ui/shell/LoadingPanelBuilder.h"
+
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using engine::Color;
+using engine::desktop::FrameImage;
+
+constexpr int kWidth = 540, kHeight = 960;
+constexpr long kPixels = static_cast<long>(kWidth) * kHeight;
+
+// The game run in its window for a number of fixed frames; its last frame as it wrote it.
+FrameImage Screenshot(long frames) {
+    qvtest::TempDir dir;
+    const auto shot = dir / "shot.png";
+    const std::string command = std::string(QV_APP_BINARY) + " --frames " + std::to_string(frames) + " --screenshot " +
+                                shot.string() + " --data-dir " + (dir / "data").string() + " > " +
+                                (dir / "log.txt").string() + " 2>&1";
+    FrameImage image;
+    if (std::system(command.c_str()) != 0) {
+        ADD_FAILURE() << command << " failed";
+        return image;
+    }
+    int width = 0, height = 0, channels = 0;
+    stbi_uc* pixels = stbi_load(shot.c_str(), &width, &height, &channels, 4);
+    if (!pixels) {
+        ADD_FAILURE() << "no readable screenshot from " << command;
+        return image;
+    }
+    image.width = width;
+    image.height = height;
+    image.rgba.assign(pixels, pixels + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    stbi_image_free(pixels);
+    return image;
+}
+
+// Where the pixels that pass a test lie.
+struct Region {
+    long pixels = 0;
+    double sumX = 0, sumY = 0;
+    int minX = 1 << 30, maxX = -1, minY = 1 << 30, maxY = -1;
+    double CentreX() const { return pixels ? sumX / static_cast<double>(pixels) : -1; }
+    double CentreY() const { return pixels ? sumY / static_cast<double>(pixels) : -1; }
+};
+
+Region Find(const FrameImage& image, const std::function<bool(const std::uint8_t*)>& test) {
+    Region region;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            if (test(image.Pixel(x, y))) {
+                ++region.pixels;
+                region.sumX += x;
+                region.sumY += y;
+                region.minX = std::min(region.minX, x);
+                region.maxX = std::max(region.maxX, x);
+                region.minY = std::min(region.minY, y);
+                region.maxY = std::max(region.maxY, y);
+            }
+    return region;
+}
+
+// A flat colour as the UI paints it: each channel to the nearest of 256 steps, give or take.
+bool IsFlat(const std::uint8_t* p, Color c, int tolerance = 3) {
+    const float channels[3] = {c.r, c.g, c.b};
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(static_cast<int>(p[i]) - static_cast<int>(std::lround(channels[i] * 255))) > tolerance) return false;
+    return true;
+}
+
+// A colour painted over another with the given opacity.
+Color Over(Color below, Color above) {
+    const float a = above.a;
+    return {below.r * (1 - a) + above.r * a, below.g * (1 - a) + above.g * a, below.b * (1 - a) + above.b * a, 1};
+}
+
+// Text in a colour over a background: anti-aliased glyph edges mix the two, their cores are the
+// text colour. A pixel counts when it lies on the mix, at least half of the way to the text colour.
+bool IsTextOver(const std::uint8_t* p, Color text, Color background) {
+    const float bg[3] = {background.r, background.g, background.b};
+    const float fg[3] = {text.r, text.g, text.b};
+    float along = 0, length = 0;
+    for (int i = 0; i < 3; ++i) {
+        along += (p[i] / 255.0f - bg[i]) * (fg[i] - bg[i]);
+        length += (fg[i] - bg[i]) * (fg[i] - bg[i]);
+    }
+    const float t = length > 0 ? along / length : 0;
+    if (t < 0.5f || t > 1.05f) return false;
+    for (int i = 0; i < 3; ++i)
+        if (std::fabs(p[i] / 255.0f - (bg[i] + (fg[i] - bg[i]) * t)) > 0.04f) return false;
+    return true;
+}
+
+// A court mesh's colour as the window shows it: the flat colour lit by between 0.4 (in shade) and
+// all of the sunlight, then gamma-encoded for the screen. Light scales the channels together, so
+// the ratios between them hold in the picture whatever the light; the brightness tells apart
+// colours of one family (the grey floor and the white lines).
+struct ShownColour {
+    float ratio[3] = {};
+    float brightest = 0; // in full light
+
+    explicit ShownColour(Color c) {
+        const float encoded[3] = {std::pow(c.r, 1 / 2.2f), std::pow(c.g, 1 / 2.2f), std::pow(c.b, 1 / 2.2f)};
+        brightest = std::max({encoded[0], encoded[1], encoded[2]});
+        for (int i = 0; i < 3; ++i) ratio[i] = encoded[i] / brightest;
+    }
+    bool ShownBy(const std::uint8_t* p) const {
+        static const float kShade = std::pow(0.4f, 1 / 2.2f);
+        const float channels[3] = {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f};
+        const float high = std::max({channels[0], channels[1], channels[2]});
+        if (high < 0.05f || high < brightest * kShade - 0.02f || high > brightest + 0.02f) return false;
+        for (int i = 0; i < 3; ++i)
+            if (std::fabs(channels[i] / high - ratio[i]) > 0.015f) return false;
+        return true;
+    }
+};
+
+// The loading cover as its builder makes it: the full-screen layers it stacks, and its title.
+struct Cover {
+    Color colour{0, 0, 0, 1};
+    Color titleColour;
+    float titleCentreY = 0, titleHalfHeight = 0; // pixels from the top of the window
+    float titleCentreX = 0, titleHalfWidth = 0;
+
+    Cover() {
+        engine::Scene scene;
+        engine::GameObject& ui = scene.CreateGameObject("UI");
+        LoadingPanelBuilder::Build(ui);
+        engine::GameObject* root = ui.Find("LoadingPanel");
+        if (!root) {
+            ADD_FAILURE() << "the loading panel has no root";
+            return;
+        }
+        bool first = true;
+        for (engine::GameObject* layer : root->children()) {
+            const auto* image = layer->GetComponent<engine::Image>();
+            const auto* rect = layer->GetComponent<engine::RectTransform>();
+            const bool fillsTheScreen = rect && rect->anchorMin == engine::Vector2{0, 0} &&
+                                        rect->anchorMax == engine::Vector2{1, 1} && rect->sizeDelta == engine::Vector2{0, 0};
+            if (!image || !fillsTheScreen || !layer->activeSelf()) continue;
+            colour = first ? Over({0, 0, 0, 1}, image->color) : Over(colour, image->color);
+            first = false;
+        }
+        EXPECT_FALSE(first) << "the loading panel covers nothing";
+        const engine::GameObject* title = root->Find("Title");
+        if (!title || !title->GetComponent<engine::Text>()) {
+            ADD_FAILURE() << "the loading panel has no title";
+            return;
+        }
+        titleColour = title->GetComponent<engine::Text>()->color;
+        // The reference resolution is the window's own: one unit, one pixel.
+        const auto& rect = *title->GetComponent<engine::RectTransform>();
+        titleCentreX = rect.anchorMin.x * kWidth + rect.anchoredPosition.x;
+        titleCentreY = (1 - rect.anchorMin.y) * kHeight - rect.anchoredPosition.y;
+        titleHalfWidth = rect.sizeDelta.x / 2;
+        titleHalfHeight = rect.sizeDelta.y / 2;
+    }
+};
+
+// While it lives, the log leaves out the components the court and figure data name: only their
+// meshes are built here, with none of the game's component types registered.
+class WithoutComponentNotices {
+public:
+    WithoutComponentNotices() {
+        previous_ = engine::Log::SetSink([this](engine::LogLevel level, std::string_view line) {
+            if (line.find("unknown component type") != std::string_view::npos ||
+                line.find("without a physics world") != std::string_view::npos)
+                return;
+            if (previous_)
+                previous_(level, line);
+            else
+                std::fprintf(stderr, "%s%.*s\n",
+                             level == engine::LogLevel::Error     ? "error: "
+                             : level == engine::LogLevel::Warning ? "warning: "
+                                                                  : "",
+                             static_cast<int>(line.size()), line.data());
+        });
+    }
+    ~WithoutComponentNotices() { engine::Log::SetSink(previous_); }
+    WithoutComponentNotices(const WithoutComponentNotices&) = delete;
+    WithoutComponentNotices& operator=(const WithoutComponentNotices&) = delete;
+
+private:
+    engine::Log::Sink previous_;
+};
+
+// The shipped colours of what the window shows of the first court and of the players' figure.
+struct CourtColours {
+    Color floor, paint, backboard, rim, skin;
+
+    CourtColours() {
+        ShippedContent::Use();
+        const WithoutComponentNotices quiet;
+        engine::ResourceLoader content{ShippedContent::AssetsRoot()};
+        engine::ComponentRegistry components; // the meshes are all that is wanted here
+        engine::Scene scene;
+        engine::SceneManager scenes{scene, content, components};
+        // A fresh game opens on the first court of the list.
+        const auto& courts = AllMaps_SO::Instance().Map_SOs();
+        if (courts.empty()) {
+            ADD_FAILURE() << "no courts";
+            return;
+        }
+        scenes.Load(courts.front()->sceneName);
+        floor = MeshColour(scene, "Court/Ground");
+        paint = MeshColour(scene, "Court/Paint");
+        backboard = MeshColour(scene, "Hoop/Backboard");
+        rim = MeshColour(scene, "Hoop/Rim");
+
+        const auto& cards = AllPlayerCards_SO::Instance().PlayerCards();
+        if (cards.empty()) {
+            ADD_FAILURE() << "no player cards";
+            return;
+        }
+        const std::string figure = cards.front()->player_Template;
+        for (const Card_Player_SO* card : cards)
+            EXPECT_EQ(card->player_Template, figure) << "every player has the same figure";
+        const auto document = content.Load("objects/" + figure);
+        const nlohmann::json list = nlohmann::json::array({*document});
+        const auto built = scenes.builder().Build(engine::DataReader(list, "objects/" + figure), nullptr,
+                                                  document->value("colors", nlohmann::json::object()));
+        if (built.roots.empty()) {
+            ADD_FAILURE() << "the figure " << figure << " builds nothing";
+            return;
+        }
+        skin = MeshColour(*built.roots.front(), "Model/Head");
+        EXPECT_EQ(MeshColour(*built.roots.front(), "Model/RightArm"), skin);
+    }
+
+    static Color MeshColour(const engine::Scene& scene, const std::string& path) {
+        const engine::GameObject* object = scene.Find(path);
+        if (!object) ADD_FAILURE() << "no " << path;
+        return object ? MeshColour(*object, "") : Color{};
+    }
+    static Color MeshColour(const engine::GameObject& root, const std::string& path) {
+        const engine::GameObject* object = path.empty() ? &root : root.Find(path);
+        const auto* mesh = object ? object->GetComponent<engine::PrimitiveMesh>() : nullptr;
+        if (!mesh) ADD_FAILURE() << "no mesh at " << root.name() << "/" << path;
+        return mesh ? mesh->color : Color{};
+    }
+};
+
+bool IsSky(const std::uint8_t* p) { return IsFlat(p, engine::desktop::SceneRenderer::kSky, 2); }
+
+class GameScreenshotTest : public qvtest::DesktopTest {};
+
+// In its first frame the game is still loading: the cover hides the court, and its title shows.
+TEST_F(GameScreenshotTest, TheLoadingCoverFillsTheWindowInTheFirstFrame) {
+    const Cover cover;
+    ASSERT_GT(cover.colour.r + cover.colour.g + cover.colour.b, 0.05f) << "the cover is not a black screen";
+    const FrameImage shot = Screenshot(1);
+    ASSERT_EQ(shot.width, kWidth);
+    ASSERT_EQ(shot.height, kHeight);
+
+    const Region background = Find(shot, [&](const std::uint8_t* p) { return IsFlat(p, cover.colour); });
+    EXPECT_GT(background.pixels, kPixels * 9 / 10);
+    EXPECT_LT(Find(shot, IsSky).pixels, kPixels / 200) << "the court shows through the cover";
+    const Region black = Find(shot, [](const std::uint8_t* p) { return p[0] < 4 && p[1] < 4 && p[2] < 4; });
+    EXPECT_LT(black.pixels, kPixels / 100);
+
+    const Region title = Find(shot, [&](const std::uint8_t* p) { return IsTextOver(p, cover.titleColour, cover.colour); });
+    EXPECT_GT(title.pixels, 500);
+    EXPECT_NEAR(title.CentreX(), cover.titleCentreX, cover.titleHalfWidth / 2);
+    EXPECT_NEAR(title.CentreY(), cover.titleCentreY, cover.titleHalfHeight);
+    EXPECT_GE(title.minY, cover.titleCentreY - cover.titleHalfHeight);
+    EXPECT_LE(title.maxY, cover.titleCentreY + cover.titleHalfHeight);
+}
+
+// Four seconds in, the cover has gone: sky above, the floor with its paint below, the hoop
+// standing between them, and the starting player at the lower right of the window.
+TEST_F(GameScreenshotTest, AfterLoadingTheCourtShowsItsFloorItsHoopAndThePlayer) {
+    const Cover cover;
+    const CourtColours colours;
+    const FrameImage shot = Screenshot(240);
+    ASSERT_EQ(shot.width, kWidth);
+    ASSERT_EQ(shot.height, kHeight);
+
+    EXPECT_LT(Find(shot, [&](const std::uint8_t* p) { return IsFlat(p, cover.colour); }).pixels, kPixels / 100)
+        << "the loading cover is still up";
+    const Region black = Find(shot, [](const std::uint8_t* p) { return p[0] < 4 && p[1] < 4 && p[2] < 4; });
+    EXPECT_LT(black.pixels, kPixels / 100);
+
+    const Region sky = Find(shot, IsSky);
+    const Region floor = Find(shot, [s = ShownColour(colours.floor)](const std::uint8_t* p) { return s.ShownBy(p); });
+    const Region paint = Find(shot, [s = ShownColour(colours.paint)](const std::uint8_t* p) { return s.ShownBy(p); });
+    const Region backboard =
+        Find(shot, [s = ShownColour(colours.backboard)](const std::uint8_t* p) { return s.ShownBy(p); });
+    const Region rim = Find(shot, [s = ShownColour(colours.rim)](const std::uint8_t* p) { return s.ShownBy(p); });
+    const Region figure = Find(shot, [s = ShownColour(colours.skin)](const std::uint8_t* p) { return s.ShownBy(p); });
+
+    EXPECT_GT(sky.pixels, kPixels / 5);
+    EXPECT_LT(sky.CentreY(), kHeight / 2.0) << "the sky is above";
+    EXPECT_GT(floor.pixels, kPixels / 20);
+    EXPECT_GT(floor.CentreY(), sky.CentreY()) << "the floor is below the sky";
+    EXPECT_GT(paint.pixels, kPixels / 50);
+    EXPECT_GT(paint.CentreY(), kHeight / 2.0) << "the paint lies on the floor, in the lower half";
+
+    EXPECT_GT(backboard.pixels, kPixels / 200);
+    EXPECT_LT(backboard.CentreY(), floor.CentreY()) << "the backboard stands above the floor";
+    EXPECT_GT(rim.pixels, 60);
+    EXPECT_GE(rim.CentreX(), backboard.minX);
+    EXPECT_LE(rim.CentreX(), backboard.maxX);
+    EXPECT_GT(rim.CentreY(), backboard.CentreY()) << "the rim hangs at the foot of the backboard";
+    EXPECT_LT(rim.CentreY(), backboard.maxY + (backboard.maxY - backboard.minY) / 2.0);
+
+    EXPECT_GT(figure.pixels, 300);
+    EXPECT_GT(figure.CentreX(), kWidth / 2.0) << "the player stands at the right";
+    EXPECT_GT(figure.CentreY(), kHeight / 2.0) << "and near";
+}
+
+} // namespace
