@@ -1,4 +1,5 @@
 #include "engine/store/SqlitePreferenceStore.h"
+#include "tests/support/RunGame.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -15,25 +16,10 @@
 
 namespace {
 
+using qvtest::RunGame;
+using qvtest::RunResult;
+
 namespace fs = std::filesystem;
-
-struct RunResult {
-    int exitCode = -1;
-    std::string output;
-};
-
-// Runs the game binary with the given arguments and collects what it prints.
-RunResult RunGame(const std::string& arguments) {
-    const std::string command = std::string(QV_APP_BINARY) + " " + arguments + " 2>&1";
-    RunResult result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, pipe)) result.output += buffer;
-    const int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
 
 float SavedPlayTime(const fs::path& dataDir) {
     engine::SqlitePreferenceStore store(dataDir / "preferences.db");

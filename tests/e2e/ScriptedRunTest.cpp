@@ -1,3 +1,4 @@
+#include "tests/support/RunGame.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -9,22 +10,8 @@
 
 namespace {
 
-struct RunResult {
-    int exitCode = -1;
-    std::string output;
-};
-
-RunResult RunGame(const std::string& arguments) {
-    const std::string command = std::string(QV_APP_BINARY) + " " + arguments + " 2>&1";
-    RunResult result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, pipe)) result.output += buffer;
-    const int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
+using qvtest::RunGame;
+using qvtest::RunResult;
 
 std::string Contains(const std::string& output, const std::string& text) {
     return output.find(text) != std::string::npos ? "" : "missing \"" + text + "\" in:\n" + output;
