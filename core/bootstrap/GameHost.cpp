@@ -54,6 +54,7 @@ GameHost::GameHost(const PlatformServices& services, engine::Loop::RealtimeSourc
     // 5. Layout.
     layout_.Attach(loop_);
 
+    // The game scene, then its court play handed the host's loaders, input and sound.
     gameManager_ = &GameSceneBuilder::Build(scene_);
     auto* references = gameManager_->gameObject().GetComponent<ReferenceManager>();
     references->AllMapsManager().SetSceneLoading(catalogue_, sceneManager_);
