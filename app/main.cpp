@@ -28,6 +28,7 @@
 
 #ifdef QV_HAS_DESKTOP
 #include "engine/desktop/DesktopSession.h"
+#include "engine/desktop/FigurePoseHints.h"
 #include "engine/desktop/SdlAudioOutput.h"
 #include "engine/desktop/UiPainter.h"
 #endif
@@ -109,10 +110,12 @@ int Run(const AppOptions& options) {
                   std::move(script));
 
 #ifdef QV_HAS_DESKTOP
+    engine::desktop::FigurePoseHints poseHints; // outlives the session that draws with it
     std::optional<engine::desktop::DesktopSession> desktop;
     engine::UiPainter uiPainter;
     if (windowed) {
         desktop.emplace(host.loop(), host.inputFeed());
+        desktop->SetPoseHints(&poseHints);
         desktop->SetUiPainter([&host, &uiPainter](ImDrawList& drawList) { uiPainter.Paint(host.scene(), drawList); });
         if (!engine::SdlAudioOutput::OpenFor(host.audio()))
             engine::Log::Warning("quorvale: no sound device; the game runs silent");

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/PrimitiveMesh.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TrailPoints.h"
 #include "engine/desktop/PoseHints.h"
 
 #include <cmath>
@@ -180,6 +181,9 @@ void SceneRenderer::Render(const Scene& scene, int pixelWidth, int pixelHeight) 
     scene.FindObjectsOfType(meshes_);
     for (const PrimitiveMesh* mesh : meshes_)
         if (mesh->isActiveAndEnabled()) DrawMesh(*mesh, viewProjection);
+    scene.FindObjectsOfType(trails_);
+    for (const TrailPoints* trail : trails_)
+        if (trail->isActiveAndEnabled()) DrawTrail(*trail, viewProjection);
     gl_.BindVertexArray(0);
     gl_.UseProgram(0);
 }
@@ -221,6 +225,19 @@ void SceneRenderer::DrawMesh(const PrimitiveMesh& mesh, const Matrix4x4& viewPro
             DrawPart(TorusFor(size.y / size.x), world * Matrix4x4::TRS({}, none, {size.x, size.x, size.x}),
                      viewProjection);
         break;
+    }
+}
+
+void SceneRenderer::DrawTrail(const TrailPoints& trail, const Matrix4x4& viewProjection) {
+    const auto points = trail.Points();
+    if (points.empty()) return;
+    gl_.Uniform4f(colorLocation_, trail.color.r, trail.color.g, trail.color.b, trail.color.a);
+    const Quaternion none;
+    const float count = static_cast<float>(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        // Full width at the newest point, tapering towards the oldest.
+        const float diameter = trail.width * (static_cast<float>(i) + 1) / count;
+        DrawPart(sphere_, Matrix4x4::TRS(points[i].position, none, {diameter, diameter, diameter}), viewProjection);
     }
 }
 

@@ -10,13 +10,14 @@
 namespace engine {
 class PrimitiveMesh;
 class Scene;
+class TrailPoints;
 } // namespace engine
 
 namespace engine::desktop {
 
 class PoseHints;
 
-// Draws every enabled PrimitiveMesh of a scene in its flat colour under one directional light,
+// Draws every enabled PrimitiveMesh of a scene, and every enabled TrailPoints as spheres, in its flat colour under one directional light,
 // seen through the scene's main camera, or through a fixed overview of the court when the scene
 // has no live camera. Needs the window's OpenGL context current while it lives.
 class SceneRenderer {
@@ -49,6 +50,7 @@ private:
     const GpuMesh& TorusFor(float tubeRatio);
     void DrawMesh(const PrimitiveMesh& mesh, const Matrix4x4& viewProjection);
     void DrawPart(const GpuMesh& mesh, const Matrix4x4& model, const Matrix4x4& viewProjection);
+    void DrawTrail(const TrailPoints& trail, const Matrix4x4& viewProjection);
 
     const GlFunctions& gl_;
     unsigned program_ = 0;
@@ -56,6 +58,7 @@ private:
     GpuMesh box_, sphere_, cylinder_, plane_;
     std::vector<TorusMesh> tori_;
     std::vector<PrimitiveMesh*> meshes_; // reused every frame
+    std::vector<TrailPoints*> trails_;   // reused every frame
     const PoseHints* poseHints_ = nullptr;
 };
 
