@@ -1,8 +1,8 @@
 #include "engine/desktop/UiPainter.h"
+#include "tests/engine/ui/UiTestSupport.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -24,12 +24,10 @@ using engine::GameObject;
 using engine::Vector2;
 
 // A UI scene painted onto the background draw list of a window-less ImGui frame.
-struct UiPainterTest : ::testing::Test {
-    engine::Scene scene;
+struct UiPainterTest : uitest::UiFixture {
     ImDrawList* drawList = nullptr;
 
     UiPainterTest() {
-        engine::Screen::SetSize(540, 960);
         ImGui::CreateContext();
         ImGuiIO& io = ImGui::GetIO();
         io.DisplaySize = ImVec2(540, 960);
@@ -46,25 +44,8 @@ struct UiPainterTest : ::testing::Test {
         ImGui::DestroyContext();
     }
 
-    GameObject& Canvas(const std::string& name, int order) {
-        GameObject& go = scene.CreateGameObject(name);
-        go.AddComponent<engine::RectTransform>();
-        go.AddComponent<engine::Canvas>().sortingOrder = order;
-        go.AddComponent<engine::CanvasScaler>();
-        return go;
-    }
-    // A node with its bottom-left corner at pos in the parent (screen units at scale 1).
-    GameObject& Node(const std::string& name, GameObject& parent, Vector2 pos, Vector2 size) {
-        GameObject& go = scene.CreateGameObject(name, &parent);
-        auto& rt = go.AddComponent<engine::RectTransform>();
-        rt.anchorMin = rt.anchorMax = {0, 0};
-        rt.pivot = {0, 0};
-        rt.anchoredPosition = pos;
-        rt.sizeDelta = size;
-        return go;
-    }
     engine::Image& ImageAt(const std::string& name, GameObject& parent, Vector2 pos, Vector2 size, engine::Color c) {
-        auto& image = Node(name, parent, pos, size).AddComponent<engine::Image>();
+        auto& image = MakeNode(name, parent, pos, size).AddComponent<engine::Image>();
         image.color = c;
         return image;
     }
@@ -94,10 +75,10 @@ struct UiPainterTest : ::testing::Test {
 const engine::Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1}, kWhite{1, 1, 1, 1}, kCashGreen{0.2f, 0.7f, 0.3f, 1};
 
 TEST_F(UiPainterTest, PanelAndButtonLandWhereTheirRectsAreWithTheLabelAndItsIcon) {
-    GameObject& screen = Canvas("Screen", 0);
+    GameObject& screen = MakeCanvas("Screen", 0);
     engine::Image& panel = ImageAt("Panel", screen, {40, 100}, {200, 120}, kRed);
     engine::Image& button = ImageAt("Button", panel.gameObject(), {20, 20}, {100, 40}, kBlue);
-    GameObject& label = Node("Label", button.gameObject(), {0, 0}, {100, 40});
+    GameObject& label = MakeNode("Label", button.gameObject(), {0, 0}, {100, 40});
     auto& text = label.AddComponent<engine::Text>();
     text.color = kWhite;
     text.fontSize = 16;
@@ -123,13 +104,13 @@ TEST_F(UiPainterTest, PanelAndButtonLandWhereTheirRectsAreWithTheLabelAndItsIcon
 
 TEST_F(UiPainterTest, CanvasesDrawInSortingOrderAndHiddenOnesNotAtAll) {
     const engine::Color kTop{0, 1, 0, 1}, kBottom{1, 1, 0, 1}, kHidden{1, 0, 1, 1};
-    ImageAt("Top", Canvas("High", 5), {0, 0}, {50, 50}, kTop);
-    ImageAt("Bottom", Canvas("Low", 1), {0, 0}, {50, 50}, kBottom);
-    GameObject& off = Canvas("Off", 9);
+    ImageAt("Top", MakeCanvas("High", 5), {0, 0}, {50, 50}, kTop);
+    ImageAt("Bottom", MakeCanvas("Low", 1), {0, 0}, {50, 50}, kBottom);
+    GameObject& off = MakeCanvas("Off", 9);
     ImageAt("Hidden", off, {0, 0}, {50, 50}, kHidden);
     off.GetComponent<engine::Canvas>()->SetEnabled(false);
-    GameObject& nested = Canvas("Nested", 0);
-    GameObject& inner = Node("Inner", nested, {}, {540, 960});
+    GameObject& nested = MakeCanvas("Nested", 0);
+    GameObject& inner = MakeNode("Inner", nested, {}, {540, 960});
     inner.AddComponent<engine::Canvas>().SetEnabled(false); // a disabled nested canvas hides its subtree
     ImageAt("InnerImage", inner, {0, 0}, {10, 10}, kHidden);
     Paint();
@@ -140,12 +121,12 @@ TEST_F(UiPainterTest, CanvasesDrawInSortingOrderAndHiddenOnesNotAtAll) {
 }
 
 TEST_F(UiPainterTest, GroupAlphaMaskClipAndFillAmount) {
-    GameObject& screen = Canvas("Screen", 0);
+    GameObject& screen = MakeCanvas("Screen", 0);
     engine::Image& faded = ImageAt("Faded", screen, {0, 0}, {100, 100}, kRed);
     faded.gameObject().AddComponent<engine::CanvasGroup>().alpha = 0.5f;
     ImageAt("FadedChild", faded.gameObject(), {10, 10}, {10, 10}, kBlue);
 
-    GameObject& viewport = Node("Viewport", screen, {200, 200}, {100, 100});
+    GameObject& viewport = MakeNode("Viewport", screen, {200, 200}, {100, 100});
     viewport.AddComponent<engine::Mask>().showMaskGraphic = false;
     viewport.AddComponent<engine::Image>().color = kWhite;
     ImageAt("Content", viewport, {-50, -50}, {400, 400}, {0, 1, 1, 1});
