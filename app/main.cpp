@@ -1,6 +1,6 @@
 #include "AppOptions.h"
 
-#include "core/bootstrap/GameHost.h"
+#include "host/GameHost.h"
 #include "core/bootstrap/GameManager.h"
 #include "core/data/GlobalVariablesHolder_SO.h"
 #include "core/data/CurrencyManager_SO.h"

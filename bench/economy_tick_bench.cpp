@@ -1,7 +1,7 @@
 // Cost of the economy's per-frame work with every court unlocked and every slot filled: the
 // players' tick, the court upgrade badge check and the income and XP figures the HUD shows, and the
 // heap allocations they make (0 in steady state).
-#include "core/bootstrap/GameHost.h"
+#include "host/GameHost.h"
 #include "core/bootstrap/GameManager.h"
 #include "core/bootstrap/ReferenceManager.h"
 #include "core/data/AllMaps_SO.h"
@@ -12,10 +12,10 @@
 #include "core/data/ShippedContent.h"
 #include "core/data/Slot_SO.h"
 #include "core/events/EventManager.h"
-#include "court/AllMapsManager.h"
-#include "economy/CalculatorHelper_SO.h"
-#include "economy/MapUpgradePriceCalculationManager.h"
-#include "economy/PlayersManager.h"
+#include "court/scene/AllMapsManager.h"
+#include "economy/queries/CalculatorHelper_SO.h"
+#include "economy/courts/MapUpgradePriceCalculationManager.h"
+#include "economy/players/PlayersManager.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Clocks.h"
 #include "engine/platform/Reachability.h"

@@ -1,6 +1,6 @@
 // Cost of one frame of the game's main loop once start-up has finished, and the heap
 // allocations it makes (0 in steady state).
-#include "core/bootstrap/GameHost.h"
+#include "host/GameHost.h"
 #include "core/bootstrap/GameManager.h"
 #include "core/data/ShippedContent.h"
 #include "engine/platform/Clocks.h"

@@ -1,6 +1,6 @@
 // Saving everything and loading everything with a large save: every card owned at the top star
 // and every court and slot unlocked, on the SQLite store the game uses.
-#include "core/bootstrap/GameHost.h"
+#include "host/GameHost.h"
 #include "core/bootstrap/GameManager.h"
 #include "core/data/AllBoosterCards_SO.h"
 #include "core/data/AllMaps_SO.h"

@@ -4,10 +4,10 @@
 #include "core/data/GlobalVariablesHolder_SO.h"
 #include "core/events/EventManager.h"
 #include "core/text/VDebug.h"
-#include "economy/CalculatorHelper_SO.h"
+#include "economy/queries/CalculatorHelper_SO.h"
 #include "core/text/StringParameter.h"
 #include "engine/assets/DataReader.h"
-#include "economy/boosters/BoosterTimer.h"
+#include "core/data/BoosterTimer.h"
 #include "engine/text/Localization.h"
 
 #include <sstream>

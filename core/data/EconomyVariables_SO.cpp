@@ -2,7 +2,7 @@
 
 #include "core/data/GlobalVariablesHolder_SO.h"
 #include "core/data/RemoteConfigValuesHolder_SO.h"
-#include "economy/CalculatorHelper_SO.h"
+#include "economy/queries/CalculatorHelper_SO.h"
 #include "engine/assets/DataReader.h"
 #include "engine/core/CallTrace.h"
 #include "engine/core/Log.h"

@@ -13,7 +13,7 @@ class Localization;
 enum class Fame : int { ROOKIE = 0, PRO = 1, LEGEND = 2, MASTER = 3, TYCOON = 4, HALL_OF_FAME = 5 };
 inline constexpr int kFameCount = 6;
 
-// How the top bar shows itself (the names live with the top bar, ui/shell/HudTypes.h).
+// How the top bar shows itself (the names live with the hubs, core/events/HubArguments.h).
 enum class TopInfoMenuTheme : int;
 
 // One entry of the fame tier list `fameLevels` of GameContstansHolder_SO.

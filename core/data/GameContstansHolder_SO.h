@@ -20,7 +20,7 @@ class Localization;
 
 // How a booster's amount acts on a stat.
 enum class BoosterStatBoostType : int { Multiply = 0, Add = 1 };
-// The screen a scrolling background is shown behind (names with the UI shell, ui/shell/HudTypes.h).
+// The screen a scrolling background is shown behind (names with the hubs, core/events/HubArguments.h).
 enum class ScrollingBackgroundType : int;
 // The colour set of a store item's cards (store items): rarity_of_first_pack_in_rewards_list 0,
 // daily_free_pack 1, daily_basic_pack 2, daily_ads_pack 3. Declared here, named by its owner.

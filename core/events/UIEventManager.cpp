@@ -4,7 +4,7 @@
 
 #include "core/data/GlobalVariablesHolder_SO.h"
 #include "core/text/VDebug.h"
-#include "ui/shell/HudTypes.h"
+#include "core/events/HubArguments.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/GameEnums.h"
+#include "core/events/HubArguments.h"
 #include "core/events/HubMacros.h"
 #include "engine/core/Math.h"
 
@@ -13,16 +14,6 @@
 namespace engine {
 class GameObject;
 }
-enum class AttentionNotificationType : int;
-enum class InventoryOpenState : int;
-enum class InventoryState : int;
-enum class PackOpeningParticleType : int;
-enum class PlayerUpgradeMultiplier : int;
-enum class QueuePriority : int;
-enum class QueueType : int;
-enum class ScrollingBackgroundType : int;
-enum class TopInfoMenuTheme : int;
-enum class UpgradeNotificationType : int;
 class Card_Base_SO;
 class Card_Booster_SO;
 class Card_Player_SO;

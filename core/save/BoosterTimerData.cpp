@@ -1,7 +1,7 @@
 #include "core/save/BoosterTimerData.h"
 
 #include "core/text/VDebug.h"
-#include "economy/boosters/BoosterTimer.h"
+#include "core/data/BoosterTimer.h"
 
 using savejson::Json;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "court/BallSounds.h"
+#include "court/ball/BallSounds.h"
 #include "engine/audio/SoundPool.h"
 
 #include <array>

@@ -3,7 +3,7 @@
 #include "core/bootstrap/AssetRoutineRunner.h"
 #include "core/data/GlobalVariablesHolder_SO.h"
 #include "core/text/VDebug.h"
-#include "economy/CalculatorHelper_SO.h"
+#include "economy/queries/CalculatorHelper_SO.h"
 #include "engine/assets/DataReader.h"
 #include "engine/assets/ResourceLoader.h"
 #include "engine/audio/AudioEngine.h"

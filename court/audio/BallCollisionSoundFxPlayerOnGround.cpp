@@ -1,7 +1,7 @@
 #include "court/audio/BallCollisionSoundFxPlayerOnGround.h"
 
 #include "court/audio/AudioEventManager.h"
-#include "economy/CalculatorHelper_SO.h"
+#include "economy/queries/CalculatorHelper_SO.h"
 
 void BallCollisionSoundFxPlayerOnGround::OnEnable() {
     AudioEventManager::OnBallHitGroundFromAnimation.Subscribe(this, &BallCollisionSoundFxPlayerOnGround::OnBallHitGroundFromAnimation);

@@ -1,6 +1,6 @@
 #include "court/audio/BallCollisionSoundFxPlayerOnRim.h"
 
-#include "economy/CalculatorHelper_SO.h"
+#include "economy/queries/CalculatorHelper_SO.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 

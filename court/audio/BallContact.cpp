@@ -1,6 +1,6 @@
 #include "court/audio/BallContact.h"
 
-#include "court/Ball.h"
+#include "court/ball/Ball.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"

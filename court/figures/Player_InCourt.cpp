@@ -3,9 +3,9 @@
 #include "core/data/Card_Player_SO.h"
 #include "core/events/EventManager.h"
 #include "core/events/UIEventManager.h"
-#include "court/MapReferenceManager.h"
+#include "court/scene/MapReferenceManager.h"
 #include "court/figures/PlayerAnimationController.h"
-#include "economy/shooting/ShootBasketIncome_Active.h"
+#include "court/shooting/ShootBasketIncome_Active.h"
 #include "engine/core/GameObject.h"
 
 #include <algorithm>

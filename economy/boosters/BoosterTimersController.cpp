@@ -6,9 +6,9 @@
 #include "core/data/Map_SO.h"
 #include "core/events/EventManager.h"
 #include "core/text/VDebug.h"
-#include "economy/BoosterManager.h"
+#include "economy/boosters/BoosterManager.h"
 #include "economy/boosters/BoosterCategoryBases.h"
-#include "economy/boosters/BoosterTimer.h"
+#include "core/data/BoosterTimer.h"
 #include "engine/platform/UnbiasedClock.h"
 
 #include <algorithm>

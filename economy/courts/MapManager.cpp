@@ -8,7 +8,7 @@
 #include "core/events/EventManager.h"
 #include "core/save/SaveManager.h"
 #include "core/text/VDebug.h"
-#include "economy/RequirementsManager.h"
+#include "economy/requirements/RequirementsManager.h"
 #include "economy/courts/MapSlotsManager.h"
 
 MapManager::MapManager(ReferenceManager& refs, Map_SO& court)

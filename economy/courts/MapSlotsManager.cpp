@@ -4,7 +4,7 @@
 #include "core/data/Slot_SO.h"
 #include "core/events/EventManager.h"
 #include "core/text/VDebug.h"
-#include "economy/PlayersManager.h"
+#include "economy/players/PlayersManager.h"
 
 MapSlotsManager::MapSlotsManager(ReferenceManager& refs, std::vector<Slot_SO*> slots)
     : referenceManager(&refs), slot_SOs(std::move(slots)), slotTransforms(5, nullptr) {

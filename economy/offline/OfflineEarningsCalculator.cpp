@@ -6,7 +6,7 @@
 #include "core/data/GlobalVariablesHolder_SO.h"
 #include "core/save/GlobalGameData.h"
 #include "core/text/VDebug.h"
-#include "economy/CalculatorHelper_SO.h"
+#include "economy/queries/CalculatorHelper_SO.h"
 #include "engine/platform/UnbiasedClock.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/data/GameEnums.h"
-#include "economy/ITickable.h"
+#include "economy/players/ITickable.h"
 #include "economy/stats/PlayerStatsCalculator.h"
 
 #include <memory>

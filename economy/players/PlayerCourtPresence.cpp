@@ -1,6 +1,6 @@
 #include "economy/players/PlayerCourtPresence.h"
 
-#include "economy/ITickable.h"
+#include "economy/players/ITickable.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "core/events/UIEventManager.h"
 #include "core/text/StringParameter.h"
 #include "core/text/VDebug.h"
-#include "economy/LevelManager.h"
+#include "economy/level/LevelManager.h"
 #include "engine/assets/DataReader.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Slider.h"

@@ -5,8 +5,8 @@
 #include "core/data/CurrencyManager_SO.h"
 #include "core/data/EconomyVariables_SO.h"
 #include "core/data/GlobalVariablesHolder_SO.h"
-#include "economy/LevelManager.h"
-#include "economy/PlayersManager.h"
+#include "economy/level/LevelManager.h"
+#include "economy/players/PlayersManager.h"
 #include "engine/platform/Random.h"
 
 ShootBasketIncome_Base::ShootBasketIncome_Base(ReferenceManager& referenceManager, Card_Player_SO& playerSO)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/ITickable.h"
+#include "economy/players/ITickable.h"
 
 class Card_Player_SO;
 class DoubleVariable;

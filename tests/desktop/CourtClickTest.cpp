@@ -2,14 +2,14 @@
 // the pointer feed to the active player, who shoots.
 #include "DesktopTestSupport.h"
 
-#include "core/bootstrap/GameHost.h"
+#include "host/GameHost.h"
 #include "core/bootstrap/GameManager.h"
 #include "core/data/CurrencyManager_SO.h"
 #include "core/events/EventManager.h"
 #include "engine/desktop/DesktopSession.h"
 #include "engine/desktop/UiPainter.h"
 #include "engine/store/MemoryPreferenceStore.h"
-#include "tests/core/bootstrap/HeadlessGame.h"
+#include "tests/host/HeadlessGame.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "DesktopTestSupport.h"
 
 #include "core/data/ShippedContent.h"
-#include "court/CourtComponents.h"
+#include "court/scene/CourtComponents.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/ResourceLoader.h"
 #include "engine/assets/SceneManager.h"

@@ -1,6 +1,6 @@
 // The court plays: a fresh game loads its first court, the loading cover leaves, the starting
 // player stands on it, and taps make it shoot real balls whose baskets pay cash and XP.
-#include "tests/core/bootstrap/HeadlessGame.h"
+#include "tests/host/HeadlessGame.h"
 
 #include "core/data/CurrencyManager_SO.h"
 #include "core/data/GlobalVariablesHolder_SO.h"

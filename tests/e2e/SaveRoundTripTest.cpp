@@ -1,4 +1,4 @@
-#include "tests/core/bootstrap/HeadlessGame.h"
+#include "tests/host/HeadlessGame.h"
 
 #include "core/bootstrap/UnbiasedTimerObject.h"
 #include "core/data/AllBoosterCards_SO.h"
@@ -10,7 +10,7 @@
 #include "core/save/SaveManager.h"
 #include "core/save/TutorialData.h"
 
-#include "economy/boosters/BoosterTimer.h"
+#include "core/data/BoosterTimer.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 // Prints when each milestone was reached.
 //
 //   balance [hours=6] [tapShare=1]   (tapShare scales the income: 1 = everyone shoots at their rhythm)
-#include "core/bootstrap/GameHost.h"
+#include "host/GameHost.h"
 #include "core/bootstrap/GameManager.h"
 #include "core/bootstrap/ReferenceManager.h"
 #include "core/data/AllMaps_SO.h"
@@ -18,9 +18,9 @@
 #include "core/data/Slot_SO.h"
 #include "core/events/EventManager.h"
 #include "core/events/UIEventManager.h"
-#include "court/AllMapsManager.h"
-#include "economy/CalculatorHelper_SO.h"
-#include "economy/LevelManager.h"
+#include "court/scene/AllMapsManager.h"
+#include "economy/queries/CalculatorHelper_SO.h"
+#include "economy/level/LevelManager.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Clocks.h"
 #include "engine/platform/Reachability.h"

@@ -5,7 +5,7 @@
 #include "core/data/CurrencyManager_SO.h"
 #include "core/data/GlobalVariablesHolder_SO.h"
 #include "core/save/SaveManager.h"
-#include "economy/LevelManager.h"
+#include "economy/level/LevelManager.h"
 #include "engine/platform/UnbiasedClock.h"
 
 void OfflineEarningsPanel::Init(ReferenceManager& refs) {

@@ -2,7 +2,7 @@
 
 #include "ui/shell/AndroidBackButtonController.h"
 #include "ui/shell/PriorityQueue.h"
-#include "ui/shell/QueueTypes.h"
+#include "core/events/HubArguments.h"
 #include "engine/core/Component.h"
 
 #include <any>

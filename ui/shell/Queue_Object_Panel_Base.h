@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/shell/Panel_Base.h"
-#include "ui/shell/QueueTypes.h"
+#include "core/events/HubArguments.h"
 
 // A panel put on screen through the main or the sub lane of the panel queue: it asks to be
 // queued, the queue opens it when its turn comes, and closing it frees the lane.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/shell/Panel_Base.h"
-#include "ui/shell/QueueTypes.h"
+#include "core/events/HubArguments.h"
 
 #include <any>
 

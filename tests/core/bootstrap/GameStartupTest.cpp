@@ -1,4 +1,4 @@
-#include "HeadlessGame.h"
+#include "tests/host/HeadlessGame.h"
 
 #include "core/data/AllMaps_SO.h"
 #include "core/data/GlobalVariablesHolder_SO.h"
@@ -7,7 +7,7 @@
 #include "core/events/UIEventManager.h"
 #include "engine/core/CallTrace.h"
 #include "ui/shell/OfflineEarningsPanel.h"
-#include "ui/shell/QueueTypes.h"
+#include "core/events/HubArguments.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,9 @@
 #include "core/data/GlobalVariablesHolder_SO.h"
 #include "core/events/EventManager.h"
 #include "core/events/UIEventManager.h"
-#include "store/PackOpeningParticleType.h"
-#include "ui/cards/CardScreenTypes.h"
-#include "ui/shell/HudTypes.h"
-#include "ui/shell/QueueTypes.h"
+#include "core/events/HubArguments.h"
 
 #include "core/data/GameContstansHolder_SO.h"
-#include "ui/shell/HudTypes.h"
 
 #include <gtest/gtest.h>
 

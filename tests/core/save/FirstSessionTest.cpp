@@ -1,4 +1,4 @@
-#include "tests/core/bootstrap/HeadlessGame.h"
+#include "tests/host/HeadlessGame.h"
 
 #include "core/bootstrap/FirstSessionManager.h"
 #include "core/bootstrap/ReferenceManager.h"

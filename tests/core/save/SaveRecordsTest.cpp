@@ -4,7 +4,7 @@
 #include "core/save/GlobalGameData.h"
 #include "core/save/SerializableDictionary.h"
 #include "core/save/TutorialData.h"
-#include "economy/boosters/BoosterTimer.h"
+#include "core/data/BoosterTimer.h"
 #include "engine/core/Log.h"
 
 #include <functional>

@@ -2,7 +2,7 @@
 
 #include "core/bootstrap/PlatformServices.h"
 #include "core/bootstrap/TimeManager.h"
-#include "court/MusicManager.h"
+#include "court/audio/MusicManager.h"
 #include "court/audio/MapAmbianceSoundFX.h"
 #include "court/audio/SpectatorSoundFxPlayer.h"
 

@@ -1,7 +1,7 @@
 // The balls' and the figures' sounds reach the connected sound player on their routes.
 #include "tests/court/audio/CourtAudioFixture.h"
 
-#include "court/BallSounds.h"
+#include "court/ball/BallSounds.h"
 #include "court/audio/BallCollisionSoundFxPlayerOnGround.h"
 #include "court/figures/FigureSounds.h"
 

@@ -1,4 +1,4 @@
-#include "tests/core/bootstrap/HeadlessGame.h"
+#include "tests/host/HeadlessGame.h"
 
 #include "core/events/EventManager.h"
 #include "court/audio/AudioPlayer_SO.h"

@@ -1,6 +1,6 @@
 // The game scene brings court play's presence with it: a player seated on a court whose scene is
 // not shown earns off-screen in the real game.
-#include "../../core/bootstrap/HeadlessGame.h"
+#include "tests/host/HeadlessGame.h"
 
 #include "core/bootstrap/FirstSessionManager.h"
 #include "core/bootstrap/ReferenceManager.h"
@@ -11,7 +11,7 @@
 #include "core/data/Map_SO.h"
 #include "core/data/Slot_SO.h"
 #include "core/events/EventManager.h"
-#include "economy/PlayersManager.h"
+#include "economy/players/PlayersManager.h"
 #include "economy/players/Player.h"
 #include "economy/players/PlayerCourtPresence.h"
 #include "engine/core/Scene.h"

@@ -1,10 +1,10 @@
 // A seated player's presence on court through the real asset catalogue, the shipped figure
 // template and its animator graph: the figure under the slot point, its shots and throws, the late
 // figure of a player that left, and the off-screen income.
-#include "tests/economy/shooting/ShootingWorld.h"
+#include "tests/court/shooting/ShootingWorld.h"
 
 #include "core/data/ShippedContent.h"
-#include "court/Ball.h"
+#include "court/ball/Ball.h"
 #include "court/figures/CourtPlayerPresence.h"
 #include "court/figures/FigureComponents.h"
 #include "economy/players/Player.h"

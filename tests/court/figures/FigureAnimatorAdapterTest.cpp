@@ -1,4 +1,4 @@
-#include "../../economy/shooting/ShootingWorld.h"
+#include "tests/court/shooting/ShootingWorld.h"
 
 #include "core/events/EventManager.h"
 #include "court/figures/AnimatorFigureAnimator.h"

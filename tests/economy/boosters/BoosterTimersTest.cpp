@@ -1,4 +1,4 @@
-#include "tests/core/bootstrap/HeadlessGame.h"
+#include "tests/host/HeadlessGame.h"
 
 #include "core/data/AllBoosterCards_SO.h"
 #include "core/data/AllMaps_SO.h"
@@ -8,7 +8,7 @@
 #include "core/data/Map_SO.h"
 #include "core/events/EventManager.h"
 #include "core/save/SaveManager.h"
-#include "economy/boosters/BoosterTimer.h"
+#include "core/data/BoosterTimer.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -1,11 +1,11 @@
 // A player booster card is used on the player the user controls on the shown court.
-#include "tests/core/bootstrap/HeadlessGame.h"
+#include "tests/host/HeadlessGame.h"
 
 #include "core/data/AllBoosterCards_SO.h"
 #include "core/data/Card_Booster_SO.h"
 #include "core/events/EventManager.h"
 #include "core/bootstrap/ReferenceManager.h"
-#include "economy/PlayersManager.h"
+#include "economy/players/PlayersManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "core/data/Card_Booster_SO.h"
 #include "core/data/Card_CashCurrency_SO.h"
 #include "core/data/Card_Player_SO.h"
-#include "economy/CardResourceManager.h"
+#include "economy/cardsources/CardResourceManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "core/data/Map_SO.h"
 #include "core/events/EventManager.h"
-#include "economy/MapUpgradeLevelCalculationManager.h"
+#include "economy/courts/MapUpgradeLevelCalculationManager.h"
 #include "economy/courts/CourtUpgradeMath.h"
 #include "engine/core/Scene.h"
 #include "tests/economy/courts/CourtWorld.h"

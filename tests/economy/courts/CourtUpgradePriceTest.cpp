@@ -2,11 +2,11 @@
 #include "core/data/Map_SO.h"
 #include "core/events/EventManager.h"
 #include "core/events/UIEventManager.h"
-#include "economy/MapUpgradePriceCalculationManager.h"
+#include "economy/courts/MapUpgradePriceCalculationManager.h"
 #include "economy/courts/CourtUpgradeMath.h"
 #include "engine/core/Scene.h"
 #include "tests/economy/courts/CourtWorld.h"
-#include "ui/cards/CardScreenTypes.h"
+#include "core/events/HubArguments.h"
 
 #include <gtest/gtest.h>
 

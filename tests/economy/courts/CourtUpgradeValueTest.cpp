@@ -1,6 +1,6 @@
 #include "core/data/Map_SO.h"
 #include "core/events/EventManager.h"
-#include "economy/MapUpgradeValueCalculationManager.h"
+#include "economy/courts/MapUpgradeValueCalculationManager.h"
 #include "engine/core/Scene.h"
 #include "tests/economy/courts/CourtWorld.h"
 

@@ -2,7 +2,7 @@
 #include "core/data/GlobalVariablesHolder_SO.h"
 #include "core/events/EventManager.h"
 #include "core/events/UIEventManager.h"
-#include "economy/LevelManager.h"
+#include "economy/level/LevelManager.h"
 #include "engine/core/Scene.h"
 #include "engine/store/MemoryPreferenceStore.h"
 #include "tests/economy/stats/EconomyFixture.h"

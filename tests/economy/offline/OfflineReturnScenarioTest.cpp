@@ -1,6 +1,6 @@
 // The real game, headless: quit, a simulated absence on the fake clocks, restart, and the offline
 // earnings pop-up's offer.
-#include "../../core/bootstrap/HeadlessGame.h"
+#include "tests/host/HeadlessGame.h"
 
 #include "core/bootstrap/FirstSessionManager.h"
 #include "core/bootstrap/ReferenceManager.h"
@@ -12,8 +12,8 @@
 #include "core/data/Map_SO.h"
 #include "core/data/Slot_SO.h"
 #include "core/events/EventManager.h"
-#include "economy/CalculatorHelper_SO.h"
-#include "economy/LevelManager.h"
+#include "economy/queries/CalculatorHelper_SO.h"
+#include "economy/level/LevelManager.h"
 #include "economy/offline/OfflineEarningsCalculator.h"
 #include "engine/core/Scene.h"
 #include "ui/shell/OfflineEarningsPanel.h"

@@ -1,6 +1,6 @@
 #include "core/data/GlobalVariablesHolder_SO.h"
 #include "core/data/RemoteConfigValuesHolder_SO.h"
-#include "economy/PlayerRequiredCardCountManager.h"
+#include "economy/players/PlayerRequiredCardCountManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "tests/economy/players/PlayerUpgradeWorld.h"

@@ -1,7 +1,7 @@
 #include "core/bootstrap/ReferenceManager.h"
 #include "core/events/EventManager.h"
 #include "core/save/SaveManager.h"
-#include "economy/PlayerLevelCalculatorManager.h"
+#include "economy/players/PlayerLevelCalculatorManager.h"
 #include "engine/core/Scene.h"
 #include "tests/economy/courts/CourtWorld.h"
 #include "tests/economy/players/PlayerUpgradeWorld.h"

@@ -6,7 +6,7 @@
 #include "core/bootstrap/ReferenceManager.h"
 #include "core/data/Slot_SO.h"
 #include "core/events/EventManager.h"
-#include "economy/ITickable.h"
+#include "economy/players/ITickable.h"
 #include "economy/players/Player.h"
 #include "economy/players/PlayerCourtPresence.h"
 #include "engine/core/Scene.h"

@@ -1,6 +1,6 @@
 #include "core/events/EventManager.h"
 #include "core/events/UIEventManager.h"
-#include "economy/PlayerUpgradeCalculationManager.h"
+#include "economy/players/PlayerUpgradeCalculationManager.h"
 #include "engine/core/Scene.h"
 #include "tests/economy/players/PlayerUpgradeWorld.h"
 

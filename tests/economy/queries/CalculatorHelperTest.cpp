@@ -14,7 +14,7 @@
 #include "core/data/Slot_SO.h"
 #include "core/events/EventManager.h"
 #include "core/save/GlobalGameData.h"
-#include "economy/CalculatorHelper_SO.h"
+#include "economy/queries/CalculatorHelper_SO.h"
 #include "engine/assets/ResourceLoader.h"
 #include "engine/platform/Clocks.h"
 #include "engine/platform/UnbiasedClock.h"

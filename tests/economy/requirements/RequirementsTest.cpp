@@ -11,7 +11,7 @@
 #include "core/data/Slot_SO.h"
 #include "core/events/EventManager.h"
 #include "core/events/UIEventManager.h"
-#include "economy/RequirementsManager.h"
+#include "economy/requirements/RequirementsManager.h"
 #include "economy/requirements/Requirements.h"
 #include "economy/requirements/RequirementsListOfMap_SO.h"
 #include "engine/assets/ResourceLoader.h"

@@ -1,5 +1,5 @@
 #include "economy/shooting/ShootBasketIncome_Inactive.h"
-#include "tests/economy/shooting/ShootingWorld.h"
+#include "tests/court/shooting/ShootingWorld.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tests/economy/shooting/ShootingWorld.h"
+#include "tests/court/shooting/ShootingWorld.h"
 
 #include <gtest/gtest.h>
 

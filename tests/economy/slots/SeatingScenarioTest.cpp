@@ -1,6 +1,6 @@
 // The real game, headless: seating, swapping and unseating players, buying a slot and a court,
 // and the active slot chosen when a court has loaded.
-#include "../../core/bootstrap/HeadlessGame.h"
+#include "tests/host/HeadlessGame.h"
 
 #include "core/bootstrap/FirstSessionManager.h"
 #include "core/bootstrap/ReferenceManager.h"
@@ -15,12 +15,12 @@
 #include "core/data/GlobalVariablesHolder_SO.h"
 #include "economy/slots/SlotPlayerContainer.h"
 #include "core/save/SaveManager.h"
-#include "court/AllMapsManager.h"
-#include "economy/CalculatorHelper_SO.h"
-#include "economy/GameplayManager.h"
-#include "economy/ITickable.h"
-#include "economy/LevelManager.h"
-#include "economy/PlayersManager.h"
+#include "court/scene/AllMapsManager.h"
+#include "economy/queries/CalculatorHelper_SO.h"
+#include "economy/slots/GameplayManager.h"
+#include "economy/players/ITickable.h"
+#include "economy/level/LevelManager.h"
+#include "economy/players/PlayersManager.h"
 #include "economy/players/Player.h"
 #include "economy/players/PlayerCourtPresence.h"
 #include "engine/core/Scene.h"

@@ -1,4 +1,4 @@
-#include "../../core/bootstrap/HeadlessGame.h"
+#include "tests/host/HeadlessGame.h"
 
 #include "core/events/EventManager.h"
 #include "core/events/UIEventManager.h"

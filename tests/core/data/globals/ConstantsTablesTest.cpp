@@ -1,7 +1,7 @@
 #include "tests/core/data/globals/GlobalsTestSupport.h"
 
 #include "engine/text/Localization.h"
-#include "ui/shell/HudTypes.h"
+#include "core/events/HubArguments.h"
 
 #include <gtest/gtest.h>
 

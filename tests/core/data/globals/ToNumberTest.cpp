@@ -1,4 +1,4 @@
-#include "economy/CalculatorHelper_SO.h"
+#include "economy/queries/CalculatorHelper_SO.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,0 @@
-#include "court/Booster3DManager.h"
-
-#include "engine/core/CallTrace.h"
-
-void Booster3DManager::Init(ReferenceManager&) { engine::CallTrace::Mark("Booster3DManager::Init"); }

@@ -1,5 +1,0 @@
-#include "court/CameraOptimization.h"
-
-#include "engine/core/CallTrace.h"
-
-void CameraOptimization::InitAwake(UIManager&) { engine::CallTrace::Mark("CameraOptimization::InitAwake"); }

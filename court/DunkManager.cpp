@@ -1,5 +1,0 @@
-#include "court/DunkManager.h"
-
-#include "engine/core/CallTrace.h"
-
-void DunkManager::Init(ReferenceManager&) { engine::CallTrace::Mark("DunkManager::Init"); }

@@ -1,5 +1,0 @@
-#include "court/FreeStyleManager.h"
-
-#include "engine/core/CallTrace.h"
-
-void FreeStyleManager::Init(ReferenceManager&) { engine::CallTrace::Mark("FreeStyleManager::Init"); }

@@ -1,5 +1,0 @@
-#include "court/MapSlotPositionsHolder.h"
-
-#include "core/events/EventManager.h"
-
-void MapSlotPositionsHolder::Init() { EventManager::SendMapSlotTransformsOnSceneLoaded(slotPositions); }

@@ -1,7 +1,0 @@
-#include "court/MoneyTextSpawnPosition.h"
-
-#include "core/events/EventManager.h"
-
-void MoneyTextSpawnPosition::Init() { SendSelf(); }
-
-void MoneyTextSpawnPosition::SendSelf() { EventManager::SendMapMoneyTextSpawnPositionOnSceneLoaded(&gameObject()); }

@@ -1,5 +1,0 @@
-#include "court/RenderObjectSceneManager.h"
-
-#include "engine/core/CallTrace.h"
-
-void RenderObjectSceneManager::Init() { engine::CallTrace::Mark("RenderObjectSceneManager::Init"); }

@@ -1,5 +1,0 @@
-#include "court/RenderTextureManager.h"
-
-#include "engine/core/CallTrace.h"
-
-void RenderTextureManager::Init() { engine::CallTrace::Mark("RenderTextureManager::Init"); }

@@ -1,9 +1,0 @@
-#include "court/SlotVirtualCameraController.h"
-
-#include "engine/camera/VirtualCamera.h"
-#include "engine/core/GameObject.h"
-
-void SlotVirtualCameraController::OnEnable() {
-    virtualCamera = gameObject().GetComponent<engine::camera::VirtualCamera>();
-    defaultPosition = gameObject().WorldPosition();
-}

@@ -1,0 +1,110 @@
+#include "court/ball/BallsManager.h"
+
+#include "core/events/EventManager.h"
+#include "core/events/UIEventManager.h"
+#include "court/ball/Ball.h"
+#include "court/minigames/FreeStyleShooter.h"
+#include "court/ball/HoopManager.h"
+#include "court/scene/ObjectPools.h"
+#include "court/figures/PlayerAnimationController.h"
+#include "court/figures/Player_InCourt.h"
+#include "court/shooting/ShootBasketIncome_Active.h"
+#include "engine/core/CallTrace.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+#include <algorithm>
+
+void BallsManager::Init() {
+    canSpawnBall = true;
+    if (engine::GameObject* hoopObject = hoopManagerObject.Get(); hoopObject && !hoopManager)
+        hoopManager = engine::Handle<HoopManager>(hoopObject->GetComponent<HoopManager>());
+    // The pools belong to the game scene, so pooled balls outlive court switches.
+    if (ObjectPools* pools = ObjectPools::Current()) {
+        for (engine::GameObject* prefab : {ballTemplate, ball_fadedTemplate})
+            if (prefab) pools->CreatePool(*prefab);
+    } else {
+        engine::Log::Warning("BallsManager: no object pools, the court throws no balls");
+    }
+    UIEventManager::OnStartDunk.Subscribe(this, &BallsManager::DespawnBalls);
+    UIEventManager::OnFreeStyleButtonClick.Subscribe(this, &BallsManager::DespawnBalls);
+    EventManager::OnChangeMap.Subscribe(this, &BallsManager::EventManager_OnChangeMap);
+}
+
+void BallsManager::OnDisable() {
+    UIEventManager::OnStartDunk.Unsubscribe(this, &BallsManager::DespawnBalls);
+    UIEventManager::OnFreeStyleButtonClick.Unsubscribe(this, &BallsManager::DespawnBalls);
+    EventManager::OnChangeMap.Unsubscribe(this, &BallsManager::EventManager_OnChangeMap);
+}
+
+void BallsManager::EventManager_OnChangeMap(int) {
+    // This court is on its way out; the next court's manager spawns again.
+    canSpawnBall = false;
+    DespawnBalls();
+}
+
+void BallsManager::Tick(float deltaTime) {
+    engine::CallTrace::Mark("BallsManager::Tick");
+    for (const engine::Handle<Ball>& gone : despawnQueue) std::erase(balls, gone);
+    despawnQueue.clear();
+    std::erase_if(balls, [](const engine::Handle<Ball>& ball) { return !ball; });
+
+    // A report may clear the balls (a mini-game starting), so tick a copy and skip the cleared.
+    ticking.assign(balls.begin(), balls.end());
+    for (const engine::Handle<Ball>& handle : ticking)
+        if (Ball* ball = handle.Get(); ball && ball->isActiveAndEnabled()) ball->Tick(deltaTime);
+}
+
+Ball* BallsManager::Spawn(engine::GameObject* prefab, engine::Vector3 position) {
+    if (!canSpawnBall) return nullptr;
+    ObjectPools* pools = ObjectPools::Current();
+    if (!prefab || !pools || !hoopManager) return nullptr;
+    engine::GameObject* instance = pools->Spawn(*prefab, position, engine::Quaternion::Identity());
+    if (!instance) return nullptr;
+    Ball* ball = instance->GetComponent<Ball>();
+    if (!ball) {
+        engine::Log::Error("BallsManager: the ball template has no Ball");
+        pools->Despawn(*instance);
+    }
+    return ball;
+}
+
+void BallsManager::Track(Ball& ball) {
+    const engine::Handle<Ball> handle(&ball);
+    std::erase(despawnQueue, handle);
+    if (std::find(balls.begin(), balls.end(), handle) == balls.end()) balls.push_back(handle);
+}
+
+Ball* BallsManager::InstantiateBall(ShootBasketIncome_Active& shooter, engine::Vector3 errorVector, bool isCritical,
+                                    bool isShortShoot, bool isLongShoot) {
+    const PlayerAnimationController* hand = shooter.AnimationController();
+    const engine::Vector3 position =
+        hand ? hand->GetAnimatedBallPosition() : shooter.PlayerInCourt().gameObject().WorldPosition();
+    Ball* ball = Spawn(shooter.IsActivePlayer() ? ballTemplate : ball_fadedTemplate, position);
+    if (!ball) return nullptr;
+    ball->Init(shooter, *hoopManager.Get(), *this, errorVector, isCritical, isShortShoot, isLongShoot);
+    Track(*ball);
+    return ball;
+}
+
+Ball* BallsManager::InstantiateBall(FreeStyleShooter& freeStylePlayer, engine::Vector3 errorVector) {
+    const PlayerAnimationController* hand = freeStylePlayer.AnimationController();
+    const engine::Vector3 position =
+        hand ? hand->GetAnimatedBallPosition() : freeStylePlayer.gameObject().WorldPosition();
+    Ball* ball = Spawn(ballTemplate, position);
+    if (!ball) return nullptr;
+    ball->Init(freeStylePlayer, *hoopManager.Get(), *this, errorVector);
+    Track(*ball);
+    return ball;
+}
+
+void BallsManager::DespawnBalls() {
+    for (const engine::Handle<Ball>& handle : balls)
+        if (Ball* ball = handle.Get(); ball && ball->isActiveAndEnabled()) ball->Despawn(true);
+    balls.clear();
+}
+
+void BallsManager::ClearBallFromList(Ball& ball) {
+    const engine::Handle<Ball> handle(&ball);
+    if (std::find(despawnQueue.begin(), despawnQueue.end(), handle) == despawnQueue.end()) despawnQueue.push_back(handle);
+}

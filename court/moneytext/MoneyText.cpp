@@ -1,0 +1,17 @@
+#include "court/moneytext/MoneyText.h"
+
+#include "core/text/CurrencyStringConverter.h"
+#include "court/scene/ObjectPools.h"
+#include "engine/core/GameObject.h"
+
+void MoneyText::Init(double amount) {
+    text = CurrencyStringConverter::ConvertCurrencyToString(amount);
+    DestroyThis();
+}
+
+void MoneyText::DestroyThis() { StartRoutine(ReturnToPool()); }
+
+engine::Routine MoneyText::ReturnToPool() {
+    co_await engine::Seconds{LifetimeSeconds};
+    if (ObjectPools* pools = ObjectPools::Current()) pools->Despawn(gameObject());
+}

@@ -1,0 +1,20 @@
+#include "court/scene/MapReferenceManager.h"
+
+#include "core/events/EventManager.h"
+#include "court/ball/BallsManager.h"
+#include "engine/core/GameObject.h"
+
+void MapReferenceManager::Init() {
+    if (engine::GameObject* holder = ballsManagerObject.Get()) ballsManager = holder->GetComponent<BallsManager>();
+    if (ballsManager) ballsManager->Init();
+    EventManager::SendMapReferenceManagerOnSceneLoaded(this);
+    EventManager::OnCharacterAssignedToSlot.Subscribe(this, &MapReferenceManager::EventManager_OnCharacterAssignedToSlot);
+}
+
+void MapReferenceManager::OnDisable() {
+    EventManager::OnCharacterAssignedToSlot.Unsubscribe(this, &MapReferenceManager::EventManager_OnCharacterAssignedToSlot);
+}
+
+void MapReferenceManager::EventManager_OnCharacterAssignedToSlot(int, int) {
+    EventManager::SendMapReferenceManagerOnSceneLoaded(this);
+}

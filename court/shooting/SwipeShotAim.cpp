@@ -1,0 +1,54 @@
+#include "court/shooting/SwipeShotAim.h"
+
+#include <algorithm>
+
+float SwipeShotAim::Remap(float x0, float x1, float y0, float y1, float v) {
+    if (x0 == x1) return y0;
+    return y0 + (y1 - y0) * std::clamp((v - x0) / (x1 - x0), 0.0f, 1.0f);
+}
+
+engine::Vector3 SwipeShotAim::MoveTowards(engine::Vector3 from, engine::Vector3 to, float maxDistance) {
+    const engine::Vector3 delta = to - from;
+    const float length = delta.Length();
+    if (length == 0 || length <= maxDistance) return to;
+    return from + delta / length * maxDistance;
+}
+
+SwipeShotAim::Shot SwipeShotAim::Aim(const Swipe& swipe) {
+    const float a = swipe.accuracy;
+    const float L = swipe.distanceLimit;
+    const float d = swipe.distance;
+    const int k = std::clamp(swipe.slotIndex, 0, 4);
+    // Better shooters are forgiven more: a narrower miss and a wider accurate band.
+    const float b = Remap(0.5f, 1, 4, 0, a);
+    const float shortLimit = Remap(0.5f, 1, 1, 0.8f, a) * L * swipe.curveAtStart;
+    const float accurateLimit = Remap(0.5f, 1, 1, 1.2f, a) * L * swipe.curveAtEnd;
+
+    Shot shot;
+    const bool pointedAtHoop =
+        engine::Vector3::Distance(swipe.vector, _hoopPositionsForSwipe[k]) < _distanceLimitsFromHoop[k] * 2.5f;
+    if (pointedAtHoop && d < accurateLimit) {
+        const float spread = Remap(0.5f, 1, 0.15f, 0, a);
+        shot.aim = {spread * swipe.leftRightOffset, 0, spread * swipe.frontBackOffset};
+        shot.isAccurate = true;
+        return shot;
+    }
+    shot.isShortShoot = d < shortLimit;
+    shot.isLongShoot = !shot.isShortShoot && d > L * swipe.curveAtEnd;
+    if (shot.isShortShoot || shot.isLongShoot) {
+        shot.aim = MoveTowards(swipe.figurePosition, kHoop, Remap(0, L, 1, 15, d));
+        return shot;
+    }
+    const engine::Vector3 v = swipe.vector;
+    if (k == 2) {
+        // The middle slot faces the hoop: height and depth of the swipe decide the miss.
+        if (v.y > 4 && v.z < 0.2f)
+            shot.aim = {0, Remap(-4, 2, -b, b, v.y), 0};
+        else
+            shot.aim = {0, 0, Remap(-4, 2, -b, b, v.z)};
+    } else {
+        const float depthShare = (k == 1 || k == 3) ? 1.0f : 0.25f;
+        shot.aim = {Remap(-6, 6, -b, b, v.x), 0, Remap(-6, 6, -b, b, v.z) * depthShare};
+    }
+    return shot;
+}

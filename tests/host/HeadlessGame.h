@@ -1,0 +1,67 @@
+#pragma once
+
+#include "host/GameHost.h"
+#include "core/bootstrap/GameManager.h"
+#include "core/data/GlobalVariablesHolder_SO.h"
+#include "core/data/ShippedContent.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Clocks.h"
+#include "engine/platform/Reachability.h"
+#include "engine/platform/UnbiasedClock.h"
+#include "engine/services/LocalRemoteConfigService.h"
+#include "engine/store/MemoryPreferenceStore.h"
+
+#include <memory>
+#include <optional>
+
+// The real game scene on fake platform services, stepped frame by frame.
+struct HeadlessGame {
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    engine::MemoryPreferenceStore& store;
+    engine::ManualClock clock;
+    engine::UnbiasedClock unbiasedClock{clock, clock, "test-boot"};
+    engine::FakeReachability reachability;
+    engine::LocalRemoteConfigService remoteConfig;
+    std::unique_ptr<GameHost> host;
+
+    explicit HeadlessGame(engine::MemoryPreferenceStore& sharedStore) : store(sharedStore) {
+        reachability.Set(engine::NetworkReachability::ViaLocalAreaNetwork);
+        engine::Time::SetTimeScale(1);
+        ShippedContent::Use();
+        // The global state outlives a game scene; a new game starts from its reset values.
+        GlobalVariablesHolder_SO::Instance().SetToDefaultValues();
+    }
+
+    // Builds the scene: components are created (their creation step runs) but no frame ran yet.
+    GameHost& Create(std::optional<engine::input::InputScript> script = std::nullopt) {
+        host = std::make_unique<GameHost>(PlatformServices{&store, &unbiasedClock, &reachability, &remoteConfig},
+                                          [this] { return clock.Seconds(); }, std::move(script));
+        return *host;
+    }
+
+    GameManager& manager() { return host->gameManager(); }
+
+    void Frame(float dt = kFrame) {
+        clock.AdvanceSeconds(dt);
+        host->RunFrame(dt);
+    }
+
+    // Runs frames until start-up has finished; returns the number of frames it took.
+    int StartUp(int limit = 10000) {
+        if (!host) Create();
+        int frames = 0;
+        while (!manager().isGameInitialized && frames < limit) {
+            Frame();
+            ++frames;
+        }
+        return frames;
+    }
+
+    // The application is away for the given seconds of real time.
+    void Away(double seconds) {
+        host->SetPaused(true);
+        clock.AdvanceSeconds(seconds);
+        host->SetPaused(false);
+    }
+};
