@@ -1,5 +1,6 @@
 // One fixed physics step over a court with 30 balls in flight around the hoop, and the heap
 // allocations it makes (0 in steady state).
+#include "core/data/ShippedContent.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/ResourceLoader.h"
 #include "engine/assets/SceneManager.h"
@@ -34,7 +35,7 @@ void BM_PhysicsStepThirtyBalls(benchmark::State& state) {
     auto sink = engine::Log::SetSink([](engine::LogLevel, std::string_view) {}); // unregistered game components
     engine::Scene scene;
     engine::PhysicsWorld world(scene);
-    engine::ResourceLoader content(QV_ASSETS_DIR);
+    engine::ResourceLoader content(ShippedContent::AssetsRoot());
     engine::ComponentRegistry registry;
     engine::SceneManager scenes(scene, content, registry);
     scenes.Load("Court_Street");

@@ -3,6 +3,8 @@
 #include "engine/assets/ResourceLoader.h"
 #include "engine/text/Localization.h"
 
+std::filesystem::path ShippedContent::AssetsRoot() { return QV_ASSETS_DIR; }
+
 void ShippedContent::Use() {
     engine::ResourceLoader::SetDefaultRoot(DataRoot());
     auto& localization = engine::Localization::Default();

@@ -5,7 +5,7 @@
 // Where the game's authored content lives, and pointing the data definitions at it.
 class ShippedContent {
 public:
-    static std::filesystem::path AssetsRoot() { return QV_ASSETS_DIR; }
+    static std::filesystem::path AssetsRoot();
     static std::filesystem::path DataRoot() { return AssetsRoot() / "data"; }
     // The data definitions load from the shipped data from now on, and texts are translated with
     // the shipped tables (English unless a language is already chosen).

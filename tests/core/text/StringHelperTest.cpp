@@ -1,3 +1,4 @@
+#include "core/data/ShippedContent.h"
 #include "core/text/StringBuilderHelper.h"
 #include "core/text/StringHelper.h"
 #include "core/text/StringParameter.h"
@@ -20,7 +21,7 @@ protected:
     void SetUp() override { engine::Localization::Default().SetTable("en", English()); }
     void TearDown() override {
         auto& l10n = engine::Localization::Default();
-        l10n.SetTableDirectory(QV_ASSETS_DIR "/localization");
+        l10n.SetTableDirectory(ShippedContent::AssetsRoot() / "localization");
         l10n.SetLanguage("en");
     }
 };
@@ -65,7 +66,7 @@ TEST_F(StringHelperText, UnitWordsFollowTheLanguage) {
 }
 
 TEST(StringHelper, EnglishTableHasEveryKeyTheTextsUse) {
-    engine::Localization english(std::filesystem::path(QV_ASSETS_DIR "/localization"));
+    engine::Localization english(ShippedContent::AssetsRoot() / "localization");
     english.SetLanguage("en");
     for (const char* key : {"DAY_SHORT", "HOUR_SHORT", "MINUTE_SHORT", "SECOND_SHORT", "ABBR_OF_POINT",
                             "ABBR_OF_SECOND", "ABBR_OF_MINUTE", "BASKET", "ABBR_OF_LEVEL"}) {
