@@ -28,7 +28,7 @@
 
 #ifdef QV_HAS_DESKTOP
 #include "engine/desktop/DesktopSession.h"
-#include "engine/desktop/FigurePoseHints.h"
+#include "app/FigurePoseHints.h"
 #include "engine/desktop/SdlAudioOutput.h"
 #include "engine/desktop/UiPainter.h"
 #endif
@@ -110,7 +110,7 @@ int Run(const AppOptions& options) {
                   std::move(script));
 
 #ifdef QV_HAS_DESKTOP
-    engine::desktop::FigurePoseHints poseHints; // outlives the session that draws with it
+    FigurePoseHints poseHints; // outlives the session that draws with it
     std::optional<engine::desktop::DesktopSession> desktop;
     engine::UiPainter uiPainter;
     if (windowed) {

@@ -3,7 +3,6 @@
 #include "core/bootstrap/AssetRoutineRunner.h"
 #include "core/data/GlobalVariablesHolder_SO.h"
 #include "core/text/VDebug.h"
-#include "economy/queries/CalculatorHelper_SO.h"
 #include "engine/assets/DataReader.h"
 #include "engine/assets/ResourceLoader.h"
 #include "engine/audio/AudioEngine.h"
@@ -158,7 +157,7 @@ void AudioPlayer_SO::MuteCourtSounds(bool value) {
 }
 
 float AudioPlayer_SO::originalMusicMixerVolume() const {
-    return CalculatorHelper_SO::GetLogaritmicVolume(GlobalVariablesHolder_SO::Instance().musicFXVolumeVariable.Value());
+    return engine::AudioMixer::VolumeSettingToDb(GlobalVariablesHolder_SO::Instance().musicFXVolumeVariable.Value());
 }
 
 void AudioPlayer_SO::LowerMusicVolumeTillEndOfAudioClip(FxSoundGroup, const engine::SoundController& playing) {

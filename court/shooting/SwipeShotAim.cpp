@@ -2,17 +2,7 @@
 
 #include <algorithm>
 
-float SwipeShotAim::Remap(float x0, float x1, float y0, float y1, float v) {
-    if (x0 == x1) return y0;
-    return y0 + (y1 - y0) * std::clamp((v - x0) / (x1 - x0), 0.0f, 1.0f);
-}
-
-engine::Vector3 SwipeShotAim::MoveTowards(engine::Vector3 from, engine::Vector3 to, float maxDistance) {
-    const engine::Vector3 delta = to - from;
-    const float length = delta.Length();
-    if (length == 0 || length <= maxDistance) return to;
-    return from + delta / length * maxDistance;
-}
+using engine::Remap;
 
 SwipeShotAim::Shot SwipeShotAim::Aim(const Swipe& swipe) {
     const float a = swipe.accuracy;
@@ -36,7 +26,7 @@ SwipeShotAim::Shot SwipeShotAim::Aim(const Swipe& swipe) {
     shot.isShortShoot = d < shortLimit;
     shot.isLongShoot = !shot.isShortShoot && d > L * swipe.curveAtEnd;
     if (shot.isShortShoot || shot.isLongShoot) {
-        shot.aim = MoveTowards(swipe.figurePosition, kHoop, Remap(0, L, 1, 15, d));
+        shot.aim = engine::Vector3::MoveTowards(swipe.figurePosition, kHoop, Remap(0, L, 1, 15, d));
         return shot;
     }
     const engine::Vector3 v = swipe.vector;

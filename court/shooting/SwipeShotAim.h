@@ -38,9 +38,4 @@ public:
     };
 
     static Shot Aim(const Swipe& swipe);
-
-    // y0 + (y1 - y0) x clamp((v - x0) / (x1 - x0), 0, 1); y0 when x0 = x1.
-    static float Remap(float x0, float x1, float y0, float y1, float v);
-    // From `from` towards `to` by at most maxDistance, never past `to`.
-    static engine::Vector3 MoveTowards(engine::Vector3 from, engine::Vector3 to, float maxDistance);
 };

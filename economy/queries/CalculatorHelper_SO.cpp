@@ -24,15 +24,11 @@
 #include "engine/platform/DateTime.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
 
 namespace {
-
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 const std::vector<Map_SO*>& Courts() { return AllMaps_SO::Instance().Map_SOs(); }
 double CritMultiplier() { return EconomyVariables_SO::Instance().critMultiplier; }
@@ -440,59 +436,10 @@ float CalculatorHelper_SO::ConvertRange(float x0, float x1, float y0, float y1, 
     return (v - x0) * ((y1 - y0) / (x1 - x0)) + y0;
 }
 
-float CalculatorHelper_SO::Remap(float x0, float x1, float y0, float y1, float v) {
-    const float t = x0 == x1 ? 0.0f : std::clamp((v - x0) / (x1 - x0), 0.0f, 1.0f);
-    return y0 + (y1 - y0) * t;
-}
-
-float CalculatorHelper_SO::GetLogaritmicVolume(float v) { return v < 0.01f ? -80.0f : 60.0f * std::log10(v); }
-
 std::string CalculatorHelper_SO::FormatTime(double seconds) {
     const auto total = static_cast<long long>(std::floor(std::max(0.0, seconds)));
     const long long h = (total / 3600) % 24, m = (total / 60) % 60, s = total % 60;
     char text[16];
     std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", h, m, s);
     return text;
-}
-
-std::optional<int> CalculatorHelper_SO::LetterToZeros(std::string_view letter) {
-    if (letter.empty()) return 0;
-    if (letter == "K") return 3;
-    if (letter == "M") return 6;
-    if (letter == "B") return 9;
-    if (letter == "A") return 12;
-    return std::nullopt;
-}
-
-std::optional<double> CalculatorHelper_SO::ToNumber(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-
-    std::size_t i = 0;
-    while (i < text.size() && IsDigit(text[i])) ++i;
-    const std::string_view integerPart = text.substr(0, i);
-    if (integerPart.empty()) return std::nullopt;
-    std::string_view fractionPart;
-    if (i < text.size() && text[i] == '.') {
-        const std::size_t start = ++i;
-        while (i < text.size() && IsDigit(text[i])) ++i;
-        fractionPart = text.substr(start, i - start);
-        if (fractionPart.empty()) return std::nullopt; // "5." is no mantissa
-    }
-    const std::optional<int> zeros = LetterToZeros(text.substr(i));
-    if (!zeros) return std::nullopt;
-
-    // Shift the decimal point by the suffix's zeros in the text, then read it once (correctly rounded).
-    std::string digits(integerPart);
-    const std::size_t moved = std::min<std::size_t>(static_cast<std::size_t>(*zeros), fractionPart.size());
-    digits.append(fractionPart.substr(0, moved));
-    digits.append(static_cast<std::size_t>(*zeros) - moved, '0');
-    if (moved < fractionPart.size()) {
-        digits.push_back('.');
-        digits.append(fractionPart.substr(moved));
-    }
-    double value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed);
-    if (error != std::errc() || end != digits.data() + digits.size() || !std::isfinite(value)) return std::nullopt;
-    return value;
 }

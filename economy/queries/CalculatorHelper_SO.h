@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/GameEnums.h"
+#include "core/text/AbbreviatedNumber.h"
 #include "engine/core/Math.h"
 
 #include <memory>
@@ -112,20 +113,14 @@ public:
 
     // Helpers.
     static float ConvertRange(float x0, float x1, float y0, float y1, float v);
-    static float Remap(float x0, float x1, float y0, float y1, float v);
-    static float GetLogaritmicVolume(float v);
     // "hh:mm:ss": the hours of the day part, minutes and seconds with two digits each (whole days are not shown).
     static std::string FormatTime(double seconds);
 
-    // An abbreviated number: a decimal mantissa (digits, optionally a point and more digits) and at
-    // most one known suffix, K (10^3), M (10^6), B (10^9) or A (10^12), with blanks allowed around
-    // the whole text: "15K" is 15000, "1.5K" 1500, "3M" 3 million, "2A" 2 x 10^12, "250" 250.
-    // Anything else ("", "-5", "1.5k", "2KM", "1X", "1,5K", "abc") gives none, so that the caller
-    // keeps its authored value. The decimal point is
-    // shifted in the text before it is read, so "0.1A" is exactly 100000000000.
-    static std::optional<double> ToNumber(std::string_view text);
-    // The zeros of a suffix letter: "K" 3, "M" 6, "B" 9, "A" 12, "" 0; none for any other text.
-    static std::optional<int> LetterToZeros(std::string_view letter);
+    // An abbreviated number ("15K", "1.5M"), or none so that the caller keeps its authored value:
+    // abbreviated_number::Parse.
+    static std::optional<double> ToNumber(std::string_view text) { return abbreviated_number::Parse(text); }
+    // The zeros of a suffix letter ("K" 3): abbreviated_number::SuffixZeros.
+    static std::optional<int> LetterToZeros(std::string_view letter) { return abbreviated_number::SuffixZeros(letter); }
 
     // How loud a ball contact sounds: the squared length of the contact's relative velocity x 0.007.
     static float CollisionVelocityForSound(engine::Vector3 relativeVelocity) {

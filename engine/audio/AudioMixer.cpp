@@ -20,6 +20,8 @@ float AudioMixer::LinearToDb(float linear) {
     return std::max(kSilentDb, 20.f * std::log10(linear));
 }
 
+float AudioMixer::VolumeSettingToDb(float volume) { return volume < 0.01f ? kSilentDb : 60.f * std::log10(volume); }
+
 AudioMixer::AudioMixer() {
     groups_.push_back(GroupState{"Master", std::nullopt, 0, false, {}});
     RecomputeGains();

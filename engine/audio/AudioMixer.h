@@ -25,6 +25,9 @@ public:
 
     static float DbToLinear(float db);
     static float LinearToDb(float linear);
+    // A volume setting from 0 to 1, as a slider holds it, on a steep curve: 60 x log10(v) dB, so
+    // 0.1 is -60 dB; silent below 0.01.
+    static float VolumeSettingToDb(float volume);
 
     AudioMixer();
 

@@ -8,6 +8,13 @@ namespace engine {
 inline constexpr float kPi = 3.14159265358979f;
 inline constexpr float kDegToRad = kPi / 180.0f;
 
+// v's place between x0 and x1, clamped to that range, carried to the same place between y0 and y1;
+// y0 when the range is empty (x0 = x1).
+inline float Remap(float x0, float x1, float y0, float y1, float v) {
+    if (x0 == x1) return y0;
+    return y0 + (y1 - y0) * std::clamp((v - x0) / (x1 - x0), 0.0f, 1.0f);
+}
+
 struct Vector3 {
     float x = 0, y = 0, z = 0;
 
@@ -33,6 +40,13 @@ struct Vector3 {
     }
     static float Distance(Vector3 a, Vector3 b) { return (a - b).Length(); }
     static Vector3 Lerp(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
+    // From `from` towards `to` by at most maxDistance, never past `to`.
+    static Vector3 MoveTowards(Vector3 from, Vector3 to, float maxDistance) {
+        const Vector3 delta = to - from;
+        const float length = delta.Length();
+        if (length == 0 || length <= maxDistance) return to;
+        return from + delta / length * maxDistance;
+    }
     static Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
 };
 

@@ -1,5 +1,6 @@
 #include "DesktopTestSupport.h"
 
+#include "app/FigurePoseHints.h"
 #include "engine/anim/AnimationRunner.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorGraph.h"
@@ -9,7 +10,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/TrailPoints.h"
 #include "engine/desktop/DesktopSession.h"
-#include "engine/desktop/FigurePoseHints.h"
 
 #include <nlohmann/json.hpp>
 
@@ -98,7 +98,7 @@ protected:
     }
 
     FigureScene figure;
-    engine::desktop::FigurePoseHints hints;
+    FigurePoseHints hints;
     engine::input::InputFeed feed;
     std::optional<engine::desktop::DesktopSession> session;
 };

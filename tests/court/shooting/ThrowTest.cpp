@@ -115,13 +115,4 @@ TEST(SwipeShotAimTest, TheSwipeDecidesAccurateShortLongOrASidewaysMiss) {
     }
 }
 
-TEST(SwipeShotAimTest, RemapClampsAndMoveTowardsNeverOvershoots) {
-    EXPECT_EQ(SwipeShotAim::Remap(0.5f, 1, 4, 0, 0.2f), 4);
-    EXPECT_EQ(SwipeShotAim::Remap(0.5f, 1, 4, 0, 1.5f), 0);
-    EXPECT_EQ(SwipeShotAim::Remap(1, 1, 7, 9, 3), 7);
-    const engine::Vector3 hoop = SwipeShotAim::kHoop;
-    EXPECT_EQ(SwipeShotAim::MoveTowards({2, 3.3f, 0}, hoop, 15), hoop);
-    EXPECT_EQ(SwipeShotAim::MoveTowards(hoop, hoop, 3), hoop);
-}
-
 } // namespace

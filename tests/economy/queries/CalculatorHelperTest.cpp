@@ -204,11 +204,6 @@ TEST_F(CalculatorHelperTest, CourtAndSlotFacts) {
 TEST_F(CalculatorHelperTest, Helpers) {
     EXPECT_FLOAT_EQ(CalculatorHelper_SO::ConvertRange(5, 0, 1.25f, 1.75f, 2), 1.55f);
     EXPECT_FLOAT_EQ(CalculatorHelper_SO::ConvertRange(5, 0, 1.25f, 1.75f, -5), 2.25f) << "not clamped";
-    EXPECT_FLOAT_EQ(CalculatorHelper_SO::Remap(0.5f, 1, 4, 0, 0.2f), 4) << "clamped";
-    EXPECT_FLOAT_EQ(CalculatorHelper_SO::Remap(0.5f, 1, 4, 0, 0.75f), 2);
-    EXPECT_FLOAT_EQ(CalculatorHelper_SO::Remap(1, 1, 4, 0, 9), 4) << "an empty range gives the start";
-    EXPECT_FLOAT_EQ(CalculatorHelper_SO::GetLogaritmicVolume(0.005f), -80);
-    EXPECT_FLOAT_EQ(CalculatorHelper_SO::GetLogaritmicVolume(0.1f), -60);
     EXPECT_EQ(CalculatorHelper_SO::FormatTime(3 * 3600 + 5 * 60 + 9.7), "03:05:09");
     EXPECT_EQ(CalculatorHelper_SO::FormatTime(26 * 3600), "02:00:00");
     EXPECT_DOUBLE_EQ(DoubleExtensions::SecondsMultipliedByIncomeTime(2.5, 4), 600);

@@ -20,6 +20,13 @@ TEST(Mixer, DecibelsToLinear) {
     EXPECT_EQ(AudioMixer::LinearToDb(0), AudioMixer::kSilentDb);
 }
 
+TEST(Mixer, VolumeSettingToDecibels) {
+    EXPECT_FLOAT_EQ(AudioMixer::VolumeSettingToDb(1), 0);
+    EXPECT_FLOAT_EQ(AudioMixer::VolumeSettingToDb(0.1f), -60);
+    EXPECT_FLOAT_EQ(AudioMixer::VolumeSettingToDb(0.005f), AudioMixer::kSilentDb) << "below 0.01: silent";
+    EXPECT_FLOAT_EQ(AudioMixer::VolumeSettingToDb(0), AudioMixer::kSilentDb);
+}
+
 struct MixerTree : ::testing::Test {
     AudioMixer mixer;
     AudioMixer::GroupId music = mixer.AddGroup("Music");

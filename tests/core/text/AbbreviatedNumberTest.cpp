@@ -1,4 +1,4 @@
-#include "economy/queries/CalculatorHelper_SO.h"
+#include "core/text/AbbreviatedNumber.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 namespace {
 
-TEST(ToNumber, ReadsADecimalMantissaWithOneKnownSuffix) {
+TEST(AbbreviatedNumber, ReadsADecimalMantissaWithOneKnownSuffix) {
     struct Case {
         const char* text;
         double value;
@@ -28,26 +28,26 @@ TEST(ToNumber, ReadsADecimalMantissaWithOneKnownSuffix) {
         {"99.5", 99.5},
     };
     for (const Case& c : cases) {
-        const std::optional<double> value = CalculatorHelper_SO::ToNumber(c.text);
+        const std::optional<double> value = abbreviated_number::Parse(c.text);
         ASSERT_TRUE(value.has_value()) << c.text;
         EXPECT_DOUBLE_EQ(*value, c.value) << c.text;
     }
 }
 
-TEST(ToNumber, AnythingElseGivesNoneSoTheAuthoredValueStays) {
+TEST(AbbreviatedNumber, AnythingElseGivesNoneSoTheAuthoredValueStays) {
     for (const char* text : {"", "   ", "K", "abc", "-5", "+5", "1.5k", "15 K", "2KM", "1X", "1Q", "1,5K", "1.", ".5", "1.2.3",
                              "1e3", "0x10", "12abc", "1K2", "NaN", "inf"})
-        EXPECT_FALSE(CalculatorHelper_SO::ToNumber(text).has_value()) << '"' << text << '"';
+        EXPECT_FALSE(abbreviated_number::Parse(text).has_value()) << '"' << text << '"';
 }
 
-TEST(ToNumber, LetterToZeros) {
-    EXPECT_EQ(CalculatorHelper_SO::LetterToZeros(""), 0);
-    EXPECT_EQ(CalculatorHelper_SO::LetterToZeros("K"), 3);
-    EXPECT_EQ(CalculatorHelper_SO::LetterToZeros("M"), 6);
-    EXPECT_EQ(CalculatorHelper_SO::LetterToZeros("B"), 9);
-    EXPECT_EQ(CalculatorHelper_SO::LetterToZeros("A"), 12);
-    EXPECT_FALSE(CalculatorHelper_SO::LetterToZeros(".K").has_value());
-    EXPECT_FALSE(CalculatorHelper_SO::LetterToZeros("T").has_value());
+TEST(AbbreviatedNumber, SuffixZeros) {
+    EXPECT_EQ(abbreviated_number::SuffixZeros(""), 0);
+    EXPECT_EQ(abbreviated_number::SuffixZeros("K"), 3);
+    EXPECT_EQ(abbreviated_number::SuffixZeros("M"), 6);
+    EXPECT_EQ(abbreviated_number::SuffixZeros("B"), 9);
+    EXPECT_EQ(abbreviated_number::SuffixZeros("A"), 12);
+    EXPECT_FALSE(abbreviated_number::SuffixZeros(".K").has_value());
+    EXPECT_FALSE(abbreviated_number::SuffixZeros("T").has_value());
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "engine/desktop/FigurePoseHints.h"
+#include "app/FigurePoseHints.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -8,7 +8,10 @@
 #include <cmath>
 #include <string_view>
 
-namespace engine::desktop {
+using engine::GameObject;
+using engine::PrimitiveMesh;
+using engine::Quaternion;
+using engine::Vector3;
 
 namespace {
 
@@ -42,7 +45,7 @@ bool FigurePoseHints::Adjust(const PrimitiveMesh& mesh, Vector3& localOffset, Qu
     const GameObject* figure = object.parent();
     Part part{};
     if (!figure || !PartOf(object.name(), part)) return false;
-    const auto* animator = figure->GetComponent<anim::Animator>();
+    const auto* animator = figure->GetComponent<engine::anim::Animator>();
     if (!animator) return false;
     const std::string_view state = animator->currentState().name;
     const float time = animator->normalizedTime();
@@ -78,5 +81,3 @@ bool FigurePoseHints::Adjust(const PrimitiveMesh& mesh, Vector3& localOffset, Qu
     }
     return false;
 }
-
-} // namespace engine::desktop

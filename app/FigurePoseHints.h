@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/desktop/PoseHints.h"
+
+// How the window poses the player figures, by their animator's state: parts named Body, Head,
+// LeftArm and RightArm whose parent object carries the Animator. Shoot and FastShoot raise the arms
+// and lift them on through the throw; BounceIdle bobs the figure; TiredIdle drops the head and lets
+// the arms hang; every other state draws the figure as it stands.
+class FigurePoseHints final : public engine::desktop::PoseHints {
+public:
+    bool Adjust(const engine::PrimitiveMesh& mesh, engine::Vector3& localOffset,
+                engine::Quaternion& localRotation) const override;
+};

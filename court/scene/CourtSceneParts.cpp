@@ -1,0 +1,39 @@
+#include "court/scene/CourtSceneParts.h"
+
+#include "core/bootstrap/ReferenceManager.h"
+#include "court/audio/MusicManager.h"
+#include "court/camera/CameraManager.h"
+#include "court/camera/CameraOptimization.h"
+#include "court/figures/CourtPlayerPresence.h"
+#include "court/input/HoldManager.h"
+#include "court/input/PinchManager.h"
+#include "court/input/TapManager.h"
+#include "court/minigames/DunkManager.h"
+#include "court/minigames/FreeStyleManager.h"
+#include "court/moneytext/MoneyTextManager.h"
+#include "court/scene/AllMapsManager.h"
+#include "court/scene/Booster3DManager.h"
+#include "court/scene/MapVisualManager.h"
+#include "court/scene/RenderObjectSceneManager.h"
+#include "court/scene/RenderTextureManager.h"
+#include "engine/core/GameObject.h"
+
+void AddCourtParts(const GameSceneParts& parts) {
+    ReferenceManager& refs = parts.references;
+    engine::GameObject& managers = parts.managers;
+    parts.gameManager.AddComponent<CourtPlayerPresence>(refs); // seated players earn and get their figures
+    refs.SetCameraOptimization(managers.AddComponent<CameraOptimization>());
+    refs.SetTapManager(managers.AddComponent<TapManager>());
+    refs.SetHoldManager(managers.AddComponent<HoldManager>());
+    refs.SetPinchManager(managers.AddComponent<PinchManager>());
+    refs.SetRenderTextureManager(managers.AddComponent<RenderTextureManager>());
+    refs.SetRenderObjectSceneManager(managers.AddComponent<RenderObjectSceneManager>());
+    refs.SetBooster3DManager(managers.AddComponent<Booster3DManager>());
+    refs.SetDunkManager(managers.AddComponent<DunkManager>());
+    refs.SetFreeStyleManager(managers.AddComponent<FreeStyleManager>());
+    refs.SetMoneyTextManager(managers.AddComponent<MoneyTextManager>());
+    refs.SetMapVisualManager(managers.AddComponent<MapVisualManager>());
+    refs.SetCameraManager(managers.AddComponent<CameraManager>());
+    refs.SetMusicManager(managers.AddComponent<MusicManager>());
+    refs.SetAllMapsManager(managers.AddComponent<AllMapsManager>());
+}

@@ -1,0 +1,41 @@
+#include "economy/EconomySceneParts.h"
+
+#include "core/bootstrap/ReferenceManager.h"
+#include "economy/boosters/BoosterCardsManager.h"
+#include "economy/boosters/BoosterManager.h"
+#include "economy/cardsources/CardResourceManager.h"
+#include "economy/courts/MapUpgradeLevelCalculationManager.h"
+#include "economy/courts/MapUpgradeManager.h"
+#include "economy/courts/MapUpgradePriceCalculationManager.h"
+#include "economy/courts/MapUpgradeValueCalculationManager.h"
+#include "economy/level/LevelManager.h"
+#include "economy/players/PlayerLevelCalculatorManager.h"
+#include "economy/players/PlayerRequiredCardCountManager.h"
+#include "economy/players/PlayerUpgradeCalculationManager.h"
+#include "economy/players/PlayerUpgradeManager.h"
+#include "economy/players/PlayersManager.h"
+#include "economy/requirements/RequirementsManager.h"
+#include "economy/slots/GameplayManager.h"
+#include "economy/slots/SlotsManager.h"
+#include "engine/core/GameObject.h"
+
+void AddEconomyParts(const GameSceneParts& parts) {
+    ReferenceManager& refs = parts.references;
+    engine::GameObject& managers = parts.managers;
+    refs.SetPlayerRequiredCardCountManager(managers.AddComponent<PlayerRequiredCardCountManager>());
+    refs.SetPlayerUpgradeCalculationManager(managers.AddComponent<PlayerUpgradeCalculationManager>());
+    refs.SetLevelManager(managers.AddComponent<LevelManager>());
+    refs.SetUpgradeManagerPlayer(managers.AddComponent<PlayerUpgradeManager>());
+    refs.SetPlayerLevelCalculatorManager(managers.AddComponent<PlayerLevelCalculatorManager>());
+    refs.SetSlotsManager(managers.AddComponent<SlotsManager>());
+    refs.SetMapUpgradeManager(managers.AddComponent<MapUpgradeManager>());
+    refs.SetMapUpgradePriceCalculationManager(managers.AddComponent<MapUpgradePriceCalculationManager>());
+    refs.SetMapUpgradeLevelCalculationManager(managers.AddComponent<MapUpgradeLevelCalculationManager>());
+    refs.SetMapUpgradeValueCalculationManager(managers.AddComponent<MapUpgradeValueCalculationManager>());
+    refs.SetPlayersManager(managers.AddComponent<PlayersManager>());
+    refs.SetBoosterCardsManager(managers.AddComponent<BoosterCardsManager>());
+    refs.SetGameplayManager(managers.AddComponent<GameplayManager>());
+    refs.SetBoosterManager(managers.AddComponent<BoosterManager>());
+    refs.SetCardResourceManager(managers.AddComponent<CardResourceManager>());
+    refs.SetRequirementsManager(managers.AddComponent<RequirementsManager>());
+}

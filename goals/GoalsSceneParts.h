@@ -1,0 +1,6 @@
+#pragma once
+
+#include "core/bootstrap/GameSceneParts.h"
+
+// The goals' managers: the tutorial, objectives and missions.
+void AddGoalsParts(const GameSceneParts& parts);

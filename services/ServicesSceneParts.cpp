@@ -1,0 +1,25 @@
+#include "services/ServicesSceneParts.h"
+
+#include "core/bootstrap/ReferenceManager.h"
+#include "engine/core/GameObject.h"
+#include "services/AnalyticsManager.h"
+#include "services/AttributionService.h"
+#include "services/GDPRConsentManager.h"
+#include "services/GameServicesManager.h"
+#include "services/InAppReviewManager.h"
+#include "services/MobileNotifications_BASE.h"
+#include "services/ServicesBootstrapManager.h"
+#include "services/SocialServiceManager.h"
+
+void AddServicesParts(const GameSceneParts& parts) {
+    ReferenceManager& refs = parts.references;
+    engine::GameObject& managers = parts.managers;
+    parts.gameManager.AddComponent<MobileNotifications_BASE>();
+    refs.SetAnalyticsManager(managers.AddComponent<AnalyticsManager>());
+    refs.SetSocialServiceManager(managers.AddComponent<SocialServiceManager>());
+    refs.SetAttributionService(managers.AddComponent<AttributionService>());
+    refs.SetGameServicesManager(managers.AddComponent<GameServicesManager>());
+    refs.SetInAppReviewManager(managers.AddComponent<InAppReviewManager>());
+    refs.SetGdprConsentManager(managers.AddComponent<GDPRConsentManager>());
+    refs.SetServicesBootstrapManager(managers.AddComponent<ServicesBootstrapManager>());
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "core/bootstrap/GameSceneParts.h"
+
+// The UI shell's parts on the UI object: the UI manager, the panel queue, the scrolling background,
+// the attention badges, and the offline-earnings, loading and court-transition panels.
+void AddUiShellParts(const GameSceneParts& parts);
