@@ -35,7 +35,8 @@ const char* AppOptions::Usage() {
            "  --fixed-dt DT    seconds per frame (headless default 1/60)\n"
            "  --data-dir DIR   where saves live (default $XDG_DATA_HOME/quorvale)\n"
            "  --screenshot F   write the last frame (after --frames N, default 1) to the PNG file F and stop\n"
-           "  --script F       play the timed taps, holds, swipes, pinches and back presses of the input script F\n";
+           "  --script F       play the input script F: timed gestures, presses of UI controls and checks;\n"
+           "                   a check that fails stops the game with exit code 1\n";
 }
 
 AppOptions AppOptions::Parse(int argc, const char* const* argv) {

@@ -12,7 +12,7 @@ struct AppOptions {
     std::optional<float> fixedDt;   // unscaled seconds per frame; headless default 1/60
     std::filesystem::path dataDir;  // saves and logs
     std::optional<std::filesystem::path> screenshot; // PNG of the last frame of a windowed run
-    std::optional<std::filesystem::path> script;     // timed taps and gestures played as input
+    std::optional<std::filesystem::path> script;     // timed gestures, presses and checks played as input
     bool help = false;
 
     // Parses argv; throws std::invalid_argument with a message naming the bad option.

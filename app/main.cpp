@@ -6,6 +6,7 @@
 #include "core/data/CurrencyManager_SO.h"
 #include "core/data/ShippedContent.h"
 #include "core/text/CurrencyStringConverter.h"
+#include "economy/queries/CalculatorHelper_SO.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/Clocks.h"
@@ -27,8 +28,8 @@
 #include <thread>
 
 #ifdef QV_HAS_DESKTOP
-#include "engine/desktop/DesktopSession.h"
 #include "app/FigurePoseHints.h"
+#include "engine/desktop/DesktopSession.h"
 #include "engine/desktop/SdlAudioOutput.h"
 #include "engine/desktop/UiPainter.h"
 #endif
@@ -59,16 +60,6 @@ bool DisplayAvailable() {
     return false;
 }
 
-// The game opens its window unless told to run headless or there is nowhere to show it.
-bool WantsWindow(const AppOptions& options) {
-#ifdef QV_HAS_DESKTOP
-    return !options.headless && DisplayAvailable();
-#else
-    (void)options;
-    return false;
-#endif
-}
-
 void PrintStatus(const GameHost& host, long frame) {
     const auto& globals = GlobalVariablesHolder_SO::Instance();
     std::printf("frame %ld  session %.1f s  cash %s  level %d  xp %.0f/%.0f  %s\n", frame,
@@ -78,6 +69,111 @@ void PrintStatus(const GameHost& host, long frame) {
                 const_cast<GameHost&>(host).gameManager().isGameInitialized ? "running" : "starting");
     std::fflush(stdout);
 }
+
+// The frames of a run, the same in the headless and the window runs. A bounded run steps fixed
+// frames as fast as it can, so that it is repeatable, and its clock is the sum of its frames; an
+// open run keeps pace with the wall clock. A status line is printed every second of the run.
+class RunFrames {
+public:
+    explicit RunFrames(const AppOptions& options)
+        : bounded_(options.frames || options.seconds || options.screenshot),
+          dt_(options.fixedDt.value_or(1.0f / 60.0f)),
+          limit_(options.frames       ? *options.frames
+                 : options.seconds    ? static_cast<long>(*options.seconds / dt_ + 0.5)
+                 : options.screenshot ? 1
+                                      : -1) {}
+
+    bool bounded() const { return bounded_; }
+    float dt() const { return dt_; }
+    long count() const { return frame_; }
+    bool nextIsLast() const { return frame_ + 1 == limit_; }
+    double simulated() const { return simulated_; }
+
+    // The game's realtime: the run's own clock when bounded, else the monotonic clock, which
+    // keeps counting while the game is suspended.
+    engine::Loop::RealtimeSource Realtime(const engine::SystemMonotonicClock& monotonic) const {
+        if (bounded_) return [this] { return simulated_; };
+        return [&monotonic] { return monotonic.Seconds(); };
+    }
+
+    void Begin() { started_ = SteadySeconds(); }
+    double WallSeconds() const { return SteadySeconds() - started_; }
+    bool More(GameHost& host) const {
+        return !quitSignal && !host.loop().quitRequested() && (limit_ < 0 || frame_ < limit_);
+    }
+    void Run(GameHost& host, float step) {
+        simulated_ += step;
+        host.RunFrame(step);
+        ++frame_;
+        if ((bounded_ ? simulated_ : WallSeconds()) >= nextStatus_) {
+            PrintStatus(host, frame_);
+            nextStatus_ += 1.0;
+        }
+    }
+
+private:
+    bool bounded_;
+    float dt_;
+    long limit_;
+    long frame_ = 0;
+    double simulated_ = 0;
+    double started_ = 0;
+    double nextStatus_ = 1.0;
+};
+
+// Without a window the game runs alone; an open run sleeps off what it is ahead of the wall clock.
+void RunHeadless(GameHost& host, RunFrames& frames) {
+    frames.Begin();
+    while (frames.More(host)) {
+        frames.Run(host, frames.dt());
+        if (frames.bounded()) continue;
+        const double ahead = frames.simulated() - frames.WallSeconds();
+        if (ahead > 0) std::this_thread::sleep_for(std::chrono::duration<double>(ahead));
+    }
+}
+
+using WindowRun = void (*)(GameHost&, RunFrames&, const AppOptions&);
+
+#ifdef QV_HAS_DESKTOP
+// In the window the game draws, plays its sound and takes the mouse; an open run takes each
+// frame's real length and a screenshot run writes its last frame.
+void RunInWindow(GameHost& host, RunFrames& frames, const AppOptions& options) {
+    FigurePoseHints poseHints; // outlives the session that draws with it
+    engine::desktop::DesktopSession desktop(host.loop(), host.inputFeed());
+    engine::UiPainter uiPainter;
+    desktop.SetPoseHints(&poseHints);
+    desktop.SetUiPainter([&host, &uiPainter](ImDrawList& drawList) { uiPainter.Paint(host.scene(), drawList); });
+    if (!engine::SdlAudioOutput::OpenFor(host.audio()))
+        engine::Log::Warning("quorvale: no sound device; the game runs silent");
+
+    frames.Begin();
+    double frameStart = SteadySeconds();
+    while (frames.More(host)) {
+        if (!desktop.PollEvents()) break;
+        if (desktop.dormant()) continue; // in the background the game does not run
+        if (options.screenshot && frames.nextIsLast()) desktop.CaptureNextFrame();
+        float step = frames.dt();
+        if (!frames.bounded()) {
+            // A frame lasts what it really took, but at most a tenth of a second, so that a
+            // stall or a spell in the background does not leap the game ahead.
+            constexpr double kLongestFrame = 0.1;
+            const double now = SteadySeconds();
+            if (frames.count() > 0) step = static_cast<float>(std::min(now - frameStart, kLongestFrame));
+            frameStart = now;
+        }
+        frames.Run(host, step);
+        if (frames.bounded()) continue;
+        // Without vsync (a virtual display) frames would spin: hold each to one fixed step.
+        const double spare = frames.dt() - (SteadySeconds() - frameStart);
+        if (spare > 0) std::this_thread::sleep_for(std::chrono::duration<double>(spare));
+    }
+    if (options.screenshot && (!desktop.lastCapture() || !desktop.lastCapture()->WritePng(*options.screenshot)))
+        throw std::runtime_error("cannot write the screenshot " + options.screenshot->string());
+}
+constexpr std::optional<WindowRun> kWindowRun = RunInWindow;
+#else
+constexpr std::optional<WindowRun> kWindowRun; // built without the window
+#endif
 
 int Run(const AppOptions& options) {
     const engine::Settings settings = engine::Settings::Load(SettingsFile());
@@ -89,96 +185,24 @@ int Run(const AppOptions& options) {
     engine::SystemReachability reachability;
     engine::LocalRemoteConfigService remoteConfig(settings);
 
-    const bool windowed = WantsWindow(options);
+    // The game opens its window unless told to run headless or there is nowhere to show it.
+    const bool windowed = kWindowRun && !options.headless && DisplayAvailable();
     if (options.screenshot && !windowed)
         throw std::runtime_error("--screenshot needs the window: a display and no --headless");
 
-    // A bounded run steps fixed frames as fast as it can, so that it is repeatable; an open run
-    // keeps pace with the wall clock, and in the window takes each frame's real length.
-    const bool bounded = options.frames || options.seconds || options.screenshot;
-    const float dt = options.fixedDt.value_or(1.0f / 60.0f);
-    double simulated = 0;
-    engine::Loop::RealtimeSource realtime;
-    if (bounded)
-        realtime = [&simulated] { return simulated; };
-    else
-        realtime = [&monotonicClock] { return monotonicClock.Seconds(); }; // keeps counting while suspended
-
+    RunFrames frames(options);
     std::optional<engine::input::InputScript> script;
-    if (options.script) script = engine::input::InputScript::Load(*options.script);
-    GameHost host(PlatformServices{&store, &unbiasedClock, &reachability, &remoteConfig, &settings}, realtime,
-                  std::move(script));
-
-#ifdef QV_HAS_DESKTOP
-    FigurePoseHints poseHints; // outlives the session that draws with it
-    std::optional<engine::desktop::DesktopSession> desktop;
-    engine::UiPainter uiPainter;
-    if (windowed) {
-        desktop.emplace(host.loop(), host.inputFeed());
-        desktop->SetPoseHints(&poseHints);
-        desktop->SetUiPainter([&host, &uiPainter](ImDrawList& drawList) { uiPainter.Paint(host.scene(), drawList); });
-        if (!engine::SdlAudioOutput::OpenFor(host.audio()))
-            engine::Log::Warning("quorvale: no sound device; the game runs silent");
-    }
-#endif
-
-    const long frameLimit = options.frames ? *options.frames
-                            : options.seconds ? static_cast<long>(*options.seconds / dt + 0.5)
-                            : options.screenshot ? 1
-                                              : -1;
-    double nextStatus = 1.0;
-    double started = SteadySeconds();
-#ifdef QV_HAS_DESKTOP
-    double frameStart = started;
-#endif
-    long frame = 0;
-    while (!quitSignal && !host.loop().quitRequested() && (frameLimit < 0 || frame < frameLimit)) {
-        float step = dt;
-#ifdef QV_HAS_DESKTOP
-        if (desktop) {
-            if (!desktop->PollEvents()) break;
-            if (desktop->dormant()) continue; // in the background the game does not run
-            if (options.screenshot && frame + 1 == frameLimit) desktop->CaptureNextFrame();
-            if (!bounded) {
-                // A frame lasts what it really took, but at most a tenth of a second, so that a
-                // stall or a spell in the background does not leap the game ahead.
-                constexpr double kLongestFrame = 0.1;
-                const double now = SteadySeconds();
-                if (frame > 0) step = static_cast<float>(std::min(now - frameStart, kLongestFrame));
-                frameStart = now;
-            }
-        }
-#endif
-        simulated += step;
-        host.RunFrame(step);
-        ++frame;
-        const double elapsed = bounded ? simulated : SteadySeconds() - started;
-        if (elapsed >= nextStatus) {
-            PrintStatus(host, frame);
-            nextStatus += 1.0;
-        }
-        if (bounded) continue;
-#ifdef QV_HAS_DESKTOP
-        if (desktop) {
-            // Without vsync (a virtual display) frames would spin: hold each to one fixed step.
-            const double spare = dt - (SteadySeconds() - frameStart);
-            if (spare > 0) std::this_thread::sleep_for(std::chrono::duration<double>(spare));
-            continue;
-        }
-#endif
-        const double ahead = simulated - (SteadySeconds() - started);
-        if (ahead > 0) std::this_thread::sleep_for(std::chrono::duration<double>(ahead));
-    }
-#ifdef QV_HAS_DESKTOP
-    if (options.screenshot) {
-        if (!desktop->lastCapture() || !desktop->lastCapture()->WritePng(*options.screenshot))
-            throw std::runtime_error("cannot write the screenshot " + options.screenshot->string());
-    }
-#endif
+    if (options.script) script = engine::input::InputScript::Load(*options.script, &CalculatorHelper_SO::ToNumber);
+    GameHost host(PlatformServices{&store, &unbiasedClock, &reachability, &remoteConfig, &settings},
+                  frames.Realtime(monotonicClock), std::move(script));
+    if (windowed)
+        (*kWindowRun)(host, frames, options);
+    else
+        RunHeadless(host, frames);
     host.Quit();
     if (options.script)
         std::printf("input script %s\n", host.scriptFinished() ? "played to its end" : "stopped before its end");
-    std::printf("stopped after %ld frames\n", frame);
+    std::printf("stopped after %ld frames\n", frames.count());
     return 0;
 }
 

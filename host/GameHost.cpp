@@ -4,6 +4,7 @@
 #include "host/GameSceneBuilder.h"
 #include "core/bootstrap/ReferenceManager.h"
 #include "core/bootstrap/UnbiasedClockAnchorStore.h"
+#include "core/data/CurrencyManager_SO.h"
 #include "core/data/ShippedContent.h"
 #include "court/scene/AllMapsManager.h"
 #include "court/scene/CourtComponents.h"
@@ -25,6 +26,11 @@
 GameHost::GameHost(const PlatformServices& services, engine::Loop::RealtimeSource realtime,
                    std::optional<engine::input::InputScript> script)
     : services_(services), content_(ShippedContent::AssetsRoot()), loop_(scene_, std::move(realtime)) {
+    // A script that asks for a value the game does not name fails before anything is installed.
+    if (script) {
+        engine::input::ScriptValues values{{"cash", [] { return CurrencyManager_SO::Instance().TotalCashAmount(); }}};
+        scriptUi_ = std::make_unique<engine::input::ScriptedUiDriver>(*script, scene_, uiEvents_, std::move(values));
+    }
     services_.audio = &audio_;
     PlatformServices::Install(services_);
     UnbiasedClockAnchorStore::RestoreAndKeep(*services_.store, *services_.unbiasedClock);
@@ -33,11 +39,13 @@ GameHost::GameHost(const PlatformServices& services, engine::Loop::RealtimeSourc
 
     // 1. Input: outside services answer at the start of a frame, never inside the call that asked;
     // the asset catalogue's answers (the constructor hooked them) come next; then the pointers,
-    // scripted or from the window, go to the UI first and then to the gesture recognisers.
+    // scripted or from the window, go to the UI first and then to the gesture recognisers; a
+    // script's presses and checks come before them.
     loop_.OnInput([this] { services_.remoteConfig->Poll(); });
     if (script) {
         script_ = std::make_unique<engine::input::ScriptedInputFeed>(std::move(*script), inputFeed_);
         script_->Attach(loop_);
+        scriptUi_->Attach(loop_);
     }
     input_.RouteToUi(&uiEvents_);
     input_.picker().SetRaycast([this](engine::Vector2 point) { return PickAt(point); });

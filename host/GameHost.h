@@ -16,6 +16,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputFeed.h"
+#include "engine/input/ScriptedUiDriver.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Random.h"
 #include "engine/ui/EventSystem.h"
@@ -34,7 +35,10 @@ class GameManager;
 class GameHost {
 public:
     // realtime: monotonic seconds that keep counting while the game is paused. A script, when
-    // given, plays its taps and gestures into the pointer feed.
+    // given, plays its taps and gestures into the pointer feed and its presses and expectations on
+    // the game's UI; its expectations can read the value "cash" (the total cash). A step that does
+    // not hold throws engine::input::InputScriptError from RunFrame; an expectation on a value of
+    // another name throws it here.
     GameHost(const PlatformServices& services, engine::Loop::RealtimeSource realtime,
              std::optional<engine::input::InputScript> script = std::nullopt);
     ~GameHost();
@@ -59,7 +63,7 @@ public:
     engine::AssetCatalogue& catalogue() { return catalogue_; }
     engine::PhysicsWorld& physics() { return physics_; }
     // True once a given script has played to its end.
-    bool scriptFinished() const { return script_ && script_->finished(); }
+    bool scriptFinished() const { return script_ && script_->finished() && scriptUi_->finished(); }
 
 private:
     engine::GameObject* PickAt(engine::Vector2 screenPosition);
@@ -81,6 +85,7 @@ private:
     std::unique_ptr<engine::input::ScriptedInputFeed> script_;
     engine::input::InputSystem input_{inputFeed_};
     engine::EventSystem uiEvents_{scene_};
+    std::unique_ptr<engine::input::ScriptedUiDriver> scriptUi_; // with script_
     engine::SystemRandom soundRandom_;
     std::unique_ptr<engine::SoundPool> soundPool_; // its objects live in scene_, so it goes first
     engine::LayoutSystem layout_{scene_};

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace engine::input {
 
@@ -34,6 +35,16 @@ public:
     }
     std::size_t count() const { return words_.size(); }
     std::string_view word(std::size_t i) const { return words_[i]; }
+    int line() const { return line_; }
+    // The words from the given one on, one blank between each.
+    std::string Joined(std::size_t from) const {
+        std::string text;
+        for (std::size_t i = from; i < words_.size(); ++i) {
+            if (i > from) text += ' ';
+            text += words_[i];
+        }
+        return text;
+    }
 
     float Number(std::size_t i, float min) const {
         const std::string_view w = words_[i];
@@ -98,10 +109,58 @@ ScriptAction ReadAction(const LineReader& r) {
     return a;
 }
 
+constexpr std::pair<std::string_view, Comparison> kComparisons[] = {
+    {">=", Comparison::AtLeast}, {"<=", Comparison::AtMost}, {"==", Comparison::Equal},
+    {">", Comparison::Above},    {"<", Comparison::Below},
+};
+
+std::optional<double> PlainNumber(std::string_view text) {
+    double value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+bool IsStep(std::string_view verb) { return verb == "press" || verb == "expect"; }
+
+ScriptStep ReadStep(const LineReader& r, const InputScript::NumberReader& readNumber) {
+    using Kind = ScriptStep::Kind;
+    ScriptStep s;
+    s.time = r.Number(0, 0);
+    s.line = r.line();
+    s.text = r.Joined(1);
+    if (r.word(1) == "press") {
+        r.Expect(3, 3, "press <control path>");
+        s.kind = Kind::Press;
+        s.target = r.word(2);
+        return s;
+    }
+    r.Expect(4, 5, "expect <control path> shown|hidden, or <time> expect <name> <op> <number>");
+    s.target = r.word(2);
+    if (r.count() == 4) {
+        const std::string_view state = r.word(3);
+        if (state != "shown" && state != "hidden")
+            r.Fail("expected shown or hidden after the control path, found \"" + std::string(state) + "\"");
+        s.kind = state == "shown" ? Kind::ExpectShown : Kind::ExpectHidden;
+        return s;
+    }
+    s.kind = Kind::ExpectValue;
+    const auto op = std::find_if(std::begin(kComparisons), std::end(kComparisons),
+                                 [&](const auto& entry) { return entry.first == r.word(3); });
+    if (op == std::end(kComparisons))
+        r.Fail("unknown comparison \"" + std::string(r.word(3)) + "\" (>=, <=, ==, > or <)");
+    s.comparison = op->second;
+    const std::optional<double> number = readNumber ? readNumber(r.word(4)) : PlainNumber(r.word(4));
+    if (!number) r.Fail("\"" + std::string(r.word(4)) + "\" is not a number");
+    s.number = *number;
+    return s;
+}
+
 } // namespace
 
-InputScript InputScript::Parse(std::string_view text, const std::string& source) {
+InputScript InputScript::Parse(std::string_view text, const std::string& source, const NumberReader& readNumber) {
     InputScript script;
+    script.source_ = source;
     int lineNumber = 0;
     std::size_t start = 0;
     while (start <= text.size()) {
@@ -112,19 +171,24 @@ InputScript InputScript::Parse(std::string_view text, const std::string& source)
         if (const std::size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
         auto words = Words(line);
         if (words.empty()) continue;
-        script.actions_.push_back(ReadAction(LineReader(source, lineNumber, std::move(words))));
+        const LineReader reader(source, lineNumber, std::move(words));
+        if (reader.count() >= 2 && IsStep(reader.word(1)))
+            script.steps_.push_back(ReadStep(reader, readNumber));
+        else
+            script.actions_.push_back(ReadAction(reader));
     }
-    std::stable_sort(script.actions_.begin(), script.actions_.end(),
-                     [](const ScriptAction& a, const ScriptAction& b) { return a.time < b.time; });
+    const auto byTime = [](const auto& a, const auto& b) { return a.time < b.time; };
+    std::stable_sort(script.actions_.begin(), script.actions_.end(), byTime);
+    std::stable_sort(script.steps_.begin(), script.steps_.end(), byTime);
     return script;
 }
 
-InputScript InputScript::Load(const std::filesystem::path& file) {
+InputScript InputScript::Load(const std::filesystem::path& file, const NumberReader& readNumber) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw InputScriptError(file.string() + ": cannot be read");
     std::ostringstream text;
     text << in.rdbuf();
-    return Parse(text.str(), file.string());
+    return Parse(text.str(), file.string(), readNumber);
 }
 
 } // namespace engine::input

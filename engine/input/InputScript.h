@@ -3,6 +3,8 @@
 #include "engine/ui/Vector2.h"
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -10,7 +12,8 @@
 
 namespace engine::input {
 
-// A line of an input script that cannot be read; the message names the source and the line.
+// A line of an input script that cannot be read, or a step of it that does not hold when played;
+// the message names the source and the line.
 class InputScriptError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -29,6 +32,22 @@ struct ScriptAction {
     float ratio = 1; // a device pinch step: above 1 spreads, below 1 closes
 };
 
+// How an expectation compares the value it reads with the number it gives.
+enum class Comparison { AtLeast, AtMost, Equal, Above, Below };
+
+// One timed UI step of an input script: a press on a control, or an expectation.
+struct ScriptStep {
+    enum class Kind { Press, ExpectShown, ExpectHidden, ExpectValue };
+
+    double time = 0;
+    Kind kind = Kind::Press;
+    std::string target; // the control's scene path, or the name of the value
+    Comparison comparison = Comparison::AtLeast;
+    double number = 0;
+    int line = 0;       // where the script says it
+    std::string text;   // the step as written after its time, for messages
+};
+
 // Timed input for headless runs, one action a line, in screen pixels (origin at the bottom left):
 //   <time> tap <x> <y> [<duration>]            (duration 0.05 s unless given)
 //   <time> hold <x> <y> <duration>
@@ -36,16 +55,30 @@ struct ScriptAction {
 //   <time> pinch <x> <y> <spread0> <spread1> <duration>   (two fingers, side by side)
 //   <time> pinch-step <ratio>                   (as a mouse wheel gives it)
 //   <time> back
-// Blank lines and text after '#' are ignored. Actions are kept in time order.
+// and UI steps, with a control named by its scene path ("UI/LoadingPanel/Background", no blanks):
+//   <time> press <control path>
+//   <time> expect <control path> shown|hidden
+//   <time> expect <name> >=|<=|==|>|< <number>   (a value the game names, such as its cash)
+// Blank lines and text after '#' are ignored. Actions and steps are each kept in time order.
 class InputScript {
 public:
-    static InputScript Parse(std::string_view text, const std::string& source = "input script");
-    static InputScript Load(const std::filesystem::path& file);
+    // Reads the number of an expectation; none when the text is not one. The default reads plain
+    // decimal numbers; a game may read its own forms ("12.5K").
+    using NumberReader = std::function<std::optional<double>(std::string_view)>;
+
+    static InputScript Parse(std::string_view text, const std::string& source = "input script",
+                             const NumberReader& readNumber = {});
+    static InputScript Load(const std::filesystem::path& file, const NumberReader& readNumber = {});
 
     const std::vector<ScriptAction>& actions() const { return actions_; }
+    const std::vector<ScriptStep>& steps() const { return steps_; }
+    // The file or name the script was read from, as its messages give it.
+    const std::string& source() const { return source_; }
 
 private:
     std::vector<ScriptAction> actions_;
+    std::vector<ScriptStep> steps_;
+    std::string source_;
 };
 
 } // namespace engine::input

@@ -1,6 +1,7 @@
 #include "engine/ui/UiDriver.h"
 
 #include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 
@@ -18,6 +19,14 @@ GameObject& UiDriver::NodeAt(std::string_view path) const {
 
 Vector2 UiDriver::CenterOf(std::string_view path) const {
     return NodeAt(path).GetComponent<RectTransform>()->ScreenCenter();
+}
+
+bool UiDriver::IsShown(std::string_view path) const {
+    const GameObject* node = scene_.Find(path);
+    if (!node || !node->activeInHierarchy()) return false;
+    for (const GameObject* o = node; o; o = o->parent())
+        if (const auto* canvas = o->GetComponent<Canvas>()) return canvas->IsShown();
+    return true;
 }
 
 bool UiDriver::Press(std::string_view path) {

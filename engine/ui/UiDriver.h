@@ -24,6 +24,8 @@ public:
     // Drags from the node's centre by screenDelta pixels in steps moves.
     void Drag(std::string_view path, Vector2 screenDelta, int steps = 10);
     Vector2 CenterOf(std::string_view path) const;
+    // True when an object is at path, active in the hierarchy and, inside a canvas, drawn by it.
+    bool IsShown(std::string_view path) const;
 
 private:
     GameObject& NodeAt(std::string_view path) const;

@@ -16,6 +16,7 @@
 #include "engine/core/PrimitiveMesh.h"
 #include "engine/core/Scene.h"
 #include "engine/desktop/SceneRenderer.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -179,12 +180,13 @@ struct Cover {
             return;
         }
         titleColour = title->GetComponent<engine::Text>()->color;
-        // The reference resolution is the window's own: one unit, one pixel.
+        // The panel's canvas scales its reference units to the window's pixels.
+        const float k = root->GetComponent<engine::CanvasScaler>()->ScaleFactorFor({kWidth, kHeight});
         const auto& rect = *title->GetComponent<engine::RectTransform>();
-        titleCentreX = rect.anchorMin.x * kWidth + rect.anchoredPosition.x;
-        titleCentreY = (1 - rect.anchorMin.y) * kHeight - rect.anchoredPosition.y;
-        titleHalfWidth = rect.sizeDelta.x / 2;
-        titleHalfHeight = rect.sizeDelta.y / 2;
+        titleCentreX = rect.anchorMin.x * kWidth + rect.anchoredPosition.x * k;
+        titleCentreY = (1 - rect.anchorMin.y) * kHeight - rect.anchoredPosition.y * k;
+        titleHalfWidth = rect.sizeDelta.x * k / 2;
+        titleHalfHeight = rect.sizeDelta.y * k / 2;
     }
 };
 

@@ -2,23 +2,23 @@
 
 #include "ui/shell/LoadingPanel.h"
 #include "ui/shell/PanelTree.h"
+#include "ui/shell/ScreenStyle.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
-namespace {
-// Above every other screen: nothing may be pressed through the cover.
-constexpr int kSortingOrder = 1000;
-} // namespace
-
 LoadingPanel& LoadingPanelBuilder::Build(engine::GameObject& uiRoot) {
-    engine::GameObject& root = PanelTree::Root(uiRoot, "LoadingPanel", kSortingOrder);
-    PanelTree::AddImage(PanelTree::Stretched(root, "Background"), {0.07f, 0.09f, 0.16f, 1});
+    const ScreenStyle& style = ScreenStyle::Instance();
+    // Above every other screen: nothing may be pressed through the cover.
+    engine::GameObject& root =
+        PanelTree::Root(uiRoot, "LoadingPanel", style.sortingOrders.loadingCover, style.frame.referenceResolution);
+    PanelTree::AddImage(PanelTree::Stretched(root, "Background"), style.palette.backdrop);
     engine::GameObject& shadow = PanelTree::Stretched(root, "Shadow");
-    PanelTree::AddImage(shadow, {0, 0, 0, 0.35f}, false);
-    PanelTree::AddText(PanelTree::Placed(root, "Title", {0.5f, 0.6f}, {480, 90}), "QUORVALE", 64, {1, 0.62f, 0.13f, 1});
-    auto& version = PanelTree::AddText(PanelTree::Placed(root, "Version", {0.5f, 0.04f}, {300, 40}), "", 22,
-                                       {0.8f, 0.8f, 0.85f, 1});
+    PanelTree::AddImage(shadow, style.palette.shade, false);
+    PanelTree::AddText(PanelTree::Placed(root, "Title", {0.5f, 0.6f}, style.sizes.coverTitleBox), "QUORVALE",
+                       style.type.coverTitle, style.palette.brand);
+    auto& version = PanelTree::AddText(PanelTree::Placed(root, "Version", {0.5f, 0.04f}, style.sizes.footnoteBox), "",
+                                       style.type.footnote, style.palette.mutedText);
 
     auto& panel = root.AddComponent<LoadingPanel>();
     panel.isPanelFullPanel = true;

@@ -22,6 +22,13 @@ engine::GameObject& Root(engine::GameObject& parent, std::string name, int sorti
     return node;
 }
 
+engine::GameObject& Root(engine::GameObject& parent, std::string name, int sortingOrder,
+                         engine::Vector2 referenceResolution) {
+    engine::GameObject& node = Root(parent, std::move(name), sortingOrder);
+    node.GetComponent<engine::CanvasScaler>()->referenceResolution = referenceResolution;
+    return node;
+}
+
 engine::GameObject& Stretched(engine::GameObject& parent, std::string name) {
     engine::GameObject& node = parent.scene().CreateGameObject(std::move(name), &parent);
     auto& rt = node.AddComponent<engine::RectTransform>();

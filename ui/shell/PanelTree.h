@@ -14,8 +14,11 @@ class Text;
 // Small steps shared by the panel builders: every screen is a tree of UI nodes made in code.
 namespace PanelTree {
 
-// A panel's own root canvas (with scaler and hit-tester), hidden until the panel shows itself.
+// A panel's own root canvas (with scaler and hit-tester), hidden until the panel shows itself; its
+// sizes are in units of the scaler's reference resolution (the engine's default unless given).
 engine::GameObject& Root(engine::GameObject& parent, std::string name, int sortingOrder);
+engine::GameObject& Root(engine::GameObject& parent, std::string name, int sortingOrder,
+                         engine::Vector2 referenceResolution);
 // A node filling its parent.
 engine::GameObject& Stretched(engine::GameObject& parent, std::string name);
 // A node anchored at a normalised point of its parent, centred on it.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace {
@@ -26,6 +27,13 @@ TEST(InputScript, BadLinesAreRefusedWithTheirLineNumber) {
         {"1 pinch-step 0", "script:1: a pinch step's ratio must be above 0"},
         {"1 swipe 0 0 10 10", "script:1: expected: <time> swipe"},
         {"2", "script:1: expected an action after the time"},
+        {"1 press", "script:1: expected: <time> press <control path>"},
+        {"1 press UI/A UI/B", "script:1: expected: <time> press <control path>"},
+        {"1 expect UI/A", "script:1: expected: <time> expect <control path> shown|hidden"},
+        {"1 expect UI/A visible", "script:1: expected shown or hidden after the control path, found \"visible\""},
+        {"1 expect cash => 5", "script:1: unknown comparison \"=>\""},
+        {"1 expect cash >= lots", "script:1: \"lots\" is not a number"},
+        {"-1 press UI/A", "script:1: \"-1\" is below"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -38,6 +46,48 @@ TEST(InputScript, BadLinesAreRefusedWithTheirLineNumber) {
     }
     EXPECT_THROW(InputScript::Load(std::filesystem::path(QV_TEST_FIXTURES) / "input" / "missing.txt"),
                  InputScriptError);
+}
+
+// UI steps are kept apart from the gestures, in time order, with their line and their text; an
+// expectation's number is read by the reader given, plain decimals without one.
+TEST(InputScript, ReadsPressesAndExpectationsAsSteps) {
+    using Kind = engine::input::ScriptStep::Kind;
+    using engine::input::Comparison;
+    const char* text = "2 expect cash < 12.5K   # late\n"
+                       "1 tap 5 5\n"
+                       "0.5 press UI/Panel/Buy\n"
+                       "1 expect UI/Panel shown\n"
+                       "1 expect UI/Cover   hidden\n"
+                       "3 expect cash >= 2\n"
+                       "3 expect cash <= 2\n"
+                       "3 expect cash == 2\n"
+                       "3 expect cash > 2\n";
+    const auto thousands = [](std::string_view number) -> std::optional<double> {
+        if (number == "12.5K") return 12500;
+        if (number == "2") return 2;
+        return std::nullopt;
+    };
+    const InputScript script = InputScript::Parse(text, "steps", thousands);
+    ASSERT_EQ(script.actions().size(), 1u);
+    EXPECT_EQ(script.source(), "steps");
+    const auto& steps = script.steps();
+    ASSERT_EQ(steps.size(), 8u);
+    EXPECT_EQ(steps[0].kind, Kind::Press);
+    EXPECT_EQ(steps[0].target, "UI/Panel/Buy");
+    EXPECT_EQ(steps[0].line, 3);
+    EXPECT_EQ(steps[1].kind, Kind::ExpectShown);
+    EXPECT_EQ(steps[2].kind, Kind::ExpectHidden);
+    EXPECT_EQ(steps[2].text, "expect UI/Cover hidden");
+    EXPECT_EQ(steps[3].kind, Kind::ExpectValue);
+    EXPECT_EQ(steps[3].target, "cash");
+    EXPECT_EQ(steps[3].comparison, Comparison::Below);
+    EXPECT_EQ(steps[3].number, 12500);
+    EXPECT_EQ(steps[3].line, 1);
+    const Comparison written[] = {Comparison::AtLeast, Comparison::AtMost, Comparison::Equal, Comparison::Above};
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(steps[4 + i].comparison, written[i]);
+
+    EXPECT_EQ(InputScript::Parse("1 expect cash >= -2.5").steps().at(0).number, -2.5);
+    EXPECT_THROW(InputScript::Parse("1 expect cash >= 12.5K"), InputScriptError) << "plain numbers unless told";
 }
 
 // Plays a script through the input step and writes, frame by frame, what the recognisers made of it.
