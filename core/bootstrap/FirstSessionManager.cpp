@@ -40,7 +40,7 @@ Card_Player_SO* PlayerById(int id) {
 void FirstSessionManager::InitAwake(ReferenceManager& refs) {
     engine::CallTrace::Mark("FirstSessionManager::InitAwake");
     referenceManager = &refs;
-    EventManager::OnMapLoadCompleted.Subscribe(this, &FirstSessionManager::EventManager_OnMapLoadCompleted);
+    subscriptions_.Add(EventManager::OnMapLoadCompleted, this, &FirstSessionManager::EventManager_OnMapLoadCompleted);
 }
 
 void FirstSessionManager::InitStartAfterServicesInit() {
@@ -50,11 +50,11 @@ void FirstSessionManager::InitStartAfterServicesInit() {
 }
 
 void FirstSessionManager::OnDisable() {
-    EventManager::OnMapLoadCompleted.Unsubscribe(this, &FirstSessionManager::EventManager_OnMapLoadCompleted);
+    subscriptions_.Clear();
 }
 
 void FirstSessionManager::EventManager_OnMapLoadCompleted(bool isFirstTime) {
-    EventManager::OnMapLoadCompleted.Unsubscribe(this, &FirstSessionManager::EventManager_OnMapLoadCompleted);
+    subscriptions_.Clear();
     const int sessionCount = SaveManager::SessionCount() + 1;
     SaveManager::SetSessionCount(sessionCount);
     EventManager::ShowAppOpenAd();

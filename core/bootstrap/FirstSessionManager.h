@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Subscriptions.h"
 
 class ReferenceManager;
 
@@ -38,4 +39,5 @@ private:
 
     ReferenceManager* referenceManager = nullptr;
     bool firstLaunchLogged = false;
+    engine::Subscriptions subscriptions_;
 };

@@ -103,13 +103,12 @@ void GameManager::GetManagers() {
 }
 
 void GameManager::SelfInit() {
-    EventManager::OnSendMapReferenceManagerOnSceneLoaded.Subscribe(this, &GameManager::GetMapReferenceManager);
-    EventManager::OnGetMapReferenceManager.Subscribe(this, &GameManager::EventManager_OnGetMapReferenceManager);
+    subscriptions_.Add(EventManager::OnSendMapReferenceManagerOnSceneLoaded, this, &GameManager::GetMapReferenceManager);
+    subscriptions_.Add(EventManager::OnGetMapReferenceManager, this, &GameManager::EventManager_OnGetMapReferenceManager);
 }
 
 void GameManager::OnDisable() {
-    EventManager::OnSendMapReferenceManagerOnSceneLoaded.Unsubscribe(this, &GameManager::GetMapReferenceManager);
-    EventManager::OnGetMapReferenceManager.Unsubscribe(this, &GameManager::EventManager_OnGetMapReferenceManager);
+    subscriptions_.Clear();
 }
 
 void GameManager::GetMapReferenceManager(MapReferenceManager* announced) { mapReferenceManager = announced; }

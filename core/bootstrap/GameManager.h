@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Subscriptions.h"
 
 #include <memory>
 
@@ -58,4 +59,5 @@ private:
     std::unique_ptr<SafeAreaChangeDetection> safeAreaChangeDetection;
     AssetRoutineRunner* assetRoutineRunner = nullptr;
     MobileNotifications_BASE* mobileNotifications_ACTIVE = nullptr;
+    engine::Subscriptions subscriptions_;
 };

@@ -15,11 +15,7 @@ constexpr double kLeastRunBeforeRestartCheck = 30.0; // real seconds since the a
 GameRestartController::GameRestartController(OfflineEarningsPanel* offlineEarningsPanel)
     : gamePauseTime(PlatformServices::Current().unbiasedClock->Now()), offlineEarningsPanel_(offlineEarningsPanel) {
     engine::CallTrace::Mark("GameRestartController::GameRestartController");
-    EventManager::OnRefreshGamePauseTime.Subscribe(this, &GameRestartController::EventManager_OnRefreshGamePauseTime);
-}
-
-GameRestartController::~GameRestartController() {
-    EventManager::OnRefreshGamePauseTime.Unsubscribe(this, &GameRestartController::EventManager_OnRefreshGamePauseTime);
+    subscriptions_.Add(EventManager::OnRefreshGamePauseTime, this, &GameRestartController::EventManager_OnRefreshGamePauseTime);
 }
 
 void GameRestartController::GamePaused() { gamePauseTime = PlatformServices::Current().unbiasedClock->Now(); }

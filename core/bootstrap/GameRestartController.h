@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Subscriptions.h"
 #include "engine/platform/DateTime.h"
 
 class OfflineEarningsPanel;
@@ -8,7 +9,6 @@ class OfflineEarningsPanel;
 class GameRestartController {
 public:
     explicit GameRestartController(OfflineEarningsPanel* offlineEarningsPanel);
-    ~GameRestartController();
     GameRestartController(const GameRestartController&) = delete;
     GameRestartController& operator=(const GameRestartController&) = delete;
 
@@ -23,4 +23,5 @@ private:
     void EventManager_OnRefreshGamePauseTime() { GamePaused(); }
 
     OfflineEarningsPanel* offlineEarningsPanel_;
+    engine::Subscriptions subscriptions_;
 };

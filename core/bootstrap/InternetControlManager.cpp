@@ -9,11 +9,11 @@
 #include <string>
 
 void InternetControlManager::OnEnable() {
-    EventManager::OnGetInternetStatus.Subscribe(this, &InternetControlManager::EventManager_OnGetInternetStatus);
+    subscriptions_.Add(EventManager::OnGetInternetStatus, this, &InternetControlManager::EventManager_OnGetInternetStatus);
 }
 
 void InternetControlManager::OnDisable() {
-    EventManager::OnGetInternetStatus.Unsubscribe(this, &InternetControlManager::EventManager_OnGetInternetStatus);
+    subscriptions_.Clear();
 }
 
 void InternetControlManager::Init() { CheckInternetConnection(); }

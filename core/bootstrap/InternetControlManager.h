@@ -2,6 +2,7 @@
 
 #include "core/data/GameEnums.h"
 #include "engine/core/Component.h"
+#include "engine/core/Subscriptions.h"
 
 // Watches network reachability and announces changes; answers the internet status query.
 class InternetControlManager : public engine::Component {
@@ -21,4 +22,6 @@ public:
 
 private:
     InternetStatus EventManager_OnGetInternetStatus() { return currentInternetStatus; }
+
+    engine::Subscriptions subscriptions_;
 };

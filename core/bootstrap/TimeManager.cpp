@@ -12,15 +12,13 @@ void TimeManager::Init() {
     engine::CallTrace::Mark("TimeManager::Init");
     globalVariables = &GlobalVariablesHolder_SO::Instance();
     globalVariables->TimeSinceSessionStart = 0;
-    EventManager::OnChangeTimeScale.Subscribe(this, &TimeManager::ChangeTimeScale);
-    EventManager::OnPauseGame.Subscribe(this, [this] { PauseGame(); });
-    EventManager::OnUnpauseGame.Subscribe(this, [this] { UnpauseGame(); });
+    subscriptions_.Add(EventManager::OnChangeTimeScale, this, &TimeManager::ChangeTimeScale);
+    subscriptions_.Add(EventManager::OnPauseGame, this, [this] { PauseGame(); });
+    subscriptions_.Add(EventManager::OnUnpauseGame, this, [this] { UnpauseGame(); });
 }
 
 void TimeManager::OnDisable() {
-    EventManager::OnChangeTimeScale.Unsubscribe(this, &TimeManager::ChangeTimeScale);
-    EventManager::OnPauseGame.Unsubscribe(this);
-    EventManager::OnUnpauseGame.Unsubscribe(this);
+    subscriptions_.Clear();
 }
 
 void TimeManager::Tick(float deltaTime) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Subscriptions.h"
 
 class GlobalVariablesHolder_SO;
 
@@ -19,4 +20,5 @@ public:
 
 private:
     GlobalVariablesHolder_SO* globalVariables = nullptr;
+    engine::Subscriptions subscriptions_;
 };

@@ -11,9 +11,9 @@
 void UnbiasedTimerManager::Init(GlobalVariablesHolder_SO& globalVariables) {
     engine::CallTrace::Mark("UnbiasedTimerManager::Init");
     // A second Init must not serve each registration twice.
-    constexpr auto handler = &UnbiasedTimerManager::EventManager_OnAddUnbiasedTimedObjectToList;
-    EventManager::OnAddUnbiasedTimedObjectToList.Unsubscribe(this, handler);
-    EventManager::OnAddUnbiasedTimedObjectToList.Subscribe(this, handler);
+    subscriptions_.Clear();
+    subscriptions_.Add(EventManager::OnAddUnbiasedTimedObjectToList, this,
+                       &UnbiasedTimerManager::EventManager_OnAddUnbiasedTimedObjectToList);
     unbiasedTimerList = &globalVariables.unbiasedTimerList;
     for (const auto& item : *unbiasedTimerList)
         if (item) item->isOnTimerList = true;
@@ -93,8 +93,7 @@ void UnbiasedTimerManager::EventManager_OnAddUnbiasedTimedObjectToList(UnbiasedT
 }
 
 void UnbiasedTimerManager::OnDisable() {
-    EventManager::OnAddUnbiasedTimedObjectToList.Unsubscribe(
-        this, &UnbiasedTimerManager::EventManager_OnAddUnbiasedTimedObjectToList);
+    subscriptions_.Clear();
     ClearClaimedObjectsFromList();
 }
 

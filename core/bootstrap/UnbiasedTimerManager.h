@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Subscriptions.h"
 
 #include <memory>
 #include <string_view>
@@ -40,4 +41,5 @@ private:
 
     List* unbiasedTimerList = nullptr;
     float timer = 0;
+    engine::Subscriptions subscriptions_;
 };

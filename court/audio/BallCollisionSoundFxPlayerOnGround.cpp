@@ -4,10 +4,10 @@
 #include "economy/queries/CalculatorHelper_SO.h"
 
 void BallCollisionSoundFxPlayerOnGround::OnEnable() {
-    AudioEventManager::OnBallHitGroundFromAnimation.Subscribe(this, &BallCollisionSoundFxPlayerOnGround::OnBallHitGroundFromAnimation);
+    subscriptions_.Add(AudioEventManager::OnBallHitGroundFromAnimation, this, &BallCollisionSoundFxPlayerOnGround::OnBallHitGroundFromAnimation);
 }
 
-void BallCollisionSoundFxPlayerOnGround::OnDisable() { AudioEventManager::OnBallHitGroundFromAnimation.Unsubscribe(this); }
+void BallCollisionSoundFxPlayerOnGround::OnDisable() { subscriptions_.Clear(); }
 
 void BallCollisionSoundFxPlayerOnGround::OnBallContact(const BallContact& contact) {
     if (!contact.hasContactPoint) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "court/audio/BallCollisionSoundFxPlayer.h"
+#include "engine/core/Subscriptions.h"
 
 // The court floor: balls bounce on it by their speed, and the shooter's dribble (an animation
 // event) bounces there too.
@@ -14,4 +15,7 @@ public:
     void OnBallHitGroundFromAnimation(engine::Vector3 position);
 
     static FxSoundType GetClipName() { return FxSoundType::Ball_Ground_Parke; }
+
+private:
+    engine::Subscriptions subscriptions_;
 };

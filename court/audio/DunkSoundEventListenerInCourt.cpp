@@ -11,17 +11,14 @@ void DunkSoundEventListenerInCourt::Awake() {
 }
 
 void DunkSoundEventListenerInCourt::OnEnable() {
-    AudioEventManager::OnBallHitGroundFromAnimation.Subscribe(this, &DunkSoundEventListenerInCourt::OnBallHitGround);
-    AudioEventManager::OnFootStepFromAnimation.Subscribe(this, &DunkSoundEventListenerInCourt::OnFootStep);
-    AudioEventManager::OnDunkAnimation.Subscribe(this, &DunkSoundEventListenerInCourt::OnDunk);
-    AudioEventManager::OnDunkReleaseAnimation.Subscribe(this, &DunkSoundEventListenerInCourt::OnDunkRelease);
+    subscriptions_.Add(AudioEventManager::OnBallHitGroundFromAnimation, this, &DunkSoundEventListenerInCourt::OnBallHitGround);
+    subscriptions_.Add(AudioEventManager::OnFootStepFromAnimation, this, &DunkSoundEventListenerInCourt::OnFootStep);
+    subscriptions_.Add(AudioEventManager::OnDunkAnimation, this, &DunkSoundEventListenerInCourt::OnDunk);
+    subscriptions_.Add(AudioEventManager::OnDunkReleaseAnimation, this, &DunkSoundEventListenerInCourt::OnDunkRelease);
 }
 
 void DunkSoundEventListenerInCourt::OnDisable() {
-    AudioEventManager::OnBallHitGroundFromAnimation.Unsubscribe(this);
-    AudioEventManager::OnFootStepFromAnimation.Unsubscribe(this);
-    AudioEventManager::OnDunkAnimation.Unsubscribe(this);
-    AudioEventManager::OnDunkReleaseAnimation.Unsubscribe(this);
+    subscriptions_.Clear();
 }
 
 void DunkSoundEventListenerInCourt::OnBallHitGround(engine::Vector3 position) {

@@ -3,6 +3,7 @@
 #include "court/audio/FxSoundType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Subscriptions.h"
 
 enum class GroundMaterial : std::int32_t { Concrete = 0, Parquet = 1 };
 
@@ -25,4 +26,6 @@ private:
     void OnFootStep(engine::Vector3 position);
     void OnDunk(engine::Vector3 position);
     void OnDunkRelease(engine::Vector3 position);
+
+    engine::Subscriptions subscriptions_;
 };

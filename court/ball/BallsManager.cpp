@@ -26,15 +26,13 @@ void BallsManager::Init() {
     } else {
         engine::Log::Warning("BallsManager: no object pools, the court throws no balls");
     }
-    UIEventManager::OnStartDunk.Subscribe(this, &BallsManager::DespawnBalls);
-    UIEventManager::OnFreeStyleButtonClick.Subscribe(this, &BallsManager::DespawnBalls);
-    EventManager::OnChangeMap.Subscribe(this, &BallsManager::EventManager_OnChangeMap);
+    subscriptions_.Add(UIEventManager::OnStartDunk, this, &BallsManager::DespawnBalls);
+    subscriptions_.Add(UIEventManager::OnFreeStyleButtonClick, this, &BallsManager::DespawnBalls);
+    subscriptions_.Add(EventManager::OnChangeMap, this, &BallsManager::EventManager_OnChangeMap);
 }
 
 void BallsManager::OnDisable() {
-    UIEventManager::OnStartDunk.Unsubscribe(this, &BallsManager::DespawnBalls);
-    UIEventManager::OnFreeStyleButtonClick.Unsubscribe(this, &BallsManager::DespawnBalls);
-    EventManager::OnChangeMap.Unsubscribe(this, &BallsManager::EventManager_OnChangeMap);
+    subscriptions_.Clear();
 }
 
 void BallsManager::EventManager_OnChangeMap(int) {

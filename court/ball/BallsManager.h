@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/core/Subscriptions.h"
 
 #include <vector>
 
@@ -56,4 +57,5 @@ private:
     // The live balls of this tick, kept between ticks so that ticking allocates nothing.
     std::vector<engine::Handle<Ball>> ticking;
     bool canSpawnBall = false;
+    engine::Subscriptions subscriptions_;
 };

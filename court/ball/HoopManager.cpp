@@ -9,14 +9,13 @@
 #include <algorithm>
 
 void HoopManager::Init() {
-    EventManager::OnHoopEnabled.Subscribe(this, &HoopManager::EventManager_OnHoopEnabled);
-    EventManager::OnGetThrowTargetPosition.Subscribe(this, &HoopManager::EventManager_GetThrowTargetPosition);
+    subscriptions_.Add(EventManager::OnHoopEnabled, this, &HoopManager::EventManager_OnHoopEnabled);
+    subscriptions_.Add(EventManager::OnGetThrowTargetPosition, this, &HoopManager::EventManager_GetThrowTargetPosition);
     if (!throwTargetPosition) engine::Log::Error("HoopManager: no throw target, shots aim at the hoop manager itself");
 }
 
 void HoopManager::OnDisable() {
-    EventManager::OnHoopEnabled.Unsubscribe(this, &HoopManager::EventManager_OnHoopEnabled);
-    EventManager::OnGetThrowTargetPosition.Unsubscribe(this, &HoopManager::EventManager_GetThrowTargetPosition);
+    subscriptions_.Clear();
 }
 
 engine::Vector3 HoopManager::GetThrowTargetPosition() const {

@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/core/Subscriptions.h"
 
 #include <vector>
 
@@ -39,4 +40,5 @@ private:
 
     engine::Handle<NetCloth> hoopCloth;
     std::vector<engine::Handle<engine::GameObject>> capsuleColliders;
+    engine::Subscriptions subscriptions_;
 };

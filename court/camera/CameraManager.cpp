@@ -25,20 +25,14 @@ void CameraManager::Init() {
     mainListener = ListenerOf(mainCamera);
     dunkListener = ListenerOf(dunkCamera);
     freeStyleListener = ListenerOf(freeStyleCamera);
-    UIEventManager::OnStartDunk.Subscribe(this, &CameraManager::ActivateDunkCamera);
-    EventManager::OnDunkAnimationFinished.Subscribe(this, &CameraManager::ActivateMainCamera);
-    UIEventManager::OnStartFreeStyle.Subscribe(this, &CameraManager::ActivateFreeStyleCamera);
-    EventManager::OnFreeStyleAnimationFinished.Subscribe(this, &CameraManager::ActivateMainCamera);
-    subscribed_ = true;
+    subscriptions_.Add(UIEventManager::OnStartDunk, this, &CameraManager::ActivateDunkCamera);
+    subscriptions_.Add(EventManager::OnDunkAnimationFinished, this, &CameraManager::ActivateMainCamera);
+    subscriptions_.Add(UIEventManager::OnStartFreeStyle, this, &CameraManager::ActivateFreeStyleCamera);
+    subscriptions_.Add(EventManager::OnFreeStyleAnimationFinished, this, &CameraManager::ActivateMainCamera);
 }
 
 void CameraManager::OnDisable() {
-    if (!subscribed_) return;
-    subscribed_ = false;
-    UIEventManager::OnStartDunk.Unsubscribe(this, &CameraManager::ActivateDunkCamera);
-    EventManager::OnDunkAnimationFinished.Unsubscribe(this, &CameraManager::ActivateMainCamera);
-    UIEventManager::OnStartFreeStyle.Unsubscribe(this, &CameraManager::ActivateFreeStyleCamera);
-    EventManager::OnFreeStyleAnimationFinished.Unsubscribe(this, &CameraManager::ActivateMainCamera);
+    subscriptions_.Clear();
 }
 
 void CameraManager::Show(bool main, bool dunk, bool freeStyle) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Subscriptions.h"
 
 namespace engine {
 class AudioListener;
@@ -33,5 +34,5 @@ private:
     engine::Handle<engine::AudioListener> mainListener;
     engine::Handle<engine::AudioListener> dunkListener;
     engine::Handle<engine::AudioListener> freeStyleListener;
-    bool subscribed_ = false;
+    engine::Subscriptions subscriptions_;
 };

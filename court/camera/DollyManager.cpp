@@ -28,30 +28,19 @@ float OtherEnd(float position) { return position == 0 ? 2.0f : 0.0f; }
 } // namespace
 
 void DollyManager::OnEnable() {
-    EventManager::OnSwitchActiveSlot.Subscribe(this, &DollyManager::SwitchActiveSlot);
-    EventManager::OnSwitchToOverview.Subscribe(this, &DollyManager::SwitchToOverview);
-    EventManager::OnSwitchFastToOverview.Subscribe(this, &DollyManager::SwitchToOverview);
-    EventManager::OnSwitchToOverviewForPlacigPlayerInSlot.Subscribe(this, &DollyManager::SwitchToOverviewForPlacing);
-    EventManager::OnSwitchToGameView.Subscribe(this, &DollyManager::SwitchToGameView);
-    EventManager::OnSwitchToGameViewWithSlot.Subscribe(this, &DollyManager::SwitchToGameViewWithSlot);
-    EventManager::OnSwitchCameraToOverviewImmediately.Subscribe(this, &DollyManager::SwitchCameraToOverviewImmediately);
-    EventManager::OnSetSlotVirtualCameraProperties.Subscribe(this, &DollyManager::SetVirtualCameraProperties);
-    EventManager::OnGetIsViewSwitching.Subscribe(this, [this] { return isViewSwitching; });
-    subscribed_ = true;
+    subscriptions_.Add(EventManager::OnSwitchActiveSlot, this, &DollyManager::SwitchActiveSlot);
+    subscriptions_.Add(EventManager::OnSwitchToOverview, this, &DollyManager::SwitchToOverview);
+    subscriptions_.Add(EventManager::OnSwitchFastToOverview, this, &DollyManager::SwitchToOverview);
+    subscriptions_.Add(EventManager::OnSwitchToOverviewForPlacigPlayerInSlot, this, &DollyManager::SwitchToOverviewForPlacing);
+    subscriptions_.Add(EventManager::OnSwitchToGameView, this, &DollyManager::SwitchToGameView);
+    subscriptions_.Add(EventManager::OnSwitchToGameViewWithSlot, this, &DollyManager::SwitchToGameViewWithSlot);
+    subscriptions_.Add(EventManager::OnSwitchCameraToOverviewImmediately, this, &DollyManager::SwitchCameraToOverviewImmediately);
+    subscriptions_.Add(EventManager::OnSetSlotVirtualCameraProperties, this, &DollyManager::SetVirtualCameraProperties);
+    subscriptions_.Add(EventManager::OnGetIsViewSwitching, this, [this] { return isViewSwitching; });
 }
 
 void DollyManager::OnDisable() {
-    if (!subscribed_) return;
-    subscribed_ = false;
-    EventManager::OnSwitchActiveSlot.Unsubscribe(this, &DollyManager::SwitchActiveSlot);
-    EventManager::OnSwitchToOverview.Unsubscribe(this, &DollyManager::SwitchToOverview);
-    EventManager::OnSwitchFastToOverview.Unsubscribe(this, &DollyManager::SwitchToOverview);
-    EventManager::OnSwitchToOverviewForPlacigPlayerInSlot.Unsubscribe(this, &DollyManager::SwitchToOverviewForPlacing);
-    EventManager::OnSwitchToGameView.Unsubscribe(this, &DollyManager::SwitchToGameView);
-    EventManager::OnSwitchToGameViewWithSlot.Unsubscribe(this, &DollyManager::SwitchToGameViewWithSlot);
-    EventManager::OnSwitchCameraToOverviewImmediately.Unsubscribe(this, &DollyManager::SwitchCameraToOverviewImmediately);
-    EventManager::OnSetSlotVirtualCameraProperties.Unsubscribe(this, &DollyManager::SetVirtualCameraProperties);
-    EventManager::OnGetIsViewSwitching.Unsubscribe(static_cast<const void*>(this));
+    subscriptions_.Clear();
 }
 
 void DollyManager::Init(int index) {

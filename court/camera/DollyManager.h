@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/tween/Tween.h"
 
 #include <array>
@@ -86,5 +87,5 @@ private:
     engine::Handle<engine::camera::VirtualCamera> mainCamera_;
     std::array<engine::Handle<SlotVirtualCameraController>, kSlotCount> slotControllers_;
     engine::Handle<engine::camera::VirtualCamera> overviewCamera_;
-    bool subscribed_ = false;
+    engine::Subscriptions subscriptions_;
 };

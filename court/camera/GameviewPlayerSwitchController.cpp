@@ -4,16 +4,12 @@
 #include "core/events/UIEventManager.h"
 
 void GameviewPlayerSwitchController::Init(ReferenceManager&) {
-    EventManager::OnCameraSwitching.Subscribe(this, &GameviewPlayerSwitchController::CameraSwitching);
-    EventManager::OnCameraSwitched.Subscribe(this, &GameviewPlayerSwitchController::CameraSwitched);
-    subscribed_ = true;
+    subscriptions_.Add(EventManager::OnCameraSwitching, this, &GameviewPlayerSwitchController::CameraSwitching);
+    subscriptions_.Add(EventManager::OnCameraSwitched, this, &GameviewPlayerSwitchController::CameraSwitched);
 }
 
 void GameviewPlayerSwitchController::OnDisable() {
-    if (!subscribed_) return;
-    subscribed_ = false;
-    EventManager::OnCameraSwitching.Unsubscribe(this, &GameviewPlayerSwitchController::CameraSwitching);
-    EventManager::OnCameraSwitched.Unsubscribe(this, &GameviewPlayerSwitchController::CameraSwitched);
+    subscriptions_.Clear();
 }
 
 void GameviewPlayerSwitchController::OnClickLeft() { UIEventManager::SwitchPreviousPlayer(EventManager::GetActiveSlot()); }

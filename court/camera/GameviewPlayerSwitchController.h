@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Subscriptions.h"
 
 class ReferenceManager;
 
@@ -24,5 +25,5 @@ private:
     void CameraSwitched();
 
     bool isEnabled = true;
-    bool subscribed_ = false;
+    engine::Subscriptions subscriptions_;
 };

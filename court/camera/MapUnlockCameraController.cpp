@@ -5,11 +5,12 @@
 #include "engine/core/GameObject.h"
 
 void MapUnlockCameraController::OnEnable() {
-    EventManager::OnActivateMapUnlockCamera.Subscribe(this, &MapUnlockCameraController::ActivateMapUnlockCamera);
+    subscriptions_.Add(EventManager::OnActivateMapUnlockCamera, this, &MapUnlockCameraController::ActivateMapUnlockCamera);
 }
 
 void MapUnlockCameraController::OnDisable() {
-    EventManager::OnActivateMapUnlockCamera.Unsubscribe(this, &MapUnlockCameraController::ActivateMapUnlockCamera);
+    subscriptions_.Clear();
+    // The director may go before this controller, so its notice is released by hand while its handle lives.
     if (auto* director = timelineDirector.Get()) director->onStopped.Unsubscribe(this, &MapUnlockCameraController::TimelineStopped);
 }
 

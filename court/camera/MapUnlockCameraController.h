@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Subscriptions.h"
 
 #include <vector>
 
@@ -26,4 +27,6 @@ public:
 private:
     void ActivateMapUnlockCamera();
     void TimelineStopped(engine::anim::PlayableDirector& director);
+
+    engine::Subscriptions subscriptions_;
 };

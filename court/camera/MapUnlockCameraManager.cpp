@@ -6,13 +6,12 @@
 #include "engine/platform/DateTime.h"
 
 void MapUnlockCameraManager::OnEnable() {
-    EventManager::OnActiveMapChanged.Subscribe(this, &MapUnlockCameraManager::ActiveMapChanged);
-    EventManager::OnMapLoadCompleted.Subscribe(this, &MapUnlockCameraManager::MapLoadCompleted);
+    subscriptions_.Add(EventManager::OnActiveMapChanged, this, &MapUnlockCameraManager::ActiveMapChanged);
+    subscriptions_.Add(EventManager::OnMapLoadCompleted, this, &MapUnlockCameraManager::MapLoadCompleted);
 }
 
 void MapUnlockCameraManager::OnDisable() {
-    EventManager::OnActiveMapChanged.Unsubscribe(this, &MapUnlockCameraManager::ActiveMapChanged);
-    EventManager::OnMapLoadCompleted.Unsubscribe(this, &MapUnlockCameraManager::MapLoadCompleted);
+    subscriptions_.Clear();
 }
 
 void MapUnlockCameraManager::ActiveMapChanged(Map_SO* map) { activeMap = map; }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Subscriptions.h"
 
 class Map_SO;
 
@@ -21,4 +22,5 @@ private:
     engine::Routine ClearUnlockCameraFlagLater();
 
     Map_SO* activeMap = nullptr;
+    engine::Subscriptions subscriptions_;
 };

@@ -15,13 +15,13 @@ Player_InCourt::~Player_InCourt() = default;
 
 void Player_InCourt::Init(Card_Player_SO& card, ReferenceManager& registry) {
     if (!playerAnimationController) playerAnimationController = gameObject().GetComponentInChildren<PlayerAnimationController>();
-    EventManager::OnSendMapReferenceManagerOnSceneLoaded.Subscribe(
-        this, &Player_InCourt::GetMapReferenceManagerAndInitShootBasketIncome);
-    UIEventManager::OnStartDunk.Subscribe(this, &Player_InCourt::StartDunk);
-    EventManager::OnDunkAnimationFinished.Subscribe(this, &Player_InCourt::DunkAnimationFinished);
-    UIEventManager::OnStartFreeStyle.Subscribe(this, &Player_InCourt::StartFreeStyle);
-    EventManager::OnFreeStyleAnimationFinished.Subscribe(this, &Player_InCourt::FreeStyleAnimationFinished);
-    EventManager::OnActivePlayerChanged.Subscribe(this, &Player_InCourt::ActivePlayerChanged);
+    courtWait_.Add(EventManager::OnSendMapReferenceManagerOnSceneLoaded, this,
+                   &Player_InCourt::GetMapReferenceManagerAndInitShootBasketIncome);
+    subscriptions_.Add(UIEventManager::OnStartDunk, this, &Player_InCourt::StartDunk);
+    subscriptions_.Add(EventManager::OnDunkAnimationFinished, this, &Player_InCourt::DunkAnimationFinished);
+    subscriptions_.Add(UIEventManager::OnStartFreeStyle, this, &Player_InCourt::StartFreeStyle);
+    subscriptions_.Add(EventManager::OnFreeStyleAnimationFinished, this, &Player_InCourt::FreeStyleAnimationFinished);
+    subscriptions_.Add(EventManager::OnActivePlayerChanged, this, &Player_InCourt::ActivePlayerChanged);
     referenceManager = &registry;
     player = &card;
     previousStamina = card.stamina.Value();
@@ -31,24 +31,16 @@ void Player_InCourt::Init(Card_Player_SO& card, ReferenceManager& registry) {
 void Player_InCourt::GetMapReferenceManagerAndInitShootBasketIncome(MapReferenceManager* court) {
     if (shootBasketIncomeActive || !court || !player) return;
     mapReferenceManager = court;
-    EventManager::OnSendMapReferenceManagerOnSceneLoaded.Unsubscribe(
-        this, &Player_InCourt::GetMapReferenceManagerAndInitShootBasketIncome);
+    courtWait_.Clear();
     if (playerAnimationController) playerAnimationController->GetAnimator();
     shootBasketIncomeActive = std::make_unique<ShootBasketIncome_Active>(*this, playerAnimationController, *court,
                                                                          *player, *referenceManager);
 }
 
-void Player_InCourt::Unsubscribe() {
-    EventManager::OnSendMapReferenceManagerOnSceneLoaded.Unsubscribe(
-        this, &Player_InCourt::GetMapReferenceManagerAndInitShootBasketIncome);
-    UIEventManager::OnStartDunk.Unsubscribe(this, &Player_InCourt::StartDunk);
-    EventManager::OnDunkAnimationFinished.Unsubscribe(this, &Player_InCourt::DunkAnimationFinished);
-    UIEventManager::OnStartFreeStyle.Unsubscribe(this, &Player_InCourt::StartFreeStyle);
-    EventManager::OnFreeStyleAnimationFinished.Unsubscribe(this, &Player_InCourt::FreeStyleAnimationFinished);
-    EventManager::OnActivePlayerChanged.Unsubscribe(this, &Player_InCourt::ActivePlayerChanged);
+void Player_InCourt::OnDisable() {
+    courtWait_.Clear();
+    subscriptions_.Clear();
 }
-
-void Player_InCourt::OnDisable() { Unsubscribe(); }
 
 void Player_InCourt::OnDestroy() {
     if (shootBasketIncomeActive) shootBasketIncomeActive->DestroyThis();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Subscriptions.h"
 
 #include <memory>
 
@@ -74,7 +75,6 @@ private:
     void StartFreeStyle();
     void FreeStyleAnimationFinished();
     void ActivePlayerChanged(Card_Player_SO* card);
-    void Unsubscribe();
 
     bool isStaminaUsing = false;
     bool isOnTappingMode = false;
@@ -86,4 +86,6 @@ private:
     bool isActivePlayer = false;
     float previousStamina = 0;
     bool isDunk = false;
+    engine::Subscriptions subscriptions_;
+    engine::Subscriptions courtWait_; // until the shown court's reference manager is known
 };

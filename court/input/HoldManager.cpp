@@ -12,7 +12,7 @@ void HoldManager::InitAwake() {
         input_->onFingerDown.Subscribe(this, &HoldManager::FingerDown);
         input_->onFingerUp.Subscribe(this, &HoldManager::FingerUp);
     }
-    UIEventManager::OnQueuesFullnessChanged.Subscribe(this, &HoldManager::QueuesFullnessChanged);
+    subscriptions_.Add(UIEventManager::OnQueuesFullnessChanged, this, &HoldManager::QueuesFullnessChanged);
     subscribed_ = true;
 }
 
@@ -21,7 +21,7 @@ void HoldManager::InitAwake() {
 void HoldManager::OnDisable() {
     if (!subscribed_) return;
     subscribed_ = false;
-    UIEventManager::OnQueuesFullnessChanged.Unsubscribe(this, &HoldManager::QueuesFullnessChanged);
+    subscriptions_.Clear();
 }
 
 void HoldManager::FingerDown(const engine::input::Finger&) { Refresh(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Subscriptions.h"
 
 namespace engine::input {
 class InputSystem;
@@ -29,4 +30,5 @@ private:
     BoolVariable* boolVariable = nullptr;
     bool isQueueEmpty = true;
     bool subscribed_ = false;
+    engine::Subscriptions subscriptions_;
 };

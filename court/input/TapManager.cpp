@@ -26,12 +26,11 @@ void TapManager::InitAwake() {
         engine::Log::Warning("TapManager: no input system was handed over; court taps are not recognised");
     }
     EnterGameViewMode();
-    EventManager::OnSwitchToOverview.Subscribe(this, &TapManager::EnterOverviewMode);
-    EventManager::OnSwitchToOverviewForPlacigPlayerInSlot.Subscribe(this, &TapManager::OverviewModeForPlacing);
-    EventManager::OnSwitchToGameView.Subscribe(this, &TapManager::EnterGameViewMode);
-    EventManager::OnSwitchToGameViewWithSlot.Subscribe(this, &TapManager::GameViewModeWithSlot);
-    UIEventManager::OnQueuesFullnessChanged.Subscribe(this, &TapManager::QueuesFullnessChanged);
-    subscribed_ = true;
+    subscriptions_.Add(EventManager::OnSwitchToOverview, this, &TapManager::EnterOverviewMode);
+    subscriptions_.Add(EventManager::OnSwitchToOverviewForPlacigPlayerInSlot, this, &TapManager::OverviewModeForPlacing);
+    subscriptions_.Add(EventManager::OnSwitchToGameView, this, &TapManager::EnterGameViewMode);
+    subscriptions_.Add(EventManager::OnSwitchToGameViewWithSlot, this, &TapManager::GameViewModeWithSlot);
+    subscriptions_.Add(UIEventManager::OnQueuesFullnessChanged, this, &TapManager::QueuesFullnessChanged);
 }
 
 void TapManager::InitStart() {
@@ -40,13 +39,7 @@ void TapManager::InitStart() {
 }
 
 void TapManager::OnDisable() {
-    if (!subscribed_) return;
-    subscribed_ = false;
-    EventManager::OnSwitchToOverview.Unsubscribe(this, &TapManager::EnterOverviewMode);
-    EventManager::OnSwitchToOverviewForPlacigPlayerInSlot.Unsubscribe(this, &TapManager::OverviewModeForPlacing);
-    EventManager::OnSwitchToGameView.Unsubscribe(this, &TapManager::EnterGameViewMode);
-    EventManager::OnSwitchToGameViewWithSlot.Unsubscribe(this, &TapManager::GameViewModeWithSlot);
-    UIEventManager::OnQueuesFullnessChanged.Unsubscribe(this, &TapManager::QueuesFullnessChanged);
+    subscriptions_.Clear();
 }
 
 void TapManager::EnterGameViewMode() {

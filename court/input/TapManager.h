@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Subscriptions.h"
 
 namespace engine::input {
 class InputSystem;
@@ -51,5 +52,5 @@ private:
     bool isInited = false;
     bool isQueueEmpty = true;
     bool isOverviewMode_ = false;
-    bool subscribed_ = false;
+    engine::Subscriptions subscriptions_;
 };

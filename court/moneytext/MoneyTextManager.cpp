@@ -11,9 +11,9 @@
 
 void MoneyTextManager::Init() {
     engine::CallTrace::Mark("MoneyTextManager::Init");
-    EventManager::OnSendMapMoneyTextSpawnPositionOnSceneLoaded.Subscribe(
-        this, &MoneyTextManager::GetMapMoneyTextSpawnPositionOnSceneLoaded);
-    EventManager::OnBackboardEnabled.Subscribe(this, &MoneyTextManager::EventManager_OnBackboardEnabled);
+    subscriptions_.Add(EventManager::OnSendMapMoneyTextSpawnPositionOnSceneLoaded, this,
+                       &MoneyTextManager::GetMapMoneyTextSpawnPositionOnSceneLoaded);
+    subscriptions_.Add(EventManager::OnBackboardEnabled, this, &MoneyTextManager::EventManager_OnBackboardEnabled);
     ObjectPools* pools = ObjectPools::Current();
     if (!pools) {
         engine::Log::Warning("MoneyTextManager: no object pools, baskets show no money text");
@@ -24,9 +24,7 @@ void MoneyTextManager::Init() {
 }
 
 void MoneyTextManager::OnDisable() {
-    EventManager::OnSendMapMoneyTextSpawnPositionOnSceneLoaded.Unsubscribe(
-        this, &MoneyTextManager::GetMapMoneyTextSpawnPositionOnSceneLoaded);
-    EventManager::OnBackboardEnabled.Unsubscribe(this, &MoneyTextManager::EventManager_OnBackboardEnabled);
+    subscriptions_.Clear();
 }
 
 void MoneyTextManager::GetMapMoneyTextSpawnPositionOnSceneLoaded(engine::GameObject* transform) { spawnPosition = transform; }

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/core/Subscriptions.h"
 
 namespace engine {
 class GameObject;
@@ -38,4 +39,6 @@ private:
     void SpawnEffect(engine::GameObject* prefab, engine::Vector3 position);
     engine::Routine ReturnToPoolLater(engine::Handle<engine::GameObject> instance);
     engine::Quaternion FacingAwayFromCamera(engine::Vector3 position) const;
+
+    engine::Subscriptions subscriptions_;
 };

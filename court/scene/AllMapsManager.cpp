@@ -68,23 +68,19 @@ void AllMapsManager::SetAllMapsFromRemote() {
 
 void AllMapsManager::Init() {
     engine::CallTrace::Mark("AllMapsManager::Init");
-    EventManager::OnLoadMap.Subscribe(this, &AllMapsManager::LoadMap);
-    if (scenes_) scenes_->OnSceneLoaded.Subscribe(this, &AllMapsManager::OnSceneLoaded);
+    subscriptions_.Add(EventManager::OnLoadMap, this, &AllMapsManager::LoadMap);
+    if (scenes_) subscriptions_.Add(scenes_->OnSceneLoaded, this, &AllMapsManager::OnSceneLoaded);
     if (referenceManager) courtBoosterStats.Start(referenceManager->PlayersManager());
-    EventManager::OnGetAllSlotsOfTheMapByPlayerId.Subscribe(this, &AllMapsManager::GetAllSlotsOfTheMapByPlayerId);
-    EventManager::OnUnlockMap.Subscribe(this, &AllMapsManager::UnlockMapHandler);
-    EventManager::OnGetActiveMap.Subscribe(this, &AllMapsManager::GiveActiveMap);
+    subscriptions_.Add(EventManager::OnGetAllSlotsOfTheMapByPlayerId, this, &AllMapsManager::GetAllSlotsOfTheMapByPlayerId);
+    subscriptions_.Add(EventManager::OnUnlockMap, this, &AllMapsManager::UnlockMapHandler);
+    subscriptions_.Add(EventManager::OnGetActiveMap, this, &AllMapsManager::GiveActiveMap);
     InitAllMaps();
     EventManager::LoadMap(GlobalVariablesHolder_SO::Instance().lastActiveMapIndex);
 }
 
 void AllMapsManager::OnDisable() {
-    EventManager::OnLoadMap.Unsubscribe(this);
-    if (scenes_) scenes_->OnSceneLoaded.Unsubscribe(this);
+    subscriptions_.Clear();
     courtBoosterStats.Stop();
-    EventManager::OnGetAllSlotsOfTheMapByPlayerId.Unsubscribe(this);
-    EventManager::OnUnlockMap.Unsubscribe(this);
-    EventManager::OnGetActiveMap.Unsubscribe(this);
 }
 
 void AllMapsManager::InitAllMaps() {

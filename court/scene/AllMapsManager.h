@@ -3,6 +3,7 @@
 #include "economy/boosters/CourtBoosterStatsRefresher.h"
 #include "engine/assets/AssetOperation.h"
 #include "engine/core/Component.h"
+#include "engine/core/Subscriptions.h"
 
 #include <memory>
 #include <vector>
@@ -78,6 +79,7 @@ private:
     bool isFirstTime = true;
     bool sceneLoadedStep = false;
     engine::AssetHandle handle;
+    engine::Subscriptions subscriptions_;
     // A court booster's start or end recomputes the stats of the players seated on that court.
     CourtBoosterStatsRefresher courtBoosterStats;
 };

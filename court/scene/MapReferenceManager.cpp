@@ -8,11 +8,11 @@ void MapReferenceManager::Init() {
     if (engine::GameObject* holder = ballsManagerObject.Get()) ballsManager = holder->GetComponent<BallsManager>();
     if (ballsManager) ballsManager->Init();
     EventManager::SendMapReferenceManagerOnSceneLoaded(this);
-    EventManager::OnCharacterAssignedToSlot.Subscribe(this, &MapReferenceManager::EventManager_OnCharacterAssignedToSlot);
+    subscriptions_.Add(EventManager::OnCharacterAssignedToSlot, this, &MapReferenceManager::EventManager_OnCharacterAssignedToSlot);
 }
 
 void MapReferenceManager::OnDisable() {
-    EventManager::OnCharacterAssignedToSlot.Unsubscribe(this, &MapReferenceManager::EventManager_OnCharacterAssignedToSlot);
+    subscriptions_.Clear();
 }
 
 void MapReferenceManager::EventManager_OnCharacterAssignedToSlot(int, int) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Subscriptions.h"
 
 namespace engine {
 class GameObject;
@@ -23,4 +24,6 @@ public:
 
 private:
     void EventManager_OnCharacterAssignedToSlot(int slotId, int playerId);
+
+    engine::Subscriptions subscriptions_;
 };

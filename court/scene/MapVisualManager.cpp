@@ -27,13 +27,12 @@ int CurrentLevel(Map_SO& court, MapUpgradeType kind) {
 void MapVisualManager::Init(ReferenceManager& references) {
     engine::CallTrace::Mark("MapVisualManager::Init");
     referenceManager = &references;
-    EventManager::OnMapLoadCompleted.Subscribe(this, &MapVisualManager::MapLoadedComplete);
-    EventManager::OnMapUpgradeLevelUp.Subscribe(this, &MapVisualManager::MapUpgradeLevelUp);
+    subscriptions_.Add(EventManager::OnMapLoadCompleted, this, &MapVisualManager::MapLoadedComplete);
+    subscriptions_.Add(EventManager::OnMapUpgradeLevelUp, this, &MapVisualManager::MapUpgradeLevelUp);
 }
 
 void MapVisualManager::OnDisable() {
-    EventManager::OnMapLoadCompleted.Unsubscribe(this, &MapVisualManager::MapLoadedComplete);
-    EventManager::OnMapUpgradeLevelUp.Unsubscribe(this, &MapVisualManager::MapUpgradeLevelUp);
+    subscriptions_.Clear();
 }
 
 Map_SO* MapVisualManager::currentMap() const {

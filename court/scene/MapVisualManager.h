@@ -3,6 +3,7 @@
 #include "core/data/GameEnums.h"
 #include "engine/assets/AssetOperation.h"
 #include "engine/core/Component.h"
+#include "engine/core/Subscriptions.h"
 
 #include <array>
 #include <string>
@@ -38,4 +39,5 @@ private:
     engine::AssetCatalogue* catalogue_ = nullptr;
     // The model shown for each part, by the part's value.
     std::array<engine::AssetHandle, 3> _operationHandlesInst;
+    engine::Subscriptions subscriptions_;
 };

@@ -27,25 +27,17 @@ ShootBasketIncome_Active::ShootBasketIncome_Active(Player_InCourt& figure, Playe
       playerInCourt(figure),
       mapReferenceManager(&court),
       accuracyManager(card) {
-    UIEventManager::OnTappedOnScreen.Subscribe(this, &ShootBasketIncome_Active::TappedHandler);
-    EventManager::OnActiveSlotSwitched.Subscribe(this, &ShootBasketIncome_Active::SlotSwitched);
-    EventManager::OnAssignCharacterToSlotCompleted.Subscribe(this, &ShootBasketIncome_Active::NewPlayerAssignedToSlot);
-    EventManager::OnPlayerBoosterEnded.Subscribe(this, &ShootBasketIncome_Active::OnPlayerBoosterEnded);
-    subscribed = true;
+    subscriptions_.Add(UIEventManager::OnTappedOnScreen, this, &ShootBasketIncome_Active::TappedHandler);
+    subscriptions_.Add(EventManager::OnActiveSlotSwitched, this, &ShootBasketIncome_Active::SlotSwitched);
+    subscriptions_.Add(EventManager::OnAssignCharacterToSlotCompleted, this, &ShootBasketIncome_Active::NewPlayerAssignedToSlot);
+    subscriptions_.Add(EventManager::OnPlayerBoosterEnded, this, &ShootBasketIncome_Active::OnPlayerBoosterEnded);
     if (Slot_SO* activeSlot = EventManager::GetActiveSlot()) SlotSwitched(activeSlot);
     _isSwipeActive = &GlobalVariablesHolder_SO::Instance().isSwipeActive;
 }
 
-ShootBasketIncome_Active::~ShootBasketIncome_Active() { DestroyThis(); }
+ShootBasketIncome_Active::~ShootBasketIncome_Active() = default;
 
-void ShootBasketIncome_Active::DestroyThis() {
-    if (!subscribed) return;
-    subscribed = false;
-    UIEventManager::OnTappedOnScreen.Unsubscribe(this, &ShootBasketIncome_Active::TappedHandler);
-    EventManager::OnActiveSlotSwitched.Unsubscribe(this, &ShootBasketIncome_Active::SlotSwitched);
-    EventManager::OnAssignCharacterToSlotCompleted.Unsubscribe(this, &ShootBasketIncome_Active::NewPlayerAssignedToSlot);
-    EventManager::OnPlayerBoosterEnded.Unsubscribe(this, &ShootBasketIncome_Active::OnPlayerBoosterEnded);
-}
+void ShootBasketIncome_Active::DestroyThis() { subscriptions_.Clear(); }
 
 void ShootBasketIncome_Active::Tick(float deltaTime) {
     ShootBasketIncome_Base::Tick(deltaTime);

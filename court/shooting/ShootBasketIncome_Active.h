@@ -3,6 +3,7 @@
 #include "economy/shooting/ShootBasketIncome_Base.h"
 #include "economy/stats/PlayerAccuracyManager.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Subscriptions.h"
 
 class Ball;
 class BoolVariable;
@@ -80,5 +81,5 @@ private:
     PlayerAccuracyManager accuracyManager;
     Ball* ball = nullptr;
     const BoolVariable* _isSwipeActive = nullptr;
-    bool subscribed = false;
+    engine::Subscriptions subscriptions_;
 };

@@ -4,16 +4,14 @@
 #include "core/events/EventManager.h"
 #include "engine/core/CallTrace.h"
 
-BoosterCardsManager::~BoosterCardsManager() { OnDisable(); }
-
 void BoosterCardsManager::Init(ReferenceManager&) {
     engine::CallTrace::Mark("BoosterCardsManager::Init");
     OnDisable(); // a second Init must not count a win twice
-    EventManager::OnIncreaseBoosterCardAmountByLoot.Subscribe(this, &BoosterCardsManager::IncreaseBoosterCardAmountByLootHandler);
+    subscriptions_.Add(EventManager::OnIncreaseBoosterCardAmountByLoot, this, &BoosterCardsManager::IncreaseBoosterCardAmountByLootHandler);
 }
 
 void BoosterCardsManager::OnDisable() {
-    EventManager::OnIncreaseBoosterCardAmountByLoot.Unsubscribe(this, &BoosterCardsManager::IncreaseBoosterCardAmountByLootHandler);
+    subscriptions_.Clear();
 }
 
 void BoosterCardsManager::IncreaseBoosterCardAmountByLootHandler(Card_Booster_SO* card) {

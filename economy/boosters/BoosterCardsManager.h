@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Subscriptions.h"
 
 class Card_Booster_SO;
 class ReferenceManager;
@@ -9,9 +10,11 @@ class ReferenceManager;
 // grant that raised the win saves the booster data.
 class BoosterCardsManager : public engine::Component {
 public:
-    ~BoosterCardsManager() override;
     void Init(ReferenceManager& referenceManager);
     void OnDisable() override;
 
     void IncreaseBoosterCardAmountByLootHandler(Card_Booster_SO* card);
+
+private:
+    engine::Subscriptions subscriptions_;
 };

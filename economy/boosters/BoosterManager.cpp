@@ -18,29 +18,21 @@
 #include <string>
 
 BoosterManager::BoosterManager() = default;
-BoosterManager::~BoosterManager() { Unsubscribe(); }
+BoosterManager::~BoosterManager() = default;
 
 void BoosterManager::Init(ReferenceManager& refs) {
     engine::CallTrace::Mark("BoosterManager::Init");
     referenceManager = &refs;
     boosterTimersController = std::make_unique<BoosterTimersController>(*this, refs.GlobalVariables());
-    Unsubscribe(); // a second Init must not serve a request twice
-    EventManager::OnUseGlobalBooster.Subscribe(this, &BoosterManager::ActivateGlobalBooster);
-    EventManager::OnUseMapBooster.Subscribe(this, &BoosterManager::ActivateMapBooster);
-    EventManager::OnUsePlayerBooster.Subscribe(this, &BoosterManager::ActivatePlayerBooster);
-    EventManager::OnBoosterCooldownSkipped.Subscribe(this, &BoosterManager::BoosterCooldownSkippedHandler);
-    EventManager::OnCheckBoostersForAFKTime.Subscribe(this, &BoosterManager::CheckBoostersForAFKTimeHandler);
+    subscriptions_.Clear(); // a second Init must not serve a request twice
+    subscriptions_.Add(EventManager::OnUseGlobalBooster, this, &BoosterManager::ActivateGlobalBooster);
+    subscriptions_.Add(EventManager::OnUseMapBooster, this, &BoosterManager::ActivateMapBooster);
+    subscriptions_.Add(EventManager::OnUsePlayerBooster, this, &BoosterManager::ActivatePlayerBooster);
+    subscriptions_.Add(EventManager::OnBoosterCooldownSkipped, this, &BoosterManager::BoosterCooldownSkippedHandler);
+    subscriptions_.Add(EventManager::OnCheckBoostersForAFKTime, this, &BoosterManager::CheckBoostersForAFKTimeHandler);
 }
 
-void BoosterManager::OnDisable() { Unsubscribe(); }
-
-void BoosterManager::Unsubscribe() {
-    EventManager::OnUseGlobalBooster.Unsubscribe(this, &BoosterManager::ActivateGlobalBooster);
-    EventManager::OnUseMapBooster.Unsubscribe(this, &BoosterManager::ActivateMapBooster);
-    EventManager::OnUsePlayerBooster.Unsubscribe(this, &BoosterManager::ActivatePlayerBooster);
-    EventManager::OnBoosterCooldownSkipped.Unsubscribe(this, &BoosterManager::BoosterCooldownSkippedHandler);
-    EventManager::OnCheckBoostersForAFKTime.Unsubscribe(this, &BoosterManager::CheckBoostersForAFKTimeHandler);
-}
+void BoosterManager::OnDisable() { subscriptions_.Clear(); }
 
 void BoosterManager::InitStart() {
     engine::CallTrace::Mark("BoosterManager::InitStart");

@@ -2,6 +2,7 @@
 
 #include "economy/boosters/Booster_Base.h"
 #include "engine/core/Component.h"
+#include "engine/core/Subscriptions.h"
 
 #include <memory>
 #include <vector>
@@ -70,9 +71,9 @@ private:
     // A new booster object of the card's type, registered with its category.
     std::shared_ptr<Booster_Base> CreateBooster(const Card_Booster_SO& card);
     BoosterList& ListOf(BoosterCategory category);
-    void Unsubscribe();
 
     ReferenceManager* referenceManager = nullptr;
     std::unique_ptr<BoosterTimersController> boosterTimersController;
     BoosterList globalBoosters, mapBoosters, playerBoosters;
+    engine::Subscriptions subscriptions_;
 };

@@ -8,13 +8,12 @@
 void CourtBoosterStatsRefresher::Start(IPlayerStatsCalculation& calculation) {
     Stop();
     players = &calculation;
-    EventManager::OnMapBoosterStarted.Subscribe(this, &CourtBoosterStatsRefresher::CourtBoosterStarted);
-    EventManager::OnMapBoosterEnded.Subscribe(this, &CourtBoosterStatsRefresher::CourtBoosterEnded);
+    subscriptions_.Add(EventManager::OnMapBoosterStarted, this, &CourtBoosterStatsRefresher::CourtBoosterStarted);
+    subscriptions_.Add(EventManager::OnMapBoosterEnded, this, &CourtBoosterStatsRefresher::CourtBoosterEnded);
 }
 
 void CourtBoosterStatsRefresher::Stop() {
-    EventManager::OnMapBoosterStarted.Unsubscribe(this, &CourtBoosterStatsRefresher::CourtBoosterStarted);
-    EventManager::OnMapBoosterEnded.Unsubscribe(this, &CourtBoosterStatsRefresher::CourtBoosterEnded);
+    subscriptions_.Clear();
     players = nullptr;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Subscriptions.h"
+
 class Card_Booster_SO;
 class IPlayerStatsCalculation;
 class Map_SO;
@@ -9,7 +11,6 @@ class Map_SO;
 class CourtBoosterStatsRefresher {
 public:
     CourtBoosterStatsRefresher() = default;
-    ~CourtBoosterStatsRefresher() { Stop(); }
     CourtBoosterStatsRefresher(const CourtBoosterStatsRefresher&) = delete;
     CourtBoosterStatsRefresher& operator=(const CourtBoosterStatsRefresher&) = delete;
 
@@ -23,4 +24,5 @@ private:
     void RecalculatePlayersOn(const Map_SO* court);
 
     IPlayerStatsCalculation* players = nullptr;
+    engine::Subscriptions subscriptions_;
 };

@@ -8,31 +8,25 @@
 
 MapSlotsManager::MapSlotsManager(ReferenceManager& refs, std::vector<Slot_SO*> slots)
     : referenceManager(&refs), slot_SOs(std::move(slots)), slotTransforms(5, nullptr) {
-    EventManager::OnCharacterAssignedToSlot.Subscribe(this, &MapSlotsManager::CharacterAssignedToSlot);
-}
-
-MapSlotsManager::~MapSlotsManager() {
-    EventManager::OnCharacterAssignedToSlot.Unsubscribe(this, &MapSlotsManager::CharacterAssignedToSlot);
-    EventManager::OnSendMapSlotTransformsOnSceneLoaded.Unsubscribe(this, &MapSlotsManager::GetMapSlotTransformsOnSceneLoaded);
-    EventManager::OnGetAllSlotsOfTheActiveMap.Unsubscribe(this, &MapSlotsManager::GetAllSlotsOfTheActiveMap);
+    subscriptions_.Add(EventManager::OnCharacterAssignedToSlot, this, &MapSlotsManager::CharacterAssignedToSlot);
 }
 
 void MapSlotsManager::MapSelected() {
-    EventManager::OnSendMapSlotTransformsOnSceneLoaded.Unsubscribe(this, &MapSlotsManager::GetMapSlotTransformsOnSceneLoaded);
-    EventManager::OnSendMapSlotTransformsOnSceneLoaded.Subscribe(this, &MapSlotsManager::GetMapSlotTransformsOnSceneLoaded);
-    EventManager::OnGetAllSlotsOfTheActiveMap.Unsubscribe(this, &MapSlotsManager::GetAllSlotsOfTheActiveMap);
-    EventManager::OnGetAllSlotsOfTheActiveMap.Subscribe(this, &MapSlotsManager::GetAllSlotsOfTheActiveMap);
+    slotPointsWait_.Clear();
+    slotPointsWait_.Add(EventManager::OnSendMapSlotTransformsOnSceneLoaded, this, &MapSlotsManager::GetMapSlotTransformsOnSceneLoaded);
+    selectedSubscriptions_.Clear();
+    selectedSubscriptions_.Add(EventManager::OnGetAllSlotsOfTheActiveMap, this, &MapSlotsManager::GetAllSlotsOfTheActiveMap);
 }
 
 void MapSlotsManager::MapDeselected() {
-    EventManager::OnGetAllSlotsOfTheActiveMap.Unsubscribe(this, &MapSlotsManager::GetAllSlotsOfTheActiveMap);
+    selectedSubscriptions_.Clear();
     // The points belong to the scene that goes with the court.
-    EventManager::OnSendMapSlotTransformsOnSceneLoaded.Unsubscribe(this, &MapSlotsManager::GetMapSlotTransformsOnSceneLoaded);
+    slotPointsWait_.Clear();
     slotTransforms.assign(5, nullptr);
 }
 
 void MapSlotsManager::GetMapSlotTransformsOnSceneLoaded(std::vector<engine::GameObject*> transforms) {
-    EventManager::OnSendMapSlotTransformsOnSceneLoaded.Unsubscribe(this, &MapSlotsManager::GetMapSlotTransformsOnSceneLoaded);
+    slotPointsWait_.Clear();
     transforms.resize(5, nullptr);
     slotTransforms = std::move(transforms);
     for (Slot_SO* slot : slot_SOs)

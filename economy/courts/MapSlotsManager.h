@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Subscriptions.h"
+
 #include <vector>
 
 namespace engine {
@@ -13,7 +15,6 @@ class Slot_SO;
 class MapSlotsManager {
 public:
     MapSlotsManager(ReferenceManager& referenceManager, std::vector<Slot_SO*> slots);
-    ~MapSlotsManager();
     MapSlotsManager(const MapSlotsManager&) = delete;
     MapSlotsManager& operator=(const MapSlotsManager&) = delete;
 
@@ -35,4 +36,7 @@ private:
     ReferenceManager* referenceManager;
     std::vector<Slot_SO*> slot_SOs;
     std::vector<engine::GameObject*> slotTransforms;
+    engine::Subscriptions subscriptions_;         // for the manager's life
+    engine::Subscriptions selectedSubscriptions_; // while the court is the shown one
+    engine::Subscriptions slotPointsWait_;        // until the shown court's scene hands over its points
 };

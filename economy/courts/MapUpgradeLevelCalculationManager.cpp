@@ -18,8 +18,8 @@ void MapUpgradeLevelCalculationManager::Init(ReferenceManager&) {
 void MapUpgradeLevelCalculationManager::Init(const std::map<int, int>& courtMaxLevelSubLevels, const std::vector<Map_SO*>& courts) {
     engine::CallTrace::Mark("MapUpgradeLevelCalculationManager::Init");
     _courtMaxLevelSubLevels = courtMaxLevelSubLevels;
-    EventManager::OnCalculateMapUpgradeLevelUp.Unsubscribe(this, &MapUpgradeLevelCalculationManager::IncreaseStatLevel);
-    EventManager::OnCalculateMapUpgradeLevelUp.Subscribe(this, &MapUpgradeLevelCalculationManager::IncreaseStatLevel);
+    subscriptions_.Clear();
+    subscriptions_.Add(EventManager::OnCalculateMapUpgradeLevelUp, this, &MapUpgradeLevelCalculationManager::IncreaseStatLevel);
 
     const int n = courts::HighestLevel(_courtMaxLevelSubLevels);
     for (Map_SO* court : courts) {
@@ -34,7 +34,7 @@ void MapUpgradeLevelCalculationManager::Init(const std::map<int, int>& courtMaxL
 }
 
 void MapUpgradeLevelCalculationManager::OnDisable() {
-    EventManager::OnCalculateMapUpgradeLevelUp.Unsubscribe(this, &MapUpgradeLevelCalculationManager::IncreaseStatLevel);
+    subscriptions_.Clear();
 }
 
 void MapUpgradeLevelCalculationManager::SetMaxSubLevel(Map_SO& court, MapUpgradeType kind, int level) const {

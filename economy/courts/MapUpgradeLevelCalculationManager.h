@@ -2,6 +2,7 @@
 
 #include "core/data/GameEnums.h"
 #include "engine/core/Component.h"
+#include "engine/core/Subscriptions.h"
 
 #include <map>
 #include <vector>
@@ -37,4 +38,5 @@ private:
     void SetMaxSubLevel(Map_SO& court, MapUpgradeType kind, int level) const;
 
     std::map<int, int> _courtMaxLevelSubLevels;
+    engine::Subscriptions subscriptions_;
 };

@@ -10,11 +10,11 @@
 
 void MapUpgradeManager::Init() {
     engine::CallTrace::Mark("MapUpgradeManager::Init");
-    EventManager::OnUpgradeMap.Unsubscribe(this, &MapUpgradeManager::Upgrade);
-    EventManager::OnUpgradeMap.Subscribe(this, &MapUpgradeManager::Upgrade);
+    subscriptions_.Clear();
+    subscriptions_.Add(EventManager::OnUpgradeMap, this, &MapUpgradeManager::Upgrade);
 }
 
-void MapUpgradeManager::OnDisable() { EventManager::OnUpgradeMap.Unsubscribe(this, &MapUpgradeManager::Upgrade); }
+void MapUpgradeManager::OnDisable() { subscriptions_.Clear(); }
 
 void MapUpgradeManager::Upgrade(Map_SO* court, MapUpgradeType kind) {
     if (!courts::IsCourtPart(kind)) {

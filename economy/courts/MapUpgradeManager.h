@@ -2,6 +2,7 @@
 
 #include "core/data/GameEnums.h"
 #include "engine/core/Component.h"
+#include "engine/core/Subscriptions.h"
 
 class Map_SO;
 
@@ -19,4 +20,7 @@ public:
     // with one flush (SaveMapData(false), SaveCurrencyData(true)), so that a
     // stop cannot keep the cash and the upgrade or lose both.
     void Upgrade(Map_SO* court, MapUpgradeType kind);
+
+private:
+    engine::Subscriptions subscriptions_;
 };

@@ -40,8 +40,8 @@ void MapUpgradePriceCalculationManager::Init(ReferenceManager&) { Init(AllMaps_S
 
 void MapUpgradePriceCalculationManager::Init(const std::vector<Map_SO*>& courts) {
     engine::CallTrace::Mark("MapUpgradePriceCalculationManager::Init");
-    EventManager::OnCalculateMapUpgradePrice.Unsubscribe(this, &MapUpgradePriceCalculationManager::CalculatePrice);
-    EventManager::OnCalculateMapUpgradePrice.Subscribe(this, &MapUpgradePriceCalculationManager::CalculatePrice);
+    subscriptions_.Clear();
+    subscriptions_.Add(EventManager::OnCalculateMapUpgradePrice, this, &MapUpgradePriceCalculationManager::CalculatePrice);
     for (Map_SO* court : courts) {
         if (!court) continue;
         CalculatePrice(court, MapUpgradeType::FLOOR);
@@ -51,7 +51,7 @@ void MapUpgradePriceCalculationManager::Init(const std::vector<Map_SO*>& courts)
 }
 
 void MapUpgradePriceCalculationManager::OnDisable() {
-    EventManager::OnCalculateMapUpgradePrice.Unsubscribe(this, &MapUpgradePriceCalculationManager::CalculatePrice);
+    subscriptions_.Clear();
 }
 
 void MapUpgradePriceCalculationManager::CalculatePrice(Map_SO* court, MapUpgradeType kind) {

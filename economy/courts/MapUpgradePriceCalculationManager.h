@@ -2,6 +2,7 @@
 
 #include "core/data/GameEnums.h"
 #include "engine/core/Component.h"
+#include "engine/core/Subscriptions.h"
 
 #include <array>
 #include <vector>
@@ -40,4 +41,5 @@ public:
 
 private:
     float _upgradeNotificationCheckTime = 0;
+    engine::Subscriptions subscriptions_;
 };

@@ -13,8 +13,8 @@ void MapUpgradeValueCalculationManager::Init() { Init(AllMaps_SO::Instance().Map
 void MapUpgradeValueCalculationManager::Init(const std::vector<Map_SO*>& courts) {
     engine::CallTrace::Mark("MapUpgradeValueCalculationManager::Init");
     mapFinalUpgradesCalculator = MapFinalUpgradesCalculator{};
-    EventManager::OnCalculateMapUpgradeValue.Unsubscribe(this, &MapUpgradeValueCalculationManager::CalculateStatValue);
-    EventManager::OnCalculateMapUpgradeValue.Subscribe(this, &MapUpgradeValueCalculationManager::CalculateStatValue);
+    subscriptions_.Clear();
+    subscriptions_.Add(EventManager::OnCalculateMapUpgradeValue, this, &MapUpgradeValueCalculationManager::CalculateStatValue);
     for (Map_SO* court : courts) {
         if (!court) continue;
         for (const MapUpgradeType kind : courts::kCourtParts) CalculateStatValue(court, kind);
@@ -22,7 +22,7 @@ void MapUpgradeValueCalculationManager::Init(const std::vector<Map_SO*>& courts)
 }
 
 void MapUpgradeValueCalculationManager::OnDisable() {
-    EventManager::OnCalculateMapUpgradeValue.Unsubscribe(this, &MapUpgradeValueCalculationManager::CalculateStatValue);
+    subscriptions_.Clear();
 }
 
 void MapUpgradeValueCalculationManager::CalculateStatValue(Map_SO* court, MapUpgradeType kind) {

@@ -3,6 +3,7 @@
 #include "core/data/GameEnums.h"
 #include "economy/courts/MapFinalUpgradesCalculator.h"
 #include "engine/core/Component.h"
+#include "engine/core/Subscriptions.h"
 
 #include <vector>
 
@@ -28,4 +29,5 @@ public:
 
 private:
     MapFinalUpgradesCalculator mapFinalUpgradesCalculator;
+    engine::Subscriptions subscriptions_;
 };

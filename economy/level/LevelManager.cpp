@@ -21,13 +21,13 @@ void LevelManager::Init(GlobalVariablesHolder_SO& globalVariables) {
     level = &globalVariables.level;
     fame = &globalVariables.fame;
     // The only provider, also when Init runs again.
-    EventManager::OnGetPlayerLevel.Unsubscribe(this, &LevelManager::GetPlayerLevel);
-    EventManager::OnGetPlayerLevel.Subscribe(this, &LevelManager::GetPlayerLevel);
+    subscriptions_.Clear();
+    subscriptions_.Add(EventManager::OnGetPlayerLevel, this, &LevelManager::GetPlayerLevel);
     CalculateXpRequiredForNextLevel();
     SetFameSO(false);
 }
 
-void LevelManager::OnDisable() { EventManager::OnGetPlayerLevel.Unsubscribe(this, &LevelManager::GetPlayerLevel); }
+void LevelManager::OnDisable() { subscriptions_.Clear(); }
 
 void LevelManager::AddXp(double amount) {
     const double gained = static_cast<double>(globals->doubleXpRewardedMultiplier.Value()) * amount;

@@ -2,6 +2,7 @@
 
 #include "core/data/Fame_SO.h"
 #include "engine/core/Component.h"
+#include "engine/core/Subscriptions.h"
 
 class DoubleVariable;
 class GlobalVariablesHolder_SO;
@@ -42,4 +43,5 @@ private:
     DoubleVariable* xpRequiredForNextLevel = nullptr;
     IntVariable* level = nullptr;
     Fame_SO* fame = nullptr;
+    engine::Subscriptions subscriptions_;
 };

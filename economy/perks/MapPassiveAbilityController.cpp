@@ -9,19 +9,13 @@
 
 MapPassiveAbilityController::MapPassiveAbilityController(Map_SO* court) : mapSO(court) { Init(); }
 
-MapPassiveAbilityController::~MapPassiveAbilityController() { RemoveListeners(); }
-
-void MapPassiveAbilityController::RemoveListeners() {
-    EventManager::OnMapUnlocked.Unsubscribe(this, &MapPassiveAbilityController::MapUnlockedHandler);
-    EventManager::OnCourtLevelUp.Unsubscribe(this, &MapPassiveAbilityController::CourtLevelUpHandler);
-    EventManager::OnRerollMapPassiveAbility.Unsubscribe(this, &MapPassiveAbilityController::RerollMapPassiveAbilityHandler);
-}
+MapPassiveAbilityController::~MapPassiveAbilityController() = default;
 
 void MapPassiveAbilityController::Init() {
-    RemoveListeners();
-    EventManager::OnMapUnlocked.Subscribe(this, &MapPassiveAbilityController::MapUnlockedHandler);
-    EventManager::OnCourtLevelUp.Subscribe(this, &MapPassiveAbilityController::CourtLevelUpHandler);
-    EventManager::OnRerollMapPassiveAbility.Subscribe(this, &MapPassiveAbilityController::RerollMapPassiveAbilityHandler);
+    subscriptions_.Clear();
+    subscriptions_.Add(EventManager::OnMapUnlocked, this, &MapPassiveAbilityController::MapUnlockedHandler);
+    subscriptions_.Add(EventManager::OnCourtLevelUp, this, &MapPassiveAbilityController::CourtLevelUpHandler);
+    subscriptions_.Add(EventManager::OnRerollMapPassiveAbility, this, &MapPassiveAbilityController::RerollMapPassiveAbilityHandler);
     // The one reset of the court's record; the copies add and remove their own factors on it.
     perks::ResetToNeutral(mapSO->passiveAbilityStatValues);
     CreatePassiveAbilityInstances();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/perks/Map_PassiveAbility_SO.h"
+#include "engine/core/Subscriptions.h"
 
 #include <memory>
 #include <vector>
@@ -41,7 +42,7 @@ public:
     void Reroll(int mapPassiveAbilityId);
 
 private:
-    void RemoveListeners();
     std::vector<std::unique_ptr<Map_PassiveAbilityBase_SO>> instances_;
     int _oldCourtLevel = 0;
+    engine::Subscriptions subscriptions_;
 };

@@ -138,10 +138,7 @@ bool Map_PassiveAbility_BonusByFame_SO::CheckIsRequiredLevelFound() const {
 }
 void Map_PassiveAbility_BonusByFame_SO::OnLevelIncreased(Fame_SO*) { SetState(); }
 void Map_PassiveAbility_BonusByFame_SO::AddListeners() {
-    EventManager::OnLevelIncreased.Subscribe(this, &Map_PassiveAbility_BonusByFame_SO::OnLevelIncreased);
-}
-void Map_PassiveAbility_BonusByFame_SO::RemoveListeners() {
-    EventManager::OnLevelIncreased.Unsubscribe(this, &Map_PassiveAbility_BonusByFame_SO::OnLevelIncreased);
+    listeners_.Add(EventManager::OnLevelIncreased, this, &Map_PassiveAbility_BonusByFame_SO::OnLevelIncreased);
 }
 std::unique_ptr<Map_PassiveAbilityBase_SO> Map_PassiveAbility_BonusByFame_SO::CreateFresh() const {
     return std::make_unique<Map_PassiveAbility_BonusByFame_SO>();
@@ -169,12 +166,8 @@ void Map_PassiveAbility_BonusByPlayer_SO::OnAssignCharacterToSlotCompleted(int, 
 }
 void Map_PassiveAbility_BonusByPlayer_SO::OnRemovePlayerFromSlot(int, int) { SetState(); }
 void Map_PassiveAbility_BonusByPlayer_SO::AddListeners() {
-    EventManager::OnAssignCharacterToSlotCompleted.Subscribe(this, &Map_PassiveAbility_BonusByPlayer_SO::OnAssignCharacterToSlotCompleted);
-    EventManager::OnRemovePlayerFromSlot.Subscribe(this, &Map_PassiveAbility_BonusByPlayer_SO::OnRemovePlayerFromSlot);
-}
-void Map_PassiveAbility_BonusByPlayer_SO::RemoveListeners() {
-    EventManager::OnAssignCharacterToSlotCompleted.Unsubscribe(this, &Map_PassiveAbility_BonusByPlayer_SO::OnAssignCharacterToSlotCompleted);
-    EventManager::OnRemovePlayerFromSlot.Unsubscribe(this, &Map_PassiveAbility_BonusByPlayer_SO::OnRemovePlayerFromSlot);
+    listeners_.Add(EventManager::OnAssignCharacterToSlotCompleted, this, &Map_PassiveAbility_BonusByPlayer_SO::OnAssignCharacterToSlotCompleted);
+    listeners_.Add(EventManager::OnRemovePlayerFromSlot, this, &Map_PassiveAbility_BonusByPlayer_SO::OnRemovePlayerFromSlot);
 }
 std::unique_ptr<Map_PassiveAbilityBase_SO> Map_PassiveAbility_BonusByPlayer_SO::CreateFresh() const {
     return std::make_unique<Map_PassiveAbility_BonusByPlayer_SO>();
@@ -205,12 +198,8 @@ bool Map_PassiveAbility_BonusByRarityCount_SO::CheckIsRequiredPlayerFound() {
 void Map_PassiveAbility_BonusByRarityCount_SO::OnAssignCharacterToSlotCompleted(int, int, bool) { SetState(); }
 void Map_PassiveAbility_BonusByRarityCount_SO::OnRemovePlayerFromSlot(int, int) { SetState(); }
 void Map_PassiveAbility_BonusByRarityCount_SO::AddListeners() {
-    EventManager::OnAssignCharacterToSlotCompleted.Subscribe(this, &Map_PassiveAbility_BonusByRarityCount_SO::OnAssignCharacterToSlotCompleted);
-    EventManager::OnRemovePlayerFromSlot.Subscribe(this, &Map_PassiveAbility_BonusByRarityCount_SO::OnRemovePlayerFromSlot);
-}
-void Map_PassiveAbility_BonusByRarityCount_SO::RemoveListeners() {
-    EventManager::OnAssignCharacterToSlotCompleted.Unsubscribe(this, &Map_PassiveAbility_BonusByRarityCount_SO::OnAssignCharacterToSlotCompleted);
-    EventManager::OnRemovePlayerFromSlot.Unsubscribe(this, &Map_PassiveAbility_BonusByRarityCount_SO::OnRemovePlayerFromSlot);
+    listeners_.Add(EventManager::OnAssignCharacterToSlotCompleted, this, &Map_PassiveAbility_BonusByRarityCount_SO::OnAssignCharacterToSlotCompleted);
+    listeners_.Add(EventManager::OnRemovePlayerFromSlot, this, &Map_PassiveAbility_BonusByRarityCount_SO::OnRemovePlayerFromSlot);
 }
 std::unique_ptr<Map_PassiveAbilityBase_SO> Map_PassiveAbility_BonusByRarityCount_SO::CreateFresh() const {
     return std::make_unique<Map_PassiveAbility_BonusByRarityCount_SO>();
@@ -241,12 +230,8 @@ void Map_PassiveAbility_BoosterBonus_SO::OnBoosterEnded(Card_Booster_SO*) {
     if (isActive) SetState(nullptr, true);
 }
 void Map_PassiveAbility_BoosterBonus_SO::AddListeners() {
-    EventManager::OnBoosterStarted.Subscribe(this, &Map_PassiveAbility_BoosterBonus_SO::OnBoosterStarted);
-    EventManager::OnBoosterEnded.Subscribe(this, &Map_PassiveAbility_BoosterBonus_SO::OnBoosterEnded);
-}
-void Map_PassiveAbility_BoosterBonus_SO::RemoveListeners() {
-    EventManager::OnBoosterStarted.Unsubscribe(this, &Map_PassiveAbility_BoosterBonus_SO::OnBoosterStarted);
-    EventManager::OnBoosterEnded.Unsubscribe(this, &Map_PassiveAbility_BoosterBonus_SO::OnBoosterEnded);
+    listeners_.Add(EventManager::OnBoosterStarted, this, &Map_PassiveAbility_BoosterBonus_SO::OnBoosterStarted);
+    listeners_.Add(EventManager::OnBoosterEnded, this, &Map_PassiveAbility_BoosterBonus_SO::OnBoosterEnded);
 }
 
 // BonusByBoosterType

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/GameEnums.h"
+#include "engine/core/Subscriptions.h"
 
 #include <memory>
 #include <string>
@@ -69,7 +70,10 @@ protected:
     const Map_PassiveAbilityBase_SO* Definition() const;
     std::string Describe(std::vector<StringParameter> extra) const;
     virtual void AddListeners() {}
-    virtual void RemoveListeners() {}
+    // Releases what AddListeners added; safe to call when not listening.
+    void RemoveListeners() { listeners_.Clear(); }
+
+    engine::Subscriptions listeners_;
 
 private:
     void CalculatePlayersFinalStats() const;
@@ -90,7 +94,6 @@ protected:
 // Bonus while the user's level is at least requiredFameLevel (the user level, not the fame milestone).
 class Map_PassiveAbility_BonusByFame_SO : public Map_PassiveAbility_Conditional_SO {
 public:
-    ~Map_PassiveAbility_BonusByFame_SO() override { RemoveListeners(); }
     int requiredFameLevel = 0;
 
     std::string LocalizedDescription() const override;
@@ -103,13 +106,11 @@ public:
 protected:
     bool IsConditionMet() override { return CheckIsRequiredLevelFound(); }
     void AddListeners() override;
-    void RemoveListeners() override;
 };
 
 // Bonus while the required card is seated on the court.
 class Map_PassiveAbility_BonusByPlayer_SO : public Map_PassiveAbility_Conditional_SO {
 public:
-    ~Map_PassiveAbility_BonusByPlayer_SO() override { RemoveListeners(); }
     Card_Player_SO* requiredPlayer = nullptr;
 
     std::string LocalizedDescription() const override;
@@ -123,13 +124,11 @@ public:
 protected:
     bool IsConditionMet() override { return CheckIsRequiredPlayerFound(); }
     void AddListeners() override;
-    void RemoveListeners() override;
 };
 
 // Bonus while at least requiredRarityCount cards of requiredRarity are seated on the court.
 class Map_PassiveAbility_BonusByRarityCount_SO : public Map_PassiveAbility_Conditional_SO {
 public:
-    ~Map_PassiveAbility_BonusByRarityCount_SO() override { RemoveListeners(); }
     int requiredRarityCount = 0;
     Rarity requiredRarity = Rarity::COMMON;
     int foundedPlayerCount = 0;
@@ -145,13 +144,11 @@ public:
 protected:
     bool IsConditionMet() override { return CheckIsRequiredPlayerFound(); }
     void AddListeners() override;
-    void RemoveListeners() override;
 };
 
 // The booster kinds: the bonus holds from a matching booster's start until any booster ends.
 class Map_PassiveAbility_BoosterBonus_SO : public Map_PassiveAbilityBase_SO {
 public:
-    ~Map_PassiveAbility_BoosterBonus_SO() override { RemoveListeners(); }
     void SetState() override {}
     void SetState(Card_Booster_SO* booster, bool isDisabled);
     void OnBoosterStarted(Card_Booster_SO* booster);
@@ -160,7 +157,6 @@ public:
 protected:
     virtual bool Matches(const Card_Booster_SO& booster) const = 0;
     void AddListeners() override;
-    void RemoveListeners() override;
 };
 
 class Map_PassiveAbility_BonusByBoosterType_SO : public Map_PassiveAbility_BoosterBonus_SO {

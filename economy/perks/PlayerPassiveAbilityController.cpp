@@ -7,13 +7,11 @@
 
 PlayerPassiveAbilityController::PlayerPassiveAbilityController(Card_Player_SO* owner) : player(owner) { Init(); }
 
-PlayerPassiveAbilityController::~PlayerPassiveAbilityController() {
-    UIEventManager::OnPlayerStarUp.Unsubscribe(this, &PlayerPassiveAbilityController::PlayerStarUpHandler);
-}
+PlayerPassiveAbilityController::~PlayerPassiveAbilityController() = default;
 
 void PlayerPassiveAbilityController::Init() {
-    UIEventManager::OnPlayerStarUp.Unsubscribe(this, &PlayerPassiveAbilityController::PlayerStarUpHandler);
-    UIEventManager::OnPlayerStarUp.Subscribe(this, &PlayerPassiveAbilityController::PlayerStarUpHandler);
+    subscriptions_.Clear();
+    subscriptions_.Add(UIEventManager::OnPlayerStarUp, this, &PlayerPassiveAbilityController::PlayerStarUpHandler);
     perks::ResetToNeutral(player->PassiveAbilityStatValues());
     CreateInstances();
     InitPassiveAbilities();

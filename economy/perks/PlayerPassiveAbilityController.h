@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/perks/Player_PassiveAbility_SO.h"
+#include "engine/core/Subscriptions.h"
 
 #include <memory>
 #include <vector>
@@ -35,4 +36,5 @@ public:
 
 private:
     std::vector<std::unique_ptr<Player_PassiveAbility_Base_SO>> instances_;
+    engine::Subscriptions subscriptions_;
 };

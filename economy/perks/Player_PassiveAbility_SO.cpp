@@ -155,17 +155,10 @@ void Player_PassiveAbility_MissBonus_SO::SetToDefault() {
 
 void Player_PassiveAbility_MissBonus_SO::Activate() {
     RemoveListeners();
-    EventManager::OnBasket.Subscribe(this, &Player_PassiveAbility_MissBonus_SO::OnBasket);
-    EventManager::OnMissedBasket.Subscribe(this, &Player_PassiveAbility_MissBonus_SO::OnMissedBasket);
+    listeners_.Add(EventManager::OnBasket, this, &Player_PassiveAbility_MissBonus_SO::OnBasket);
+    listeners_.Add(EventManager::OnMissedBasket, this, &Player_PassiveAbility_MissBonus_SO::OnMissedBasket);
     auto& report = rimOrBoard_ ? EventManager::OnHoopBackboardHit : EventManager::OnHoopBackboardNotHit;
-    report.Subscribe(this, &Player_PassiveAbility_MissBonus_SO::OnMissKindReported);
-}
-
-void Player_PassiveAbility_MissBonus_SO::RemoveListeners() {
-    EventManager::OnBasket.Unsubscribe(this, &Player_PassiveAbility_MissBonus_SO::OnBasket);
-    EventManager::OnMissedBasket.Unsubscribe(this, &Player_PassiveAbility_MissBonus_SO::OnMissedBasket);
-    auto& report = rimOrBoard_ ? EventManager::OnHoopBackboardHit : EventManager::OnHoopBackboardNotHit;
-    report.Unsubscribe(this, &Player_PassiveAbility_MissBonus_SO::OnMissKindReported);
+    listeners_.Add(report, this, &Player_PassiveAbility_MissBonus_SO::OnMissKindReported);
 }
 
 void Player_PassiveAbility_MissBonus_SO::OnBasket(int playerId) {
@@ -201,13 +194,8 @@ std::unique_ptr<Player_PassiveAbility_Base_SO> Player_PassiveAbility_Brick_SO::C
 
 void Player_PassiveAbility_SeatingBonus_SO::AddListeners() {
     RemoveListeners();
-    EventManager::OnAssignCharacterToSlotCompleted.Subscribe(this, &Player_PassiveAbility_SeatingBonus_SO::OnAssignCharacterToSlotCompleted);
-    EventManager::OnRemovePlayerFromSlot.Subscribe(this, &Player_PassiveAbility_SeatingBonus_SO::OnRemovePlayerFromSlot);
-}
-
-void Player_PassiveAbility_SeatingBonus_SO::RemoveListeners() {
-    EventManager::OnAssignCharacterToSlotCompleted.Unsubscribe(this, &Player_PassiveAbility_SeatingBonus_SO::OnAssignCharacterToSlotCompleted);
-    EventManager::OnRemovePlayerFromSlot.Unsubscribe(this, &Player_PassiveAbility_SeatingBonus_SO::OnRemovePlayerFromSlot);
+    listeners_.Add(EventManager::OnAssignCharacterToSlotCompleted, this, &Player_PassiveAbility_SeatingBonus_SO::OnAssignCharacterToSlotCompleted);
+    listeners_.Add(EventManager::OnRemovePlayerFromSlot, this, &Player_PassiveAbility_SeatingBonus_SO::OnRemovePlayerFromSlot);
 }
 
 void Player_PassiveAbility_SeatingBonus_SO::OnAssignCharacterToSlotCompleted(int, int, bool) {
@@ -343,12 +331,8 @@ void Player_PassiveAbility_BonusByBasketOrMissed_SO::SetValues() {
 }
 void Player_PassiveAbility_BonusByBasketOrMissed_SO::Activate() {
     RemoveListeners();
-    EventManager::OnBasket.Subscribe(this, &Player_PassiveAbility_BonusByBasketOrMissed_SO::OnBasket);
-    EventManager::OnMissedBasket.Subscribe(this, &Player_PassiveAbility_BonusByBasketOrMissed_SO::OnMissedBasket);
-}
-void Player_PassiveAbility_BonusByBasketOrMissed_SO::RemoveListeners() {
-    EventManager::OnBasket.Unsubscribe(this, &Player_PassiveAbility_BonusByBasketOrMissed_SO::OnBasket);
-    EventManager::OnMissedBasket.Unsubscribe(this, &Player_PassiveAbility_BonusByBasketOrMissed_SO::OnMissedBasket);
+    listeners_.Add(EventManager::OnBasket, this, &Player_PassiveAbility_BonusByBasketOrMissed_SO::OnBasket);
+    listeners_.Add(EventManager::OnMissedBasket, this, &Player_PassiveAbility_BonusByBasketOrMissed_SO::OnMissedBasket);
 }
 void Player_PassiveAbility_BonusByBasketOrMissed_SO::OnBasket(int playerId) {
     if (!IsOwn(playerId) || isTimerActive) return;
@@ -396,12 +380,8 @@ void Player_PassiveAbility_BonusByBooster_SO::SetValues() {
 }
 void Player_PassiveAbility_BonusByBooster_SO::Activate() {
     RemoveListeners();
-    EventManager::OnBoosterStarted.Subscribe(this, &Player_PassiveAbility_BonusByBooster_SO::OnBoosterStarted);
-    EventManager::OnBoosterEnded.Subscribe(this, &Player_PassiveAbility_BonusByBooster_SO::OnBoosterEnded);
-}
-void Player_PassiveAbility_BonusByBooster_SO::RemoveListeners() {
-    EventManager::OnBoosterStarted.Unsubscribe(this, &Player_PassiveAbility_BonusByBooster_SO::OnBoosterStarted);
-    EventManager::OnBoosterEnded.Unsubscribe(this, &Player_PassiveAbility_BonusByBooster_SO::OnBoosterEnded);
+    listeners_.Add(EventManager::OnBoosterStarted, this, &Player_PassiveAbility_BonusByBooster_SO::OnBoosterStarted);
+    listeners_.Add(EventManager::OnBoosterEnded, this, &Player_PassiveAbility_BonusByBooster_SO::OnBoosterEnded);
 }
 void Player_PassiveAbility_BonusByBooster_SO::OnBoosterStarted(Card_Booster_SO* booster) {
     if (!booster || !requiredBooster || booster->GetBoosterType() != requiredBooster->GetBoosterType()) return;
@@ -529,10 +509,7 @@ void Player_PassiveAbility_BonusInSlotByBasket_SO::SetValues() {
 void Player_PassiveAbility_BonusInSlotByBasket_SO::Activate() {
     if (!SeatPasses(GetSlotByPlayer(), slotIndex, selectedCourts)) return;
     RemoveListeners();
-    EventManager::OnBasket.Subscribe(this, &Player_PassiveAbility_BonusInSlotByBasket_SO::OnBasket);
-}
-void Player_PassiveAbility_BonusInSlotByBasket_SO::RemoveListeners() {
-    EventManager::OnBasket.Unsubscribe(this, &Player_PassiveAbility_BonusInSlotByBasket_SO::OnBasket);
+    listeners_.Add(EventManager::OnBasket, this, &Player_PassiveAbility_BonusInSlotByBasket_SO::OnBasket);
 }
 // Any basket on the shown court counts, whoever shot it.
 void Player_PassiveAbility_BonusInSlotByBasket_SO::OnBasket(int) {
@@ -605,12 +582,8 @@ void Player_PassiveAbility_TimedBonusBasketInARow_SO::SetValues() {
 }
 void Player_PassiveAbility_TimedBonusBasketInARow_SO::Activate() {
     RemoveListeners();
-    EventManager::OnBasket.Subscribe(this, &Player_PassiveAbility_TimedBonusBasketInARow_SO::OnBasket);
-    EventManager::OnMissedBasket.Subscribe(this, &Player_PassiveAbility_TimedBonusBasketInARow_SO::OnMissedBasket);
-}
-void Player_PassiveAbility_TimedBonusBasketInARow_SO::RemoveListeners() {
-    EventManager::OnBasket.Unsubscribe(this, &Player_PassiveAbility_TimedBonusBasketInARow_SO::OnBasket);
-    EventManager::OnMissedBasket.Unsubscribe(this, &Player_PassiveAbility_TimedBonusBasketInARow_SO::OnMissedBasket);
+    listeners_.Add(EventManager::OnBasket, this, &Player_PassiveAbility_TimedBonusBasketInARow_SO::OnBasket);
+    listeners_.Add(EventManager::OnMissedBasket, this, &Player_PassiveAbility_TimedBonusBasketInARow_SO::OnMissedBasket);
 }
 void Player_PassiveAbility_TimedBonusBasketInARow_SO::OnBasket(int playerId) {
     if (!IsOwn(playerId)) return;
@@ -660,10 +633,7 @@ void Player_PassiveAbility_TimedBonusByBasket_SO::SetValues() {
 }
 void Player_PassiveAbility_TimedBonusByBasket_SO::Activate() {
     RemoveListeners();
-    EventManager::OnBasket.Subscribe(this, &Player_PassiveAbility_TimedBonusByBasket_SO::OnBasket);
-}
-void Player_PassiveAbility_TimedBonusByBasket_SO::RemoveListeners() {
-    EventManager::OnBasket.Unsubscribe(this, &Player_PassiveAbility_TimedBonusByBasket_SO::OnBasket);
+    listeners_.Add(EventManager::OnBasket, this, &Player_PassiveAbility_TimedBonusByBasket_SO::OnBasket);
 }
 void Player_PassiveAbility_TimedBonusByBasket_SO::OnBasket(int playerId) {
     if (!IsOwn(playerId) || isTimerActive) return;
@@ -707,10 +677,7 @@ void Player_PassiveAbility_TimedBonusByMissedBasket_SO::SetValues() {
 }
 void Player_PassiveAbility_TimedBonusByMissedBasket_SO::Activate() {
     RemoveListeners();
-    EventManager::OnMissedBasket.Subscribe(this, &Player_PassiveAbility_TimedBonusByMissedBasket_SO::OnMissedBasket);
-}
-void Player_PassiveAbility_TimedBonusByMissedBasket_SO::RemoveListeners() {
-    EventManager::OnMissedBasket.Unsubscribe(this, &Player_PassiveAbility_TimedBonusByMissedBasket_SO::OnMissedBasket);
+    listeners_.Add(EventManager::OnMissedBasket, this, &Player_PassiveAbility_TimedBonusByMissedBasket_SO::OnMissedBasket);
 }
 void Player_PassiveAbility_TimedBonusByMissedBasket_SO::OnMissedBasket(int playerId) {
     if (!IsOwn(playerId) || stack >= maxStack) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/GameEnums.h"
+#include "engine/core/Subscriptions.h"
 
 #include <memory>
 #include <string>
@@ -79,6 +80,10 @@ protected:
     const Player_PassiveAbility_Base_SO* Definition() const;
     std::string Describe(std::vector<StringParameter> extra) const;
     bool IsOwn(int playerId) const;
+    // The kind's event handlers, released together; safe to call when not listening.
+    void RemoveListeners() { listeners_.Clear(); }
+
+    engine::Subscriptions listeners_;
 
 private:
     void ChangeByStatType(Card_Player_SO* target, float bonusAmount, bool isPercentageBonus, bool remove);
@@ -93,7 +98,6 @@ std::unique_ptr<Player_PassiveAbility_Base_SO> LoadPlayerPassiveAbility(const en
 // touched neither rim nor board; Brick: it touched one.
 class Player_PassiveAbility_MissBonus_SO : public Player_PassiveAbility_Base_SO {
 public:
-    ~Player_PassiveAbility_MissBonus_SO() override { RemoveListeners(); }
     bool _isBonusAdded = false, _isBasket = false, _isMissedBasket = false;
 
     std::string LocalizedDescription() const override;
@@ -109,7 +113,6 @@ protected:
     explicit Player_PassiveAbility_MissBonus_SO(bool rimOrBoard) : rimOrBoard_(rimOrBoard) {}
 
 private:
-    void RemoveListeners();
     bool rimOrBoard_;
 };
 
@@ -129,13 +132,11 @@ public:
 // does the removal of another card. The subscriptions outlive Deactivate.
 class Player_PassiveAbility_SeatingBonus_SO : public Player_PassiveAbility_Base_SO {
 public:
-    ~Player_PassiveAbility_SeatingBonus_SO() override { RemoveListeners(); }
     void OnAssignCharacterToSlotCompleted(int slotId, int playerId, bool changeSlotAfterAssign);
     void OnRemovePlayerFromSlot(int slotId, int playerId);
 
 protected:
     void AddListeners();
-    void RemoveListeners();
 };
 
 // Bonus while a neighbour of the rarity sits next to the owner.
@@ -186,7 +187,6 @@ public:
 // A timed bonus after the owner's next shot: amount after a basket, negativeBonusAmount after a miss.
 class Player_PassiveAbility_BonusByBasketOrMissed_SO : public Player_PassiveAbility_Base_SO {
 public:
-    ~Player_PassiveAbility_BonusByBasketOrMissed_SO() override { RemoveListeners(); }
     float negativeBonusAmount = 0;
     float activeTime = 0;
     BonusEffectArea bonusEffectArea = BonusEffectArea::Self;
@@ -203,15 +203,11 @@ public:
     void OnMissedBasket(int playerId);
     std::unique_ptr<Player_PassiveAbility_Base_SO> CreateFresh() const override;
     void Load(const engine::DataReader& data) override;
-
-private:
-    void RemoveListeners();
 };
 
 // Bonus while a booster of the required booster's type runs.
 class Player_PassiveAbility_BonusByBooster_SO : public Player_PassiveAbility_Base_SO {
 public:
-    ~Player_PassiveAbility_BonusByBooster_SO() override { RemoveListeners(); }
     Card_Booster_SO* requiredBooster = nullptr;
 
     std::string LocalizedDescription() const override;
@@ -225,7 +221,6 @@ public:
     void Load(const engine::DataReader& data) override;
 
 private:
-    void RemoveListeners();
     int runningMatches_ = 0; // boosters of the required type started and not yet ended
 };
 
@@ -271,7 +266,6 @@ public:
 // leaves that seat.
 class Player_PassiveAbility_BonusInSlotByBasket_SO : public Player_PassiveAbility_Base_SO {
 public:
-    ~Player_PassiveAbility_BonusInSlotByBasket_SO() override { RemoveListeners(); }
     int slotIndex = 0;
     BonusEffectArea bonusEffectArea = BonusEffectArea::Self;
     std::vector<Map_SO*> selectedCourts;
@@ -285,9 +279,6 @@ public:
     void OnBasket(int playerId);
     std::unique_ptr<Player_PassiveAbility_Base_SO> CreateFresh() const override;
     void Load(const engine::DataReader& data) override;
-
-private:
-    void RemoveListeners();
 };
 
 // A permanent bonus; only this kind can treat a critical-chance amount as a percentage.
@@ -307,7 +298,6 @@ public:
 // A timed bonus after requiredBasketCount baskets in a row.
 class Player_PassiveAbility_TimedBonusBasketInARow_SO : public Player_PassiveAbility_Base_SO {
 public:
-    ~Player_PassiveAbility_TimedBonusBasketInARow_SO() override { RemoveListeners(); }
     int requiredBasketCount = 0;
     float activeTime = 0;
     BonusEffectArea bonusEffectArea = BonusEffectArea::Self;
@@ -325,15 +315,11 @@ public:
     void OnMissedBasket(int playerId);
     std::unique_ptr<Player_PassiveAbility_Base_SO> CreateFresh() const override;
     void Load(const engine::DataReader& data) override;
-
-private:
-    void RemoveListeners();
 };
 
 // A timed bonus after a basket.
 class Player_PassiveAbility_TimedBonusByBasket_SO : public Player_PassiveAbility_Base_SO {
 public:
-    ~Player_PassiveAbility_TimedBonusByBasket_SO() override { RemoveListeners(); }
     float activeTime = 0;
     BonusEffectArea bonusEffectArea = BonusEffectArea::Self;
     bool isTimerActive = false;
@@ -348,16 +334,12 @@ public:
     void OnBasket(int playerId);
     std::unique_ptr<Player_PassiveAbility_Base_SO> CreateFresh() const override;
     void Load(const engine::DataReader& data) override;
-
-private:
-    void RemoveListeners();
 };
 
 // A stacking timed bonus after misses, to the owner and its neighbours; each miss lengthens the
 // window by one activeTime.
 class Player_PassiveAbility_TimedBonusByMissedBasket_SO : public Player_PassiveAbility_Base_SO {
 public:
-    ~Player_PassiveAbility_TimedBonusByMissedBasket_SO() override { RemoveListeners(); }
     int maxStack = 0;
     float activeTime = 0;
     bool isTimerActive = false;
@@ -373,7 +355,4 @@ public:
     void OnMissedBasket(int playerId);
     std::unique_ptr<Player_PassiveAbility_Base_SO> CreateFresh() const override;
     void Load(const engine::DataReader& data) override;
-
-private:
-    void RemoveListeners();
 };

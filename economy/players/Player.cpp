@@ -29,7 +29,7 @@ Slot_SO* FindSlot(int slotId) {
 
 Player::Player(ReferenceManager& refs, Card_Player_SO& card)
     : referenceManager(&refs), player(&card), playerStatsCalculator((card.SetMaxStatLevels(), card)) {
-    EventManager::OnChangeMap.Subscribe(this, &Player::DisablePlayerInCourt);
+    subscriptions_.Add(EventManager::OnChangeMap, this, &Player::DisablePlayerInCourt);
     EventManager::CalculatePlayerUpgradePrice(player, StatType::MONEY_PER_BASKET);
     const bool unseenNewCard =
         card.GetLockStatus() == LockStatus::UNLOCKED && card.NewCardIconSeenStatus() == SeenStatus::Not_Seen;
@@ -37,7 +37,6 @@ Player::Player(ReferenceManager& refs, Card_Player_SO& card)
 }
 
 Player::~Player() {
-    EventManager::OnChangeMap.Unsubscribe(this, &Player::DisablePlayerInCourt);
     if (figure || isFigureWanted) PlayerCourtPresence::Current().ReleaseFigure(*this);
 }
 

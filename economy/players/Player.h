@@ -3,6 +3,7 @@
 #include "core/data/GameEnums.h"
 #include "economy/players/ITickable.h"
 #include "economy/stats/PlayerStatsCalculator.h"
+#include "engine/core/Subscriptions.h"
 
 #include <memory>
 
@@ -64,4 +65,5 @@ private:
     bool isFigureWanted = false; // a figure was asked for and neither unseating nor a court change came since
     std::unique_ptr<ITickable> shootBasketIncomeInactive;
     ITickable* figure = nullptr;
+    engine::Subscriptions subscriptions_;
 };

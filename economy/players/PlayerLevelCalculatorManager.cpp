@@ -32,12 +32,12 @@ StatCells CellsOf(PlayerCard_StatLevels_SO& levels, StatType stat) {
 
 void PlayerLevelCalculatorManager::Init(ReferenceManager&) {
     engine::CallTrace::Mark("PlayerLevelCalculatorManager::Init");
-    EventManager::OnCalculatePlayerStatLevelUp.Unsubscribe(this, &PlayerLevelCalculatorManager::IncreaseStatLevel);
-    EventManager::OnCalculatePlayerStatLevelUp.Subscribe(this, &PlayerLevelCalculatorManager::IncreaseStatLevel);
+    subscriptions_.Clear();
+    subscriptions_.Add(EventManager::OnCalculatePlayerStatLevelUp, this, &PlayerLevelCalculatorManager::IncreaseStatLevel);
 }
 
 void PlayerLevelCalculatorManager::OnDisable() {
-    EventManager::OnCalculatePlayerStatLevelUp.Unsubscribe(this, &PlayerLevelCalculatorManager::IncreaseStatLevel);
+    subscriptions_.Clear();
 }
 
 void PlayerLevelCalculatorManager::IncreaseStatLevel(Card_Player_SO* player, StatType stat) {

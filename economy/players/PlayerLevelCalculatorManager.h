@@ -2,6 +2,7 @@
 
 #include "core/data/GameEnums.h"
 #include "engine/core/Component.h"
+#include "engine/core/Subscriptions.h"
 
 class Card_Player_SO;
 class ReferenceManager;
@@ -21,4 +22,7 @@ public:
     // level step (taken or capped) the player record is saved (flushed). No card, a stat outside
     // the four or a star level outside the table does nothing.
     void IncreaseStatLevel(Card_Player_SO* player, StatType stat);
+
+private:
+    engine::Subscriptions subscriptions_;
 };

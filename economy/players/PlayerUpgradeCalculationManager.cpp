@@ -13,13 +13,12 @@
 void PlayerUpgradeCalculationManager::Init() {
     engine::CallTrace::Mark("PlayerUpgradeCalculationManager::Init");
     OnDisable();
-    EventManager::OnCalculatePlayerUpgradePrice.Subscribe(this, &PlayerUpgradeCalculationManager::CalculatePrice);
-    UIEventManager::OnPlayerStarUp.Subscribe(this, &PlayerUpgradeCalculationManager::PlayerStarUp);
+    subscriptions_.Add(EventManager::OnCalculatePlayerUpgradePrice, this, &PlayerUpgradeCalculationManager::CalculatePrice);
+    subscriptions_.Add(UIEventManager::OnPlayerStarUp, this, &PlayerUpgradeCalculationManager::PlayerStarUp);
 }
 
 void PlayerUpgradeCalculationManager::OnDisable() {
-    EventManager::OnCalculatePlayerUpgradePrice.Unsubscribe(this, &PlayerUpgradeCalculationManager::CalculatePrice);
-    UIEventManager::OnPlayerStarUp.Unsubscribe(this, &PlayerUpgradeCalculationManager::PlayerStarUp);
+    subscriptions_.Clear();
 }
 
 void PlayerUpgradeCalculationManager::PlayerStarUp(Card_Player_SO* player) { CalculatePrice(player, StatType::MONEY_PER_BASKET); }

@@ -2,6 +2,7 @@
 
 #include "core/data/GameEnums.h"
 #include "engine/core/Component.h"
+#include "engine/core/Subscriptions.h"
 
 class Card_Player_SO;
 
@@ -30,4 +31,6 @@ public:
 
 private:
     void PlayerStarUp(Card_Player_SO* player);
+
+    engine::Subscriptions subscriptions_;
 };

@@ -10,11 +10,11 @@
 
 void PlayerUpgradeManager::Init() {
     engine::CallTrace::Mark("PlayerUpgradeManager::Init");
-    EventManager::OnUpgradePlayer.Unsubscribe(this, &PlayerUpgradeManager::Upgrade);
-    EventManager::OnUpgradePlayer.Subscribe(this, &PlayerUpgradeManager::Upgrade);
+    subscriptions_.Clear();
+    subscriptions_.Add(EventManager::OnUpgradePlayer, this, &PlayerUpgradeManager::Upgrade);
 }
 
-void PlayerUpgradeManager::OnDisable() { EventManager::OnUpgradePlayer.Unsubscribe(this, &PlayerUpgradeManager::Upgrade); }
+void PlayerUpgradeManager::OnDisable() { subscriptions_.Clear(); }
 
 void PlayerUpgradeManager::Upgrade(Card_Player_SO* player, StatType stat) {
     if (static_cast<int>(stat) < 0 || static_cast<int>(stat) >= kStatTypeCount) {

@@ -2,6 +2,7 @@
 
 #include "core/data/GameEnums.h"
 #include "engine/core/Component.h"
+#include "engine/core/Subscriptions.h"
 
 class Card_Player_SO;
 
@@ -17,4 +18,7 @@ public:
     // then saves the player record and the currency record together (flushed). No card or a stat
     // outside the four does nothing.
     void Upgrade(Card_Player_SO* player, StatType stat);
+
+private:
+    engine::Subscriptions subscriptions_;
 };

@@ -15,11 +15,11 @@
 #include <string>
 
 PlayersManager::PlayersManager() = default;
-PlayersManager::~PlayersManager() { Unsubscribe(); }
+PlayersManager::~PlayersManager() = default;
 
 void PlayersManager::Init(ReferenceManager& refs) {
     engine::CallTrace::Mark("PlayersManager::Init");
-    Unsubscribe();
+    subscriptions_.Clear();
     Subscribe();
     referenceManager = &refs;
     players.clear();
@@ -29,30 +29,18 @@ void PlayersManager::Init(ReferenceManager& refs) {
 }
 
 void PlayersManager::Subscribe() {
-    EventManager::OnIncreasePlayerCardAmountByLoot.Subscribe(this, &PlayersManager::IncreasePlayerCardAmountByLoot);
-    EventManager::OnGetCardPlayerSoById.Subscribe(this, &PlayersManager::GetCardPlayerSoById);
-    EventManager::OnRemovePlayerFromSlot.Subscribe(this, &PlayersManager::RemovePlayerFromSlot);
-    EventManager::OnCharacterAssignedToSlot.Subscribe(this, &PlayersManager::CharacterAssignedToSlot);
-    EventManager::OnAssignCharacterToSlotCompleted.Subscribe(this, &PlayersManager::AssignCharacterToSlotCompleted);
-    EventManager::OnCalculatePlayerStatValue.Subscribe(this, &PlayersManager::CalculatePlayerStatValue);
-    EventManager::OnCalculatePlayerFinalStat.Subscribe(this, &PlayersManager::CalculatePlayerFinalStat);
-    EventManager::OnChangeMap.Subscribe(this, &PlayersManager::ChangeMap);
-    UIEventManager::OnUpdateCourtUpgradePanel.Subscribe(this, &PlayersManager::CalculateAllStatsOfMap);
+    subscriptions_.Add(EventManager::OnIncreasePlayerCardAmountByLoot, this, &PlayersManager::IncreasePlayerCardAmountByLoot);
+    subscriptions_.Add(EventManager::OnGetCardPlayerSoById, this, &PlayersManager::GetCardPlayerSoById);
+    subscriptions_.Add(EventManager::OnRemovePlayerFromSlot, this, &PlayersManager::RemovePlayerFromSlot);
+    subscriptions_.Add(EventManager::OnCharacterAssignedToSlot, this, &PlayersManager::CharacterAssignedToSlot);
+    subscriptions_.Add(EventManager::OnAssignCharacterToSlotCompleted, this, &PlayersManager::AssignCharacterToSlotCompleted);
+    subscriptions_.Add(EventManager::OnCalculatePlayerStatValue, this, &PlayersManager::CalculatePlayerStatValue);
+    subscriptions_.Add(EventManager::OnCalculatePlayerFinalStat, this, &PlayersManager::CalculatePlayerFinalStat);
+    subscriptions_.Add(EventManager::OnChangeMap, this, &PlayersManager::ChangeMap);
+    subscriptions_.Add(UIEventManager::OnUpdateCourtUpgradePanel, this, &PlayersManager::CalculateAllStatsOfMap);
 }
 
-void PlayersManager::Unsubscribe() {
-    EventManager::OnIncreasePlayerCardAmountByLoot.Unsubscribe(this, &PlayersManager::IncreasePlayerCardAmountByLoot);
-    EventManager::OnGetCardPlayerSoById.Unsubscribe(this, &PlayersManager::GetCardPlayerSoById);
-    EventManager::OnRemovePlayerFromSlot.Unsubscribe(this, &PlayersManager::RemovePlayerFromSlot);
-    EventManager::OnCharacterAssignedToSlot.Unsubscribe(this, &PlayersManager::CharacterAssignedToSlot);
-    EventManager::OnAssignCharacterToSlotCompleted.Unsubscribe(this, &PlayersManager::AssignCharacterToSlotCompleted);
-    EventManager::OnCalculatePlayerStatValue.Unsubscribe(this, &PlayersManager::CalculatePlayerStatValue);
-    EventManager::OnCalculatePlayerFinalStat.Unsubscribe(this, &PlayersManager::CalculatePlayerFinalStat);
-    EventManager::OnChangeMap.Unsubscribe(this, &PlayersManager::ChangeMap);
-    UIEventManager::OnUpdateCourtUpgradePanel.Unsubscribe(this, &PlayersManager::CalculateAllStatsOfMap);
-}
-
-void PlayersManager::OnDisable() { Unsubscribe(); }
+void PlayersManager::OnDisable() { subscriptions_.Clear(); }
 
 void PlayersManager::Tick(float deltaTime) {
     engine::CallTrace::Mark("PlayersManager::Tick");

@@ -4,6 +4,7 @@
 #include "economy/players/ITickable.h"
 #include "economy/boosters/IPlayerStatsCalculation.h"
 #include "engine/core/Component.h"
+#include "engine/core/Subscriptions.h"
 
 #include <memory>
 #include <vector>
@@ -46,7 +47,6 @@ public:
 
 private:
     void Subscribe();
-    void Unsubscribe();
     void IncreasePlayerCardAmountByLoot(Card_Player_SO* card);
     void RemovePlayerFromSlot(int slotId, int playerId);
     void CharacterAssignedToSlot(int slotId, int playerId);
@@ -57,4 +57,5 @@ private:
 
     ReferenceManager* referenceManager = nullptr;
     std::vector<std::unique_ptr<Player>> players;
+    engine::Subscriptions subscriptions_;
 };

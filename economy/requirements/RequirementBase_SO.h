@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Subscriptions.h"
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -40,8 +42,8 @@ public:
 
     virtual void InitInternal() = 0;
     virtual void AddListener() = 0;
-    // Safe to call when not listening.
-    virtual void RemoveListener() = 0;
+    // Releases what AddListener added; safe to call when not listening.
+    void RemoveListener() { listeners_.Clear(); }
     virtual void SetLocalizedString() = 0;
     virtual void SetSliderValue(engine::Slider& slider) = 0;
     // Once only: sets the flag, reports to analytics and tells the listener.
@@ -56,6 +58,9 @@ public:
     virtual void Load(const engine::DataReader& data);
 
 protected:
+    // Released when the requirement goes away, so no raise reaches it afterwards.
+    engine::Subscriptions listeners_;
+
     // The court at a position of the court order, or none.
     static Map_SO* CourtAt(int index);
     // Max first, then the value, the minimum last, so the value is never clamped by the old range;

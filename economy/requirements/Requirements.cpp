@@ -60,10 +60,7 @@ void RequirementAllSlotsUnlockedForPreviousCourt::InitInternal() { OnSlotUnlocke
 void RequirementAllSlotsUnlockedForPreviousCourt::AddListener() {
     RemoveListener();
     if (isRequirementMet) return; // met at the start: nothing left to watch
-    EventManager::OnSlotUnlocked.Subscribe(this, &RequirementAllSlotsUnlockedForPreviousCourt::OnSlotUnlocked);
-}
-void RequirementAllSlotsUnlockedForPreviousCourt::RemoveListener() {
-    EventManager::OnSlotUnlocked.Unsubscribe(this, &RequirementAllSlotsUnlockedForPreviousCourt::OnSlotUnlocked);
+    listeners_.Add(EventManager::OnSlotUnlocked, this, &RequirementAllSlotsUnlockedForPreviousCourt::OnSlotUnlocked);
 }
 void RequirementAllSlotsUnlockedForPreviousCourt::SetLocalizedString() {
     localizedString = Text("UNLOCK_ALL_SLOTS_OF_PREVIOUS_COURT", {});
@@ -96,12 +93,8 @@ void RequirementCash::InitInternal() {
 }
 void RequirementCash::AddListener() {
     RemoveListener();
-    EventManager::OnCashEarned.Subscribe(this, &RequirementCash::OnCashChanged);
-    EventManager::OnCashSpend.Subscribe(this, &RequirementCash::OnCashChanged);
-}
-void RequirementCash::RemoveListener() {
-    EventManager::OnCashEarned.Unsubscribe(this, &RequirementCash::OnCashChanged);
-    EventManager::OnCashSpend.Unsubscribe(this, &RequirementCash::OnCashChanged);
+    listeners_.Add(EventManager::OnCashEarned, this, &RequirementCash::OnCashChanged);
+    listeners_.Add(EventManager::OnCashSpend, this, &RequirementCash::OnCashChanged);
 }
 void RequirementCash::SetLocalizedString() { localizedString.clear(); }
 void RequirementCash::SetSliderValue(engine::Slider&) {}
@@ -119,10 +112,7 @@ void RequirementCourtLevel::InitInternal() { OnCourtLevelUp(map, map->mapLevel.V
 void RequirementCourtLevel::AddListener() {
     RemoveListener();
     if (isRequirementMet) return; // met at the start: nothing left to watch
-    EventManager::OnCourtLevelUp.Subscribe(this, &RequirementCourtLevel::OnCourtLevelUp);
-}
-void RequirementCourtLevel::RemoveListener() {
-    EventManager::OnCourtLevelUp.Unsubscribe(this, &RequirementCourtLevel::OnCourtLevelUp);
+    listeners_.Add(EventManager::OnCourtLevelUp, this, &RequirementCourtLevel::OnCourtLevelUp);
 }
 void RequirementCourtLevel::SetLocalizedString() {
     localizedString = Text("REQUIRED_COURT_LEVEL", {StringParameter("level", std::to_string(requiredMapLevel))});
@@ -159,10 +149,7 @@ int RequirementCourtLevelForAllPreviousCourts::CourtsAtLevel() const {
 void RequirementCourtLevelForAllPreviousCourts::InitInternal() { OnCourtLevelUp(nullptr, 0); }
 void RequirementCourtLevelForAllPreviousCourts::AddListener() {
     RemoveListener();
-    EventManager::OnCourtLevelUp.Subscribe(this, &RequirementCourtLevelForAllPreviousCourts::OnCourtLevelUp);
-}
-void RequirementCourtLevelForAllPreviousCourts::RemoveListener() {
-    EventManager::OnCourtLevelUp.Unsubscribe(this, &RequirementCourtLevelForAllPreviousCourts::OnCourtLevelUp);
+    listeners_.Add(EventManager::OnCourtLevelUp, this, &RequirementCourtLevelForAllPreviousCourts::OnCourtLevelUp);
 }
 void RequirementCourtLevelForAllPreviousCourts::SetLocalizedString() {
     localizedString = Text("REQUIRED_COURT_LEVEL", {StringParameter("level", std::to_string(courtLevel))});
@@ -186,10 +173,7 @@ int RequirementCourtLevelForXPreviousCourts::CourtsAtLevel() const {
 void RequirementCourtLevelForXPreviousCourts::InitInternal() { OnCourtLevelUp(nullptr, 0); }
 void RequirementCourtLevelForXPreviousCourts::AddListener() {
     RemoveListener();
-    EventManager::OnCourtLevelUp.Subscribe(this, &RequirementCourtLevelForXPreviousCourts::OnCourtLevelUp);
-}
-void RequirementCourtLevelForXPreviousCourts::RemoveListener() {
-    EventManager::OnCourtLevelUp.Unsubscribe(this, &RequirementCourtLevelForXPreviousCourts::OnCourtLevelUp);
+    listeners_.Add(EventManager::OnCourtLevelUp, this, &RequirementCourtLevelForXPreviousCourts::OnCourtLevelUp);
 }
 void RequirementCourtLevelForXPreviousCourts::SetLocalizedString() {
     localizedString = Text("REQUIRED_COURT_LEVEL_FOR_X_COURTS", {StringParameter("minimumCourt", std::to_string(minimumCourt)),
@@ -224,9 +208,8 @@ void RequirementLevel::InitInternal() {
 void RequirementLevel::AddListener() {
     RemoveListener();
     if (isRequirementMet) return; // met at the start: nothing left to watch
-    EventManager::OnLevelIncreased.Subscribe(this, &RequirementLevel::OnLevelIncreased);
+    listeners_.Add(EventManager::OnLevelIncreased, this, &RequirementLevel::OnLevelIncreased);
 }
-void RequirementLevel::RemoveListener() { EventManager::OnLevelIncreased.Unsubscribe(this, &RequirementLevel::OnLevelIncreased); }
 void RequirementLevel::SetLocalizedString() {
     const FameLevel tier = LevelManager::ConvertLevelToFame(map->requiredLevelToUnlock);
     const std::string fameLevel = tier.LocalizedName() + " " + std::to_string(tier.subLevel);
@@ -263,9 +246,8 @@ int RequirementMission::ClaimedMissionCount() const {
 void RequirementMission::InitInternal() { CheckRequirement(); }
 void RequirementMission::AddListener() {
     RemoveListener();
-    EventManager::OnQuestFinished.Subscribe(this, &RequirementMission::OnQuestFinished);
+    listeners_.Add(EventManager::OnQuestFinished, this, &RequirementMission::OnQuestFinished);
 }
-void RequirementMission::RemoveListener() { EventManager::OnQuestFinished.Unsubscribe(this, &RequirementMission::OnQuestFinished); }
 void RequirementMission::SetLocalizedString() {
     localizedString = Text("CLAIM_X_MISSION", {StringParameter("count", std::to_string(requiredMissionCount))});
 }
@@ -288,10 +270,7 @@ int RequirementPlayerRarity::SeatedCount() const { return SeatedOfRarity(CourtAt
 void RequirementPlayerRarity::InitInternal() { OnCharacterAssignedToSlot(0, 0); }
 void RequirementPlayerRarity::AddListener() {
     RemoveListener();
-    EventManager::OnCharacterAssignedToSlot.Subscribe(this, &RequirementPlayerRarity::OnCharacterAssignedToSlot);
-}
-void RequirementPlayerRarity::RemoveListener() {
-    EventManager::OnCharacterAssignedToSlot.Unsubscribe(this, &RequirementPlayerRarity::OnCharacterAssignedToSlot);
+    listeners_.Add(EventManager::OnCharacterAssignedToSlot, this, &RequirementPlayerRarity::OnCharacterAssignedToSlot);
 }
 void RequirementPlayerRarity::SetLocalizedString() {
     // Translated like the all-courts kind, so the row never shows the raw member name.
@@ -320,11 +299,7 @@ int RequirementPlayerRarityForAllPreviousCourts::SeatedCount() const {
 void RequirementPlayerRarityForAllPreviousCourts::InitInternal() { OnCharacterAssignedToSlot(0, 0); }
 void RequirementPlayerRarityForAllPreviousCourts::AddListener() {
     RemoveListener();
-    EventManager::OnCharacterAssignedToSlot.Subscribe(this, &RequirementPlayerRarityForAllPreviousCourts::OnCharacterAssignedToSlot);
-}
-void RequirementPlayerRarityForAllPreviousCourts::RemoveListener() {
-    EventManager::OnCharacterAssignedToSlot.Unsubscribe(this,
-                                                        &RequirementPlayerRarityForAllPreviousCourts::OnCharacterAssignedToSlot);
+    listeners_.Add(EventManager::OnCharacterAssignedToSlot, this, &RequirementPlayerRarityForAllPreviousCourts::OnCharacterAssignedToSlot);
 }
 void RequirementPlayerRarityForAllPreviousCourts::SetLocalizedString() {
     localizedString = Text("REQUIRED_PLAYER_RARITY_AND_AMOUNT", {StringParameter("playerAmount", std::to_string(playerAmount)),
@@ -354,13 +329,9 @@ void RequirementPlayersStarLevel::InitInternal() { OnCardChanged(nullptr); }
 void RequirementPlayersStarLevel::AddListener() {
     RemoveListener();
     if (isRequirementMet) return; // met at the start: nothing left to watch
-    UIEventManager::OnPlayerStarUp.Subscribe(this, &RequirementPlayersStarLevel::OnCardChanged);
+    listeners_.Add(UIEventManager::OnPlayerStarUp, this, &RequirementPlayersStarLevel::OnCardChanged);
     // A card unlocked by loot reaches its first star without a star-up.
-    EventManager::OnIncreasePlayerCardAmountByLoot.Subscribe(this, &RequirementPlayersStarLevel::OnCardChanged);
-}
-void RequirementPlayersStarLevel::RemoveListener() {
-    UIEventManager::OnPlayerStarUp.Unsubscribe(this, &RequirementPlayersStarLevel::OnCardChanged);
-    EventManager::OnIncreasePlayerCardAmountByLoot.Unsubscribe(this, &RequirementPlayersStarLevel::OnCardChanged);
+    listeners_.Add(EventManager::OnIncreasePlayerCardAmountByLoot, this, &RequirementPlayersStarLevel::OnCardChanged);
 }
 void RequirementPlayersStarLevel::SetLocalizedString() {
     localizedString =
@@ -394,10 +365,7 @@ void RequirementSlotsUnlocked::InitInternal() { OnSlotUnlocked(nullptr); }
 void RequirementSlotsUnlocked::AddListener() {
     RemoveListener();
     if (isRequirementMet) return; // met at the start: nothing left to watch
-    EventManager::OnSlotUnlocked.Subscribe(this, &RequirementSlotsUnlocked::OnSlotUnlocked);
-}
-void RequirementSlotsUnlocked::RemoveListener() {
-    EventManager::OnSlotUnlocked.Unsubscribe(this, &RequirementSlotsUnlocked::OnSlotUnlocked);
+    listeners_.Add(EventManager::OnSlotUnlocked, this, &RequirementSlotsUnlocked::OnSlotUnlocked);
 }
 void RequirementSlotsUnlocked::SetLocalizedString() {
     localizedString = Text("UNLOCK_X_SLOTS_OF_PREVIOUS_MAP", {StringParameter("count", std::to_string(slotUnlockCountRequired))});

@@ -17,13 +17,10 @@ class Slot_SO;
 // Every slot of the previous court unlocked.
 class RequirementAllSlotsUnlockedForPreviousCourt : public RequirementBase_SO {
 public:
-    // Each kind stops listening when it goes away, so no raise reaches it afterwards.
-    ~RequirementAllSlotsUnlockedForPreviousCourt() override { RemoveListener(); }
     static constexpr int SlotCount = 5;
     int UnlockedSlotCount() const;
     void InitInternal() override;
     void AddListener() override;
-    void RemoveListener() override;
     void SetLocalizedString() override;
     void SetSliderValue(engine::Slider& slider) override;
     void RequirementMet() override;
@@ -35,11 +32,9 @@ private:
 // Total cash at least the court's unlock price; the one kind that can be lost again.
 class RequirementCash : public RequirementBase_SO {
 public:
-    ~RequirementCash() override { RemoveListener(); }
     double requiredCash = 0; // mapUnlockPrices[mapIndex], set at start
     void InitInternal() override;
     void AddListener() override;
-    void RemoveListener() override;
     void SetLocalizedString() override;
     void SetSliderValue(engine::Slider& slider) override;
 
@@ -51,11 +46,9 @@ private:
 // This court at a level.
 class RequirementCourtLevel : public RequirementBase_SO {
 public:
-    ~RequirementCourtLevel() override { RemoveListener(); }
     int requiredMapLevel = 1;
     void InitInternal() override;
     void AddListener() override;
-    void RemoveListener() override;
     void SetLocalizedString() override;
     void SetSliderValue(engine::Slider& slider) override;
     void RequirementMet() override;
@@ -68,12 +61,10 @@ private:
 // Every earlier court at a level.
 class RequirementCourtLevelForAllPreviousCourts : public RequirementBase_SO {
 public:
-    ~RequirementCourtLevelForAllPreviousCourts() override { RemoveListener(); }
     int courtLevel = 1;
     int CourtsAtLevel() const;
     void InitInternal() override;
     void AddListener() override;
-    void RemoveListener() override;
     void SetLocalizedString() override;
     void SetSliderValue(engine::Slider& slider) override;
     void Load(const engine::DataReader& data) override;
@@ -85,13 +76,11 @@ private:
 // A number of earlier courts at a level.
 class RequirementCourtLevelForXPreviousCourts : public RequirementBase_SO {
 public:
-    ~RequirementCourtLevelForXPreviousCourts() override { RemoveListener(); }
     int courtLevel = 1;
     int minimumCourt = 1;
     int CourtsAtLevel() const;
     void InitInternal() override;
     void AddListener() override;
-    void RemoveListener() override;
     void SetLocalizedString() override;
     void SetSliderValue(engine::Slider& slider) override;
     void Load(const engine::DataReader& data) override;
@@ -103,11 +92,9 @@ private:
 // The user level (not the fame milestone) at the court's unlock level.
 class RequirementLevel : public RequirementBase_SO {
 public:
-    ~RequirementLevel() override { RemoveListener(); }
     int requiredLevel = 1; // mapUnlockLevels[mapIndex], set at start
     void InitInternal() override;
     void AddListener() override;
-    void RemoveListener() override;
     void SetLocalizedString() override;
     void SetSliderValue(engine::Slider& slider) override;
     void RequirementMet() override;
@@ -132,13 +119,11 @@ public:
     // no missions to count.
     static void SetMissions(MissionList missions);
 
-    ~RequirementMission() override { RemoveListener(); }
     int requiredMissionCount = 1;
     // Per mission the steps passed less the rewards still to claim.
     int ClaimedMissionCount() const;
     void InitInternal() override;
     void AddListener() override;
-    void RemoveListener() override;
     void SetLocalizedString() override;
     void SetSliderValue(engine::Slider& slider) override;
     // Counts again: the screen calls it when it shows the requirement.
@@ -153,13 +138,11 @@ private:
 // Players of a rarity seated on the previous court.
 class RequirementPlayerRarity : public RequirementBase_SO {
 public:
-    ~RequirementPlayerRarity() override { RemoveListener(); }
     int playerAmount = 1;
     Rarity rarity = Rarity::COMMON;
     int SeatedCount() const;
     void InitInternal() override;
     void AddListener() override;
-    void RemoveListener() override;
     void SetLocalizedString() override;
     void SetSliderValue(engine::Slider& slider) override;
     void Load(const engine::DataReader& data) override;
@@ -171,13 +154,11 @@ private:
 // Players of a rarity seated on the earlier courts together.
 class RequirementPlayerRarityForAllPreviousCourts : public RequirementBase_SO {
 public:
-    ~RequirementPlayerRarityForAllPreviousCourts() override { RemoveListener(); }
     int playerAmount = 1;
     Rarity rarity = Rarity::COMMON;
     int SeatedCount() const;
     void InitInternal() override;
     void AddListener() override;
-    void RemoveListener() override;
     void SetLocalizedString() override;
     void SetSliderValue(engine::Slider& slider) override;
     void Load(const engine::DataReader& data) override;
@@ -189,14 +170,12 @@ private:
 // Player cards of the catalogue of a rarity with at least a number of stars.
 class RequirementPlayersStarLevel : public RequirementBase_SO {
 public:
-    ~RequirementPlayersStarLevel() override { RemoveListener(); }
     int requiredPlayerCount = 1;
     int requiredStarAmount = 1;
     Rarity rarity = Rarity::COMMON;
     int CardCount() const;
     void InitInternal() override;
     void AddListener() override;
-    void RemoveListener() override;
     void SetLocalizedString() override;
     void SetSliderValue(engine::Slider& slider) override;
     void RequirementMet() override;
@@ -209,12 +188,10 @@ private:
 // A number of unlocked slots on the previous court.
 class RequirementSlotsUnlocked : public RequirementBase_SO {
 public:
-    ~RequirementSlotsUnlocked() override { RemoveListener(); }
     int slotUnlockCountRequired = 5;
     int UnlockedSlotCount() const;
     void InitInternal() override;
     void AddListener() override;
-    void RemoveListener() override;
     void SetLocalizedString() override;
     void SetSliderValue(engine::Slider& slider) override;
     void RequirementMet() override;

@@ -11,30 +11,21 @@
 #include <algorithm>
 
 GameplayManager::GameplayManager() = default;
-GameplayManager::~GameplayManager() { Unsubscribe(); }
+GameplayManager::~GameplayManager() = default;
 
 void GameplayManager::Init(ReferenceManager& refs) {
     engine::CallTrace::Mark("GameplayManager::Init");
     referenceManager = &refs;
-    Unsubscribe();
-    EventManager::OnMapLoadCompleted.Subscribe(this, &GameplayManager::MapChanged);
-    EventManager::OnSwitchActiveSlot.Subscribe(this, &GameplayManager::SwitchActiveSlot);
-    EventManager::OnAssignCharacterToSlotCompleted.Subscribe(this, &GameplayManager::CharacterAssignCompleted);
-    EventManager::OnGetActiveSlot.Subscribe(this, &GameplayManager::GetActiveSlot);
-    UIEventManager::OnSwitchPreviousPlayer.Subscribe(this, &GameplayManager::SwitchPreviousPlayerHandler);
-    UIEventManager::OnSwitchNextPlayer.Subscribe(this, &GameplayManager::SwitchNextPlayerHandler);
+    subscriptions_.Clear();
+    subscriptions_.Add(EventManager::OnMapLoadCompleted, this, &GameplayManager::MapChanged);
+    subscriptions_.Add(EventManager::OnSwitchActiveSlot, this, &GameplayManager::SwitchActiveSlot);
+    subscriptions_.Add(EventManager::OnAssignCharacterToSlotCompleted, this, &GameplayManager::CharacterAssignCompleted);
+    subscriptions_.Add(EventManager::OnGetActiveSlot, this, &GameplayManager::GetActiveSlot);
+    subscriptions_.Add(UIEventManager::OnSwitchPreviousPlayer, this, &GameplayManager::SwitchPreviousPlayerHandler);
+    subscriptions_.Add(UIEventManager::OnSwitchNextPlayer, this, &GameplayManager::SwitchNextPlayerHandler);
 }
 
-void GameplayManager::Unsubscribe() {
-    EventManager::OnMapLoadCompleted.Unsubscribe(this, &GameplayManager::MapChanged);
-    EventManager::OnSwitchActiveSlot.Unsubscribe(this, &GameplayManager::SwitchActiveSlot);
-    EventManager::OnAssignCharacterToSlotCompleted.Unsubscribe(this, &GameplayManager::CharacterAssignCompleted);
-    EventManager::OnGetActiveSlot.Unsubscribe(this, &GameplayManager::GetActiveSlot);
-    UIEventManager::OnSwitchPreviousPlayer.Unsubscribe(this, &GameplayManager::SwitchPreviousPlayerHandler);
-    UIEventManager::OnSwitchNextPlayer.Unsubscribe(this, &GameplayManager::SwitchNextPlayerHandler);
-}
-
-void GameplayManager::OnDisable() { Unsubscribe(); }
+void GameplayManager::OnDisable() { subscriptions_.Clear(); }
 
 void GameplayManager::SwitchActiveSlot(int index) {
     slots = EventManager::GetAllSlotsOfTheActiveMap();

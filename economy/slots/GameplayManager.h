@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Subscriptions.h"
 
 #include <vector>
 
@@ -28,11 +29,11 @@ public:
     void SwitchPreviousPlayerHandler(Slot_SO* currentSlot);
 
 private:
-    void Unsubscribe();
     // The next seated slot from the current one in the given direction, wrapping; -1 when none.
     int FindOccupiedSlotIndex(const Slot_SO* currentSlot, int direction) const;
 
     ReferenceManager* referenceManager = nullptr;
     Slot_SO* activeSlot = nullptr;
     std::vector<Slot_SO*> slots;
+    engine::Subscriptions subscriptions_;
 };

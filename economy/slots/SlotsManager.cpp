@@ -16,7 +16,7 @@
 #include <string>
 
 SlotsManager::SlotsManager() = default;
-SlotsManager::~SlotsManager() { Unsubscribe(); }
+SlotsManager::~SlotsManager() = default;
 
 void SlotsManager::Init(ReferenceManager& refs) {
     engine::CallTrace::Mark("SlotsManager::Init");
@@ -28,25 +28,18 @@ void SlotsManager::Init(ReferenceManager& refs) {
             if (slot) slots.push_back(std::make_unique<Slot>(*slot));
     SetBuyableSlots();
     for (const auto& slot : slots) slot->Slot_SO().AssignedPlayer(nullptr); // keeps the saved seat id
-    Unsubscribe();
+    subscriptions_.Clear();
     Subscribe();
 }
 
 void SlotsManager::Subscribe() {
-    EventManager::OnRequestAssignCharacterToSlot.Subscribe(this, &SlotsManager::RequestAssignCharacterToSlot);
-    EventManager::OnAssignCharacterToSlot.Subscribe(this, &SlotsManager::AssignPlayerToSlot);
-    EventManager::OnRemovePlayerFromSlot.Subscribe(this, &SlotsManager::RemovePlayerFromSlot);
-    EventManager::OnUnlockSlot.Subscribe(this, &SlotsManager::UnlockSlot);
+    subscriptions_.Add(EventManager::OnRequestAssignCharacterToSlot, this, &SlotsManager::RequestAssignCharacterToSlot);
+    subscriptions_.Add(EventManager::OnAssignCharacterToSlot, this, &SlotsManager::AssignPlayerToSlot);
+    subscriptions_.Add(EventManager::OnRemovePlayerFromSlot, this, &SlotsManager::RemovePlayerFromSlot);
+    subscriptions_.Add(EventManager::OnUnlockSlot, this, &SlotsManager::UnlockSlot);
 }
 
-void SlotsManager::Unsubscribe() {
-    EventManager::OnRequestAssignCharacterToSlot.Unsubscribe(this, &SlotsManager::RequestAssignCharacterToSlot);
-    EventManager::OnAssignCharacterToSlot.Unsubscribe(this, &SlotsManager::AssignPlayerToSlot);
-    EventManager::OnRemovePlayerFromSlot.Unsubscribe(this, &SlotsManager::RemovePlayerFromSlot);
-    EventManager::OnUnlockSlot.Unsubscribe(this, &SlotsManager::UnlockSlot);
-}
-
-void SlotsManager::OnDisable() { Unsubscribe(); }
+void SlotsManager::OnDisable() { subscriptions_.Clear(); }
 
 void SlotsManager::AssignPlayersToSlotsAtStart() {
     for (const auto& slot : slots) {

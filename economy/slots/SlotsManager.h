@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Subscriptions.h"
 
 #include <functional>
 #include <memory>
@@ -41,10 +42,10 @@ public:
 
 private:
     void Subscribe();
-    void Unsubscribe();
     void RequestAssignCharacterToSlot(Slot_SO* slot, Card_Player_SO* player, std::function<void()> callback,
                                       bool changeSlotAfterAssign, bool saveAfterAssign);
 
     ReferenceManager* referenceManager = nullptr;
     std::vector<std::unique_ptr<Slot>> slots;
+    engine::Subscriptions subscriptions_;
 };

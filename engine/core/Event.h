@@ -50,34 +50,42 @@ public:
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
 
-    // Subscribes a member function of owner.
+    // Subscribes a member function of owner; returns the key that Unsubscribe(key) takes.
     template <typename Owner, typename Method>
         requires std::is_member_function_pointer_v<Method>
-    void Subscribe(Owner* owner, Method method) {
+    HandlerKey Subscribe(Owner* owner, Method method) {
         Function call = [owner, method](Args... args) -> R {
             return std::invoke(method, owner, std::forward<Args>(args)...);
         };
-        Add(Handler{KeyOf(owner, method), LifeOf(owner), std::move(call)});
+        const HandlerKey key = KeyOf(owner, method);
+        Add(Handler{key, LifeOf(owner), std::move(call)});
+        return key;
     }
 
     // Subscribes any callable on behalf of owner; unsubscribed by owner alone.
     template <typename Owner, typename Callable>
         requires(!std::is_member_function_pointer_v<Callable> && std::is_invocable_r_v<R, Callable&, Args...>)
-    void Subscribe(Owner* owner, Callable&& callable) {
-        Add(Handler{HandlerKey{owner, {}}, LifeOf(owner), Function(std::forward<Callable>(callable))});
+    HandlerKey Subscribe(Owner* owner, Callable&& callable) {
+        const HandlerKey key{owner, {}};
+        Add(Handler{key, LifeOf(owner), Function(std::forward<Callable>(callable))});
+        return key;
     }
 
     // Removes the last occurrence of owner's handler for method; nothing happens if there is none.
     template <typename Owner, typename Method>
         requires std::is_member_function_pointer_v<Method>
     void Unsubscribe(Owner* owner, Method method) {
-        const HandlerKey key = KeyOf(owner, method);
-        Remove([&](const Handler& h) { return h.key == key; });
+        Unsubscribe(KeyOf(owner, method));
     }
 
     // Removes the last handler that owner subscribed, whatever its operation.
     void Unsubscribe(const void* owner) {
         Remove([&](const Handler& h) { return h.key.target == owner; });
+    }
+
+    // Removes the last handler subscribed under key, as Subscribe returned it.
+    void Unsubscribe(const HandlerKey& key) {
+        Remove([&](const Handler& h) { return h.key == key; });
     }
 
     bool HasSubscribers() const { return slot_.load() != nullptr; }

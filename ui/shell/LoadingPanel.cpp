@@ -6,17 +6,15 @@
 #include "engine/ui/Text.h"
 
 void LoadingPanel::Init() {
-    UIEventManager::OnOpenLoadingPanel.Subscribe(this, &LoadingPanel::OpenLoadingPanel);
-    EventManager::OnGameManagerInitializationFinished.Subscribe(this, &LoadingPanel::CloseLoadingPanel);
-    EventManager::OnMapAssetLoaded.Subscribe(this, &LoadingPanel::OnMapLoadCompleted);
+    subscriptions_.Add(UIEventManager::OnOpenLoadingPanel, this, &LoadingPanel::OpenLoadingPanel);
+    subscriptions_.Add(EventManager::OnGameManagerInitializationFinished, this, &LoadingPanel::CloseLoadingPanel);
+    subscriptions_.Add(EventManager::OnMapAssetLoaded, this, &LoadingPanel::OnMapLoadCompleted);
     AddPanelToQueue(QueueType::Original, {});
     isLoadingPanelOpen = true;
 }
 
 void LoadingPanel::OnDisable() {
-    UIEventManager::OnOpenLoadingPanel.Unsubscribe(this, &LoadingPanel::OpenLoadingPanel);
-    EventManager::OnGameManagerInitializationFinished.Unsubscribe(this, &LoadingPanel::CloseLoadingPanel);
-    EventManager::OnMapAssetLoaded.Unsubscribe(this, &LoadingPanel::OnMapLoadCompleted);
+    subscriptions_.Clear();
 }
 
 void LoadingPanel::OpenLoadingPanel() {

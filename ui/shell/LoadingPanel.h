@@ -3,6 +3,7 @@
 #include "ui/shell/Queue_Object_Popup_Base.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Subscriptions.h"
 
 namespace engine {
 class Text;
@@ -33,4 +34,6 @@ public:
 private:
     void CloseLoadingPanel();
     void OnMapLoadCompleted();
+
+    engine::Subscriptions subscriptions_;
 };

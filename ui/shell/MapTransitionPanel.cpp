@@ -13,15 +13,14 @@ PanelAnimator* AnimatorOf(const engine::Handle<engine::Component>& handle) {
 } // namespace
 
 void MapTransitionPanel::Init() {
-    EventManager::OnChangeMap.Subscribe(this, &MapTransitionPanel::EventManager_OnChangeMap);
-    EventManager::OnCourtSceneFullyLoaded.Subscribe(this, &MapTransitionPanel::SceneManager_sceneLoaded);
+    subscriptions_.Add(EventManager::OnChangeMap, this, &MapTransitionPanel::EventManager_OnChangeMap);
+    subscriptions_.Add(EventManager::OnCourtSceneFullyLoaded, this, &MapTransitionPanel::SceneManager_sceneLoaded);
     if (PanelAnimator* fade = AnimatorOf(animator); fade && clipListener_ == 0)
         clipListener_ = fade->onClipEvent.AddListener([this](const std::string& event) { OnClipEvent(event); });
 }
 
 void MapTransitionPanel::OnDisable() {
-    EventManager::OnChangeMap.Unsubscribe(this, &MapTransitionPanel::EventManager_OnChangeMap);
-    EventManager::OnCourtSceneFullyLoaded.Unsubscribe(this, &MapTransitionPanel::SceneManager_sceneLoaded);
+    subscriptions_.Clear();
     if (PanelAnimator* fade = AnimatorOf(animator)) fade->onClipEvent.RemoveListener(clipListener_);
     clipListener_ = 0;
 }

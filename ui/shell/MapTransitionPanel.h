@@ -2,6 +2,7 @@
 
 #include "ui/shell/Panel_Base.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/ui/ControlEvent.h"
 
 #include <string>
@@ -31,4 +32,5 @@ private:
     engine::Routine FadeOutAtEndOfFrame();
 
     engine::ControlEvent<const std::string&>::ListenerId clipListener_ = 0;
+    engine::Subscriptions subscriptions_;
 };

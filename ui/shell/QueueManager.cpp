@@ -27,12 +27,12 @@ void LogWrongLane(QueueType type) {
 
 void QueueManager::Init(TutorialManager&) {
     engine::CallTrace::Mark("QueueManager::Init");
-    UIEventManager::OnAddToUiPanelQueue.Subscribe(this, &QueueManager::AddToPanelQueue);
-    UIEventManager::OnRemoveFromUiPanelQueue.Subscribe(this, &QueueManager::RemoveFromQueue);
-    UIEventManager::OnAddToUiPopupQueue.Subscribe(this, &QueueManager::AddToPopupQueue);
-    UIEventManager::OnRemoveFromUiPopupQueue.Subscribe(this, &QueueManager::RemoveFromQueue);
-    UIEventManager::OnClosePanelFromQueue.Subscribe(this, &QueueManager::UIEventManager_OnClosePanelFromQueue);
-    UIEventManager::OnGetIsQueueEmpty.Subscribe(this, &QueueManager::UIEventManager_OnGetIsQueueEmpty);
+    subscriptions_.Add(UIEventManager::OnAddToUiPanelQueue, this, &QueueManager::AddToPanelQueue);
+    subscriptions_.Add(UIEventManager::OnRemoveFromUiPanelQueue, this, &QueueManager::RemoveFromQueue);
+    subscriptions_.Add(UIEventManager::OnAddToUiPopupQueue, this, &QueueManager::AddToPopupQueue);
+    subscriptions_.Add(UIEventManager::OnRemoveFromUiPopupQueue, this, &QueueManager::RemoveFromQueue);
+    subscriptions_.Add(UIEventManager::OnClosePanelFromQueue, this, &QueueManager::UIEventManager_OnClosePanelFromQueue);
+    subscriptions_.Add(UIEventManager::OnGetIsQueueEmpty, this, &QueueManager::UIEventManager_OnGetIsQueueEmpty);
     mainQueue = {};
     subQueue = {};
     popupQueue = {};
@@ -40,12 +40,7 @@ void QueueManager::Init(TutorialManager&) {
 }
 
 void QueueManager::OnDestroy() {
-    UIEventManager::OnAddToUiPanelQueue.Unsubscribe(this, &QueueManager::AddToPanelQueue);
-    UIEventManager::OnRemoveFromUiPanelQueue.Unsubscribe(this, &QueueManager::RemoveFromQueue);
-    UIEventManager::OnAddToUiPopupQueue.Unsubscribe(this, &QueueManager::AddToPopupQueue);
-    UIEventManager::OnRemoveFromUiPopupQueue.Unsubscribe(this, &QueueManager::RemoveFromQueue);
-    UIEventManager::OnClosePanelFromQueue.Unsubscribe(this, &QueueManager::UIEventManager_OnClosePanelFromQueue);
-    UIEventManager::OnGetIsQueueEmpty.Unsubscribe(this, &QueueManager::UIEventManager_OnGetIsQueueEmpty);
+    subscriptions_.Clear();
 }
 
 void QueueManager::Tick(float) {

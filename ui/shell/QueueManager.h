@@ -4,6 +4,7 @@
 #include "ui/shell/PriorityQueue.h"
 #include "core/events/HubArguments.h"
 #include "engine/core/Component.h"
+#include "engine/core/Subscriptions.h"
 
 #include <any>
 #include <optional>
@@ -71,4 +72,5 @@ private:
     bool isMainPanelOpenedEventSent = false;
     bool isClearingSubQueue = false;
     std::optional<AndroidBackButtonController> androidBackButtonController;
+    engine::Subscriptions subscriptions_;
 };
