@@ -26,10 +26,8 @@ GameHost::GameHost(const PlatformServices& services, engine::Loop::RealtimeSourc
                    std::optional<engine::input::InputScript> script)
     : services_(services), content_(ShippedContent::AssetsRoot()), loop_(scene_, std::move(realtime)) {
     services_.audio = &audio_;
-    PlatformServices::Install(services_);
     UnbiasedClockAnchorStore::RestoreAndKeep(*services_.store, *services_.unbiasedClock);
     RegisterCourtComponents(components_, content_);
-    ObjectPools::Install(&pools_);
 
     // 1. Input: outside services answer at the start of a frame, never inside the call that asked;
     // the asset catalogue's answers (the constructor hooked them) come next; then the pointers,
@@ -71,7 +69,6 @@ GameHost::GameHost(const PlatformServices& services, engine::Loop::RealtimeSourc
 
 GameHost::~GameHost() {
     AudioPlayer_SO::Instance().Disconnect();
-    ObjectPools::Install(nullptr);
     soundPool_.reset();
 }
 

@@ -2,12 +2,13 @@
 
 #include "engine/platform/DateTime.h"
 
-class OfflineEarningsPanel;
+class OfflineEarningsOffer;
 
 // Measures the time away from the game and decides what a return brings.
 class GameRestartController {
 public:
-    explicit GameRestartController(OfflineEarningsPanel* offlineEarningsPanel);
+    // The offer is the UI's offline-earnings popup, or none.
+    explicit GameRestartController(OfflineEarningsOffer* offlineEarningsPanel);
     ~GameRestartController();
     GameRestartController(const GameRestartController&) = delete;
     GameRestartController& operator=(const GameRestartController&) = delete;
@@ -22,5 +23,5 @@ public:
 private:
     void EventManager_OnRefreshGamePauseTime() { GamePaused(); }
 
-    OfflineEarningsPanel* offlineEarningsPanel_;
+    OfflineEarningsOffer* offlineEarningsPanel_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/ActivePlayerSource.h"
 #include "core/data/GameEnums.h"
 #include "engine/core/Math.h"
 
@@ -23,7 +24,7 @@ class Slot_SO;
 // per second, rewards worth minutes of income, the time to the next user level, stat display
 // values, cards per star, booster timers and counts, courts, slots and players. It answers from
 // the live definitions and changes nothing, except the active player's stamina for the tutorials.
-class CalculatorHelper_SO {
+class CalculatorHelper_SO : public ActivePlayerSource {
 public:
     static constexpr const char* ResourceName = "Helpers/Calculator Helper";
     static CalculatorHelper_SO& Instance();
@@ -104,7 +105,7 @@ public:
     Map_SO* GetNextCourt() const;
     Slot_SO* LastUnlockedSlot() const;
     bool CheckIsUnassignedPlayerExist() const;
-    Card_Player_SO* GetActivePlayer() const;
+    Card_Player_SO* GetActivePlayer() const override;
     void SetActivePlayerStamina(float stamina) const;
     Card_Player_SO* GetPlayer(int id) const;
     const std::vector<Card_Player_SO*>& GetPlayerCards() const;
@@ -117,14 +118,9 @@ public:
     // "hh:mm:ss": the hours of the day part, minutes and seconds with two digits each (whole days are not shown).
     static std::string FormatTime(double seconds);
 
-    // An abbreviated number: a decimal mantissa (digits, optionally a point and more digits) and at
-    // most one known suffix, K (10^3), M (10^6), B (10^9) or A (10^12), with blanks allowed around
-    // the whole text: "15K" is 15000, "1.5K" 1500, "3M" 3 million, "2A" 2 x 10^12, "250" 250.
-    // Anything else ("", "-5", "1.5k", "2KM", "1X", "1,5K", "abc") gives none, so that the caller
-    // keeps its authored value. The decimal point is
-    // shifted in the text before it is read, so "0.1A" is exactly 100000000000.
+    // An abbreviated number such as "1.5K", or none: abbreviated_number::ToNumber (core/text).
     static std::optional<double> ToNumber(std::string_view text);
-    // The zeros of a suffix letter: "K" 3, "M" 6, "B" 9, "A" 12, "" 0; none for any other text.
+    // The zeros of a suffix letter: abbreviated_number::LetterToZeros.
     static std::optional<int> LetterToZeros(std::string_view letter);
 
     // How loud a ball contact sounds: the squared length of the contact's relative velocity x 0.007.
