@@ -32,10 +32,8 @@ GameHost::GameHost(const PlatformServices& services, engine::Loop::RealtimeSourc
         scriptUi_ = std::make_unique<engine::input::ScriptedUiDriver>(*script, scene_, uiEvents_, std::move(values));
     }
     services_.audio = &audio_;
-    PlatformServices::Install(services_);
     UnbiasedClockAnchorStore::RestoreAndKeep(*services_.store, *services_.unbiasedClock);
     RegisterCourtComponents(components_, content_);
-    ObjectPools::Install(&pools_);
 
     // 1. Input: outside services answer at the start of a frame, never inside the call that asked;
     // the asset catalogue's answers (the constructor hooked them) come next; then the pointers,
@@ -79,7 +77,6 @@ GameHost::GameHost(const PlatformServices& services, engine::Loop::RealtimeSourc
 
 GameHost::~GameHost() {
     AudioPlayer_SO::Instance().Disconnect();
-    ObjectPools::Install(nullptr);
     soundPool_.reset();
 }
 

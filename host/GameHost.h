@@ -69,6 +69,8 @@ private:
     engine::GameObject* PickAt(engine::Vector2 screenPosition);
 
     PlatformServices services_;
+    // Installed first and put back last, so that the game's objects find them until they have gone.
+    PlatformServices::Installation servicesInstalled_{&services_};
     engine::AudioEngine audio_;
     // The scene manager only keeps a reference to the scene at construction; it is declared first
     // so that it outlives the scene, whose objects unsubscribe from its notices as they go.
@@ -81,6 +83,7 @@ private:
     engine::AssetCatalogue catalogue_{loop_, sceneManager_, content_};
     engine::PoolManager poolManager_{loop_, scene_, sceneManager_.builder(), content_};
     PoolManagerPools pools_{poolManager_};
+    ObjectPools::Installation poolsInstalled_{&pools_};
     engine::input::InputFeed inputFeed_;
     std::unique_ptr<engine::input::ScriptedInputFeed> script_;
     engine::input::InputSystem input_{inputFeed_};

@@ -1,5 +1,6 @@
 #include "core/bootstrap/FirstSessionManager.h"
 
+#include "core/analytics/GameAnalytics.h"
 #include "core/bootstrap/PlatformServices.h"
 #include "core/data/AllBoosterCards_SO.h"
 #include "core/data/AllMaps_SO.h"
@@ -12,7 +13,6 @@
 #include "core/text/VDebug.h"
 #include "engine/core/CallTrace.h"
 #include "engine/store/PreferenceStore.h"
-#include "services/AnalyticsManager.h"
 
 #include <algorithm>
 
@@ -68,7 +68,7 @@ void FirstSessionManager::EventManager_OnMapLoadCompleted(bool isFirstTime) {
 void FirstSessionManager::DealWithFirstSessionLog() {
     if (!isFirstSceneLoaded || !isServicesInit || firstLaunchLogged) return;
     firstLaunchLogged = true;
-    AnalyticsManager::LogFirstLaunch();
+    GameAnalytics::Current().LogFirstLaunch();
 }
 
 engine::Routine FirstSessionManager::GrantAtEndOfFrame() {

@@ -76,6 +76,7 @@
 #include "store/StoreManager.h"
 #include "store/TimeLimitedPackManager.h"
 #include "ui/shell/AttentionNotificationManager.h"
+#include "ui/shell/OfflineEarningsPanel.h"
 #include "ui/shell/QueueManager.h"
 #include "ui/shell/SafeAreaChangeDetection.h"
 #include "ui/shell/ScrollingBackgroundSetter.h"

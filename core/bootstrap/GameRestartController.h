@@ -3,12 +3,13 @@
 #include "engine/core/Subscriptions.h"
 #include "engine/platform/DateTime.h"
 
-class OfflineEarningsPanel;
+class OfflineEarningsOffer;
 
 // Measures the time away from the game and decides what a return brings.
 class GameRestartController {
 public:
-    explicit GameRestartController(OfflineEarningsPanel* offlineEarningsPanel);
+    // The offer is the UI's offline-earnings popup, or none.
+    explicit GameRestartController(OfflineEarningsOffer* offlineEarningsPanel);
     GameRestartController(const GameRestartController&) = delete;
     GameRestartController& operator=(const GameRestartController&) = delete;
 
@@ -22,6 +23,6 @@ public:
 private:
     void EventManager_OnRefreshGamePauseTime() { GamePaused(); }
 
-    OfflineEarningsPanel* offlineEarningsPanel_;
+    OfflineEarningsOffer* offlineEarningsPanel_;
     engine::Subscriptions subscriptions_;
 };

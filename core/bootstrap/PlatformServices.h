@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include "engine/core/Seam.h"
 
 namespace engine {
 class AudioEngine;
@@ -11,18 +11,21 @@ class RemoteConfigService;
 class Settings;
 } // namespace engine
 
-// The platform services the game runs on, made by the application (or a test) before start-up.
-struct PlatformServices {
-    engine::PreferenceStore* store = nullptr;
-    engine::UnbiasedClock* unbiasedClock = nullptr;
-    engine::IReachability* reachability = nullptr;
-    engine::RemoteConfigService* remoteConfig = nullptr;
-    const engine::Settings* settings = nullptr; // addresses and keys; none means every setting is absent
-    engine::AudioEngine* audio = nullptr;       // the game host's own sound engine
+// The platform services the game runs on, made by the application (or a test) before start-up and
+// installed while the game runs on them. The game cannot run without them: Current() throws while
+// none are installed.
+struct PlatformServices : engine::Seam<PlatformServices> {
+    explicit PlatformServices(engine::PreferenceStore* store = nullptr, engine::UnbiasedClock* unbiasedClock = nullptr,
+                              engine::IReachability* reachability = nullptr,
+                              engine::RemoteConfigService* remoteConfig = nullptr,
+                              const engine::Settings* settings = nullptr, engine::AudioEngine* audio = nullptr)
+        : store(store), unbiasedClock(unbiasedClock), reachability(reachability), remoteConfig(remoteConfig),
+          settings(settings), audio(audio) {}
 
-    static PlatformServices& Current();
-    static void Install(const PlatformServices& services);
-    // The installed services, if any (tests put back what was there before them).
-    static std::optional<PlatformServices> Installed();
-    static void Uninstall();
+    engine::PreferenceStore* store;
+    engine::UnbiasedClock* unbiasedClock;
+    engine::IReachability* reachability;
+    engine::RemoteConfigService* remoteConfig;
+    const engine::Settings* settings; // addresses and keys; none means every setting is absent
+    engine::AudioEngine* audio;       // the game host's own sound engine
 };

@@ -1,10 +1,10 @@
 #include "core/data/Card_Booster_SO.h"
 
+#include "core/data/ActivePlayerSource.h"
 #include "core/data/GameContstansHolder_SO.h"
 #include "core/data/GlobalVariablesHolder_SO.h"
 #include "core/events/EventManager.h"
 #include "core/text/VDebug.h"
-#include "economy/queries/CalculatorHelper_SO.h"
 #include "core/text/StringParameter.h"
 #include "engine/assets/DataReader.h"
 #include "core/data/BoosterTimer.h"
@@ -94,7 +94,7 @@ void Card_Booster_SO::UseBooster() {
     case BoosterCategory::Global: EventManager::UseGlobalBooster(this); break;
     case BoosterCategory::Map: EventManager::UseMapBooster(this, EventManager::GetActiveMap()); break;
     case BoosterCategory::Player:
-        if (Card_Player_SO* player = CalculatorHelper_SO::Instance().GetActivePlayer())
+        if (Card_Player_SO* player = ActivePlayerSource::Current().GetActivePlayer())
             EventManager::UsePlayerBooster(this, player);
         else
             VDebug::LogError("You can not use player booster when active player is null");

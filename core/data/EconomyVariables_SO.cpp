@@ -2,7 +2,7 @@
 
 #include "core/data/GlobalVariablesHolder_SO.h"
 #include "core/data/RemoteConfigValuesHolder_SO.h"
-#include "economy/queries/CalculatorHelper_SO.h"
+#include "core/text/AbbreviatedNumber.h"
 #include "engine/assets/DataReader.h"
 #include "engine/core/CallTrace.h"
 #include "engine/core/Log.h"
@@ -146,7 +146,7 @@ int EconomyVariables_SO::ApplyRemoteList(std::string_view remoteKey, const std::
         const nlohmann::json& entry = *entries[i];
         std::optional<double> value;
         if (entry.is_string())
-            value = CalculatorHelper_SO::ToNumber(entry.get<std::string>());
+            value = abbreviated_number::Parse(entry.get<std::string>());
         else if (entry.is_number() && std::isfinite(entry.get<double>()) && entry.get<double>() >= 0)
             value = entry.get<double>();
         if (!value) {

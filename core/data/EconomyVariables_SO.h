@@ -67,9 +67,9 @@ public:
 
     // Keeps the registry and applies the three remote lists from the global holder's remote
     // values: each remote entry overwrites the authored entry at its position through
-    // CalculatorHelper_SO::ToNumber. Entries past the authored list are
-    // ignored with a log line; an empty or invalid JSON text keeps the authored list; an entry that
-    // does not parse keeps its authored value (logged).
+    // abbreviated_number::Parse. Entries past the authored list are ignored with a log line; an
+    // empty or invalid JSON text keeps the authored list; an entry that does not parse keeps its
+    // authored value (logged).
     void InitWhenRemoteConfigIsDone(ReferenceManager& referenceManager);
     // The same with the remote values given (tests).
     void ApplyRemoteLists(const RemoteConfigValuesHolder_SO& remoteValues);

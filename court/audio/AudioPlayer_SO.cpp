@@ -69,14 +69,12 @@ void AudioPlayer_SO::Connect(engine::AudioEngine& engine, engine::SoundPool& poo
     routes_ = ResolveRoutes(soundOutputMixerGroups, mixer);
     pool_ = &pool;
     engine_ = &engine;
-    BallSounds::Install(&ballSounds_);
-    FigureSounds::Install(&figureSounds_);
+    installed_.emplace(*this);
 }
 
 void AudioPlayer_SO::Disconnect() {
     // Another output may have been installed since (a test's recorder); that one stays.
-    if (&BallSounds::Current() == &ballSounds_) BallSounds::Install(nullptr);
-    if (&FigureSounds::Current() == &figureSounds_) FigureSounds::Install(nullptr);
+    installed_.reset();
     StopMusicWork();
     courtAmbianceSoundController = {};
     pool_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "core/data/DataAsset.h"
 #include "court/audio/AudioPlayerBallSounds.h"
+#include "court/audio/AudioPlayerCourtUpgradeSound.h"
 #include "court/audio/AudioPlayerFigureSounds.h"
 #include "court/audio/FxSoundType.h"
 #include "engine/audio/AudioMixer.h"
@@ -14,6 +15,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -54,7 +56,7 @@ public:
 
     // The game's sound engine and the pool its sounds play through (both owned by the game host).
     // The mixer is laid out from the authored description when the engine has none yet. While
-    // connected, the balls and the figures play their sounds through this player.
+    // connected, the balls, the figures and the court upgrades play their sounds through this player.
     void Connect(engine::AudioEngine& engine, engine::SoundPool& pool);
     void Disconnect();
     // The connected mixer, or none.
@@ -109,4 +111,15 @@ private:
     std::weak_ptr<engine::tween::Tween> musicTween_;
     AudioPlayerBallSounds ballSounds_{*this};
     AudioPlayerFigureSounds figureSounds_{*this};
+    AudioPlayerCourtUpgradeSound courtUpgradeSound_{*this};
+    // The three outputs above, installed while connected.
+    struct Installed {
+        explicit Installed(AudioPlayer_SO& player)
+            : ballSounds(&player.ballSounds_), figureSounds(&player.figureSounds_),
+              courtUpgradeSound(&player.courtUpgradeSound_) {}
+        BallSounds::Installation ballSounds;
+        FigureSounds::Installation figureSounds;
+        CourtUpgradeSound::Installation courtUpgradeSound;
+    };
+    std::optional<Installed> installed_;
 };

@@ -271,5 +271,5 @@ engine::Routine Ball::DespawnLater() {
 }
 
 void Ball::ReturnToPool() {
-    if (ObjectPools* pools = ObjectPools::Current()) pools->Despawn(gameObject());
+    if (ObjectPools* pools = ObjectPools::Installed()) pools->Despawn(gameObject());
 }

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/core/Seam.h"
 
 #include <cstdint>
 
+class SilentBallSounds;
+
 // The critical-shot sounds of the balls. Each is `AudioPlayer_SO::PlaySound(sound, Ball group,
 // position, without lowering the music)` of the court's sound player, which installs itself here
-// when it starts; until one is installed the balls are silent.
-class BallSounds {
+// while it is connected to the game's sound; until one is installed the balls are silent.
+class BallSounds : public engine::Seam<BallSounds, SilentBallSounds> {
 public:
     // Sound and mixer-route values of the sound player's vocabulary.
     enum class Sound : std::uint8_t {
@@ -24,9 +27,10 @@ public:
     virtual SoundId PlayBallSound(Sound sound, engine::Vector3 position) = 0;
     // Moves a playing sound with its ball; nothing happens once it has finished.
     virtual void MoveSound(SoundId sound, engine::Vector3 position) = 0;
+};
 
-    // The installed sound output, or one that plays nothing.
-    static BallSounds& Current();
-    // Installs an output (not owned; it must outlive its installation); none puts the silent one back.
-    static void Install(BallSounds* sounds);
+class SilentBallSounds final : public BallSounds {
+public:
+    SoundId PlayBallSound(Sound, engine::Vector3) override { return 0; }
+    void MoveSound(SoundId, engine::Vector3) override {}
 };

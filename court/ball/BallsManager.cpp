@@ -20,7 +20,7 @@ void BallsManager::Init() {
     if (engine::GameObject* hoopObject = hoopManagerObject.Get(); hoopObject && !hoopManager)
         hoopManager = engine::Handle<HoopManager>(hoopObject->GetComponent<HoopManager>());
     // The pools belong to the game scene, so pooled balls outlive court switches.
-    if (ObjectPools* pools = ObjectPools::Current()) {
+    if (ObjectPools* pools = ObjectPools::Installed()) {
         for (engine::GameObject* prefab : {ballTemplate, ball_fadedTemplate})
             if (prefab) pools->CreatePool(*prefab);
     } else {
@@ -55,7 +55,7 @@ void BallsManager::Tick(float deltaTime) {
 
 Ball* BallsManager::Spawn(engine::GameObject* prefab, engine::Vector3 position) {
     if (!canSpawnBall) return nullptr;
-    ObjectPools* pools = ObjectPools::Current();
+    ObjectPools* pools = ObjectPools::Installed();
     if (!prefab || !pools || !hoopManager) return nullptr;
     engine::GameObject* instance = pools->Spawn(*prefab, position, engine::Quaternion::Identity());
     if (!instance) return nullptr;

@@ -48,12 +48,10 @@ std::string Describe(const Player& player) {
 } // namespace
 
 CourtPlayerPresence::CourtPlayerPresence(ReferenceManager& referenceManager) : referenceManager_(referenceManager) {
-    if (!IsInstalled()) Install(this);
+    if (!IsInstalled()) installed_.emplace(this);
 }
 
-CourtPlayerPresence::~CourtPlayerPresence() {
-    if (&Current() == this) Install(nullptr);
-}
+CourtPlayerPresence::~CourtPlayerPresence() = default;
 
 std::unique_ptr<ITickable> CourtPlayerPresence::CreateInactiveIncome(ReferenceManager& referenceManager,
                                                                      Card_Player_SO& card) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace engine {
 class AssetCatalogue;
@@ -45,4 +46,5 @@ private:
     // One per player ever given a figure, kept so that the tick a player holds stays valid.
     std::map<const Player*, std::unique_ptr<Seat>> seats_;
     std::uint64_t spawns_ = 0;
+    std::optional<Installation> installed_; // none when another presence came first
 };

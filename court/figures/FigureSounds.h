@@ -1,13 +1,16 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/core/Seam.h"
 
 #include <cstdint>
 
+class SilentFigureSounds;
+
 // The sounds of the figures on court: the player's footsteps, breath, hand and tired sounds and
-// the ball bouncing in the animated hand. The court's sound player installs itself here when it
-// starts; until one is installed the figures are silent.
-class FigureSounds {
+// the ball bouncing in the animated hand. The court's sound player installs itself here while it
+// is connected to the game's sound; until one is installed the figures are silent.
+class FigureSounds : public engine::Seam<FigureSounds, SilentFigureSounds> {
 public:
     // Sound and mixer-route values of the sound player's vocabulary.
     enum class Sound : std::uint8_t {
@@ -23,9 +26,10 @@ public:
     virtual void PlayPlayerSound(Sound sound, engine::Vector3 position) = 0;
     // The animation's ball touched the ground (the court's ground sound answers it).
     virtual void BallHitGroundFromAnimation(engine::Vector3 position) = 0;
+};
 
-    // The installed sound output, or one that plays nothing.
-    static FigureSounds& Current();
-    // Installs an output (not owned; it must outlive its installation); none puts the silent one back.
-    static void Install(FigureSounds* sounds);
+class SilentFigureSounds final : public FigureSounds {
+public:
+    void PlayPlayerSound(Sound, engine::Vector3) override {}
+    void BallHitGroundFromAnimation(engine::Vector3) override {}
 };

@@ -4,7 +4,8 @@
 
 class ReferenceManager;
 
-// The dunk mini-game meter.
+// The dunk mini-game meter. A stand-in until the dunk is built: its start-up step only marks
+// itself on the call trace.
 class DunkManager : public engine::Component {
 public:
     void Init(ReferenceManager& referenceManager);

@@ -13,5 +13,5 @@ void MoneyText::DestroyThis() { StartRoutine(ReturnToPool()); }
 
 engine::Routine MoneyText::ReturnToPool() {
     co_await engine::Seconds{LifetimeSeconds};
-    if (ObjectPools* pools = ObjectPools::Current()) pools->Despawn(gameObject());
+    if (ObjectPools* pools = ObjectPools::Installed()) pools->Despawn(gameObject());
 }

@@ -14,7 +14,7 @@ void MoneyTextManager::Init() {
     subscriptions_.Add(EventManager::OnSendMapMoneyTextSpawnPositionOnSceneLoaded, this,
                        &MoneyTextManager::GetMapMoneyTextSpawnPositionOnSceneLoaded);
     subscriptions_.Add(EventManager::OnBackboardEnabled, this, &MoneyTextManager::EventManager_OnBackboardEnabled);
-    ObjectPools* pools = ObjectPools::Current();
+    ObjectPools* pools = ObjectPools::Installed();
     if (!pools) {
         engine::Log::Warning("MoneyTextManager: no object pools, baskets show no money text");
         return;
@@ -42,7 +42,7 @@ engine::Quaternion MoneyTextManager::FacingAwayFromCamera(engine::Vector3 positi
 void MoneyTextManager::OnBasket(double amount, bool isCritical) {
     // The point is gone with its court scene until the next court hands over its own.
     const engine::GameObject* point = spawnPosition.Get();
-    ObjectPools* pools = ObjectPools::Current();
+    ObjectPools* pools = ObjectPools::Installed();
     if (!point || !pools) return;
     const engine::Vector3 position = point->WorldPosition();
 
@@ -59,12 +59,12 @@ void MoneyTextManager::OnBasket(double amount, bool isCritical) {
 
 void MoneyTextManager::SpawnEffect(engine::GameObject* prefab, engine::Vector3 position) {
     if (!prefab) return;
-    engine::GameObject* effect = ObjectPools::Current()->Spawn(*prefab, position, engine::Quaternion::Identity());
+    engine::GameObject* effect = ObjectPools::Installed()->Spawn(*prefab, position, engine::Quaternion::Identity());
     if (effect) StartRoutine(ReturnToPoolLater(effect));
 }
 
 engine::Routine MoneyTextManager::ReturnToPoolLater(engine::Handle<engine::GameObject> instance) {
     co_await engine::Seconds{EffectLifetimeSeconds};
-    ObjectPools* pools = ObjectPools::Current();
+    ObjectPools* pools = ObjectPools::Installed();
     if (engine::GameObject* live = instance.Get(); live && pools) pools->Despawn(*live);
 }

@@ -1,9 +1,0 @@
-#include "court/scene/ObjectPools.h"
-
-namespace {
-ObjectPools* installed = nullptr;
-}
-
-ObjectPools* ObjectPools::Current() { return installed; }
-
-void ObjectPools::Install(ObjectPools* pools) { installed = pools; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/core/Seam.h"
 
 namespace engine {
 class GameObject;
@@ -9,9 +10,9 @@ class GameObject;
 // The object pools of the game scene as the court's effects and balls use them: one pool per
 // template, kept in the game scene so that pooled objects outlive court scenes, with no spawn notice
 // beyond this: a spawned instance is active and a returned one inactive, so its components see their
-// enable and disable. The engine's pool service installs itself here when the game starts; until one
-// is installed nothing can be spawned.
-class ObjectPools {
+// enable and disable. The game host installs the engine's pool service here while it runs; until one
+// is installed, Installed() is none and nothing can be spawned.
+class ObjectPools : public engine::Seam<ObjectPools> {
 public:
     virtual ~ObjectPools() = default;
     // Makes sure a pool serves the template.
@@ -20,9 +21,4 @@ public:
     virtual engine::GameObject* Spawn(engine::GameObject& prefab, engine::Vector3 position, engine::Quaternion rotation) = 0;
     // Returns an instance to its pool at once.
     virtual void Despawn(engine::GameObject& instance) = 0;
-
-    // The installed pools, or none.
-    static ObjectPools* Current();
-    // Installs pools (not owned; they must outlive their installation); none uninstalls.
-    static void Install(ObjectPools* pools);
 };

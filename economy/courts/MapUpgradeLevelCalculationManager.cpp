@@ -1,10 +1,11 @@
 #include "economy/courts/MapUpgradeLevelCalculationManager.h"
 
+#include "core/analytics/GameAnalytics.h"
 #include "core/data/AllMaps_SO.h"
 #include "core/data/GameContstansHolder_SO.h"
 #include "core/events/EventManager.h"
-#include "economy/courts/CourtUpgradeEffects.h"
 #include "economy/courts/CourtUpgradeMath.h"
+#include "economy/courts/CourtUpgradeSound.h"
 #include "engine/core/CallTrace.h"
 #include "engine/core/Log.h"
 
@@ -58,9 +59,9 @@ void MapUpgradeLevelCalculationManager::IncreaseStatLevel(Map_SO* court, MapUpgr
     } else if (subLevel.Value() > courts::SubLevelsOf(_courtMaxLevelSubLevels, level.Value())) {
         level.ApplyChange(1);
         subLevel.SetValue(1);
-        auto& effects = CourtUpgradeEffects::Current();
-        effects.LogCourtStatUpgrade(std::to_string(court->id), std::string(courts::CourtPartName(kind)), level.Value());
-        effects.PlaySound(CourtUpgradeEffects::StingerLong, CourtUpgradeEffects::StingersGroup, true);
+        GameAnalytics::Current().LogCourtStatUpgrade(std::to_string(court->id), std::string(courts::CourtPartName(kind)),
+                                                     level.Value());
+        CourtUpgradeSound::Current().PlaySound(CourtUpgradeSound::StingerLong, CourtUpgradeSound::StingersGroup, true);
     }
     SetMaxSubLevel(*court, kind, level.Value());
     if (level.Value() > oldLevel) EventManager::MapUpgradeLevelUp(court, kind);

@@ -23,10 +23,10 @@ public:
     void OnDisable() override;
 
     // One sub-level more for the part. Below the highest level a full level rolls over to the
-    // next level at sub-level 1, with the analytics event and the stinger (CourtUpgradeEffects);
-    // at the highest level only the sub-level grows. Then the maximum sub-level cell follows the
-    // level, EventManager::MapUpgradeLevelUp is raised when the level rose, and the court level
-    // is recomputed. A kind outside the three parts or no court does nothing.
+    // next level at sub-level 1, with the analytics event (GameAnalytics) and the stinger
+    // (CourtUpgradeSound); at the highest level only the sub-level grows. Then the maximum
+    // sub-level cell follows the level, EventManager::MapUpgradeLevelUp is raised when the level
+    // rose, and the court level is recomputed. A kind outside the three parts or no court does nothing.
     void IncreaseStatLevel(Map_SO* court, MapUpgradeType kind);
     // mapLevel = (floor + spectator + hoop level) / 3, or 1 when that is 0; raises
     // EventManager::CourtLevelUp(court, level) when it rose.

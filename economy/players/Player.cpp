@@ -1,5 +1,6 @@
 #include "economy/players/Player.h"
 
+#include "core/analytics/GameAnalytics.h"
 #include "core/data/AllSlots_SO.h"
 #include "core/data/Card_Player_SO.h"
 #include "core/data/GameContstansHolder_SO.h"
@@ -9,7 +10,6 @@
 #include "core/events/EventManager.h"
 #include "core/events/UIEventManager.h"
 #include "economy/players/PlayerCourtPresence.h"
-#include "economy/players/PlayerUpgradeEffects.h"
 #include "core/text/VDebug.h"
 
 namespace {
@@ -125,7 +125,7 @@ void Player::IncreaseCardAmount() {
     if (card.IsStarUpReady() && !wasStarUpReady) {
         VDebug::LogError("STAR UP READY!!! DO SOMETHING");
         EventManager::PlayerStarUpReady(player);
-        PlayerUpgradeEffects::Current().LogPlayerStarUpReady(card.Id(), card.StarLevel().Value() + 1);
+        GameAnalytics::Current().LogPlayerStarUpReady(card.Id(), card.StarLevel().Value() + 1);
         RaiseInventoryBadge();
     }
 }

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "economy/players/ITickable.h"
+#include "engine/core/Seam.h"
+
 #include <memory>
 
 namespace engine {
 class GameObject;
 }
 class Card_Player_SO;
-class ITickable;
+class NoCourtPresence;
 class Player;
 class ReferenceManager;
 
@@ -14,7 +17,7 @@ class ReferenceManager;
 // figures: the off-screen income driver of a card, and the figure created at a slot point of the
 // shown court. Installed when court play starts; until then no driver is created and no figure is
 // placed, so a seated player earns nothing by itself.
-class PlayerCourtPresence {
+class PlayerCourtPresence : public engine::Seam<PlayerCourtPresence, NoCourtPresence> {
 public:
     virtual ~PlayerCourtPresence() = default;
     // The off-screen income driver of the card (instant baskets at the card's rhythm).
@@ -24,11 +27,11 @@ public:
     virtual void SpawnFigure(Player& player, engine::GameObject& slotPoint) = 0;
     // The figure of the player is no longer wanted (unseated, or its court stopped being shown).
     virtual void ReleaseFigure(Player& player) = 0;
+};
 
-    // The installed presence, or the one that creates nothing.
-    static PlayerCourtPresence& Current();
-    // Installs a presence (not owned; it must outlive its installation); none puts the empty one back.
-    static void Install(PlayerCourtPresence* presence);
-    // Whether a presence other than the empty one is installed.
-    static bool IsInstalled();
+class NoCourtPresence final : public PlayerCourtPresence {
+public:
+    std::unique_ptr<ITickable> CreateInactiveIncome(ReferenceManager&, Card_Player_SO&) override { return nullptr; }
+    void SpawnFigure(Player&, engine::GameObject&) override {}
+    void ReleaseFigure(Player&) override {}
 };

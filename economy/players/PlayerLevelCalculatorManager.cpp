@@ -1,10 +1,10 @@
 #include "economy/players/PlayerLevelCalculatorManager.h"
 
+#include "core/analytics/GameAnalytics.h"
 #include "core/data/Card_Player_SO.h"
 #include "core/data/GameContstansHolder_SO.h"
 #include "core/events/EventManager.h"
 #include "core/save/SaveManager.h"
-#include "economy/players/PlayerUpgradeEffects.h"
 #include "economy/stats/StatActualLevel.h"
 #include "engine/core/CallTrace.h"
 #include "engine/core/Log.h"
@@ -63,8 +63,8 @@ void PlayerLevelCalculatorManager::IncreaseStatLevel(Card_Player_SO* player, Sta
                             .at(static_cast<std::size_t>(rarity));
         if (level.Value() + 1 <= cap) {
             level.ApplyChange(1);
-            PlayerUpgradeEffects::Current().LogPlayerStatUpgrade(std::string(datatables::kStatTypeNames.at(static_cast<std::size_t>(stat))),
-                                                                 level.Value());
+            GameAnalytics::Current().LogPlayerStatUpgrade(std::string(datatables::kStatTypeNames.at(static_cast<std::size_t>(stat))),
+                                                          level.Value());
             subLevel.SetValue(1);
             player->SetMaxStatSubLevelValues();
         }

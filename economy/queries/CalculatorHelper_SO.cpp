@@ -16,6 +16,7 @@
 #include "core/data/Slot_SO.h"
 #include "core/events/EventManager.h"
 #include "core/save/GlobalGameData.h"
+#include "core/text/AbbreviatedNumber.h"
 #include "core/text/VDebug.h"
 #include "economy/players/PlayersManager.h"
 #include "economy/requirements/RequirementsManager.h"
@@ -76,6 +77,8 @@ CalculatorHelper_SO& CalculatorHelper_SO::Instance() {
             loaded.Load(engine::DataReader(*document, ResourceName));
         return loaded;
     }();
+    // From now on a booster card used on a player asks this helper for the active player.
+    static ActivePlayerSource::Installation installed(&instance);
     return instance;
 }
 

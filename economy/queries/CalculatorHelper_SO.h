@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/ActivePlayerSource.h"
 #include "core/data/GameEnums.h"
 #include "core/text/AbbreviatedNumber.h"
 #include "engine/core/Math.h"
@@ -24,7 +25,7 @@ class Slot_SO;
 // per second, rewards worth minutes of income, the time to the next user level, stat display
 // values, cards per star, booster timers and counts, courts, slots and players. It answers from
 // the live definitions and changes nothing, except the active player's stamina for the tutorials.
-class CalculatorHelper_SO {
+class CalculatorHelper_SO : public ActivePlayerSource {
 public:
     static constexpr const char* ResourceName = "Helpers/Calculator Helper";
     static CalculatorHelper_SO& Instance();
@@ -105,7 +106,7 @@ public:
     Map_SO* GetNextCourt() const;
     Slot_SO* LastUnlockedSlot() const;
     bool CheckIsUnassignedPlayerExist() const;
-    Card_Player_SO* GetActivePlayer() const;
+    Card_Player_SO* GetActivePlayer() const override;
     void SetActivePlayerStamina(float stamina) const;
     Card_Player_SO* GetPlayer(int id) const;
     const std::vector<Card_Player_SO*>& GetPlayerCards() const;

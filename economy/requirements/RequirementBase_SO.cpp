@@ -1,11 +1,11 @@
 #include "economy/requirements/RequirementBase_SO.h"
 
+#include "core/analytics/GameAnalytics.h"
 #include "core/data/AllMaps_SO.h"
 #include "core/data/Map_SO.h"
 #include "core/text/VDebug.h"
 #include "engine/assets/DataReader.h"
 #include "engine/ui/Slider.h"
-#include "services/AnalyticsManager.h"
 
 #include <string>
 
@@ -28,7 +28,7 @@ void RequirementBase_SO::Init(ReferenceManager& references, int index) {
 void RequirementBase_SO::RequirementMet() {
     if (isRequirementMet) return;
     isRequirementMet = true;
-    AnalyticsManager::LogMapRequirementMet(mapIndex + 1, name);
+    GameAnalytics::Current().LogMapRequirementMet(mapIndex + 1, name);
     // At start-up no row has bound itself yet.
     if (listener) listener(true);
 }

@@ -229,15 +229,9 @@ void RequirementLevel::OnLevelIncreased(Fame_SO* fame) {
 
 // --- missions claimed ---
 
-RequirementMission::MissionList& RequirementMission::Missions() {
-    static MissionList missions;
-    return missions;
-}
-void RequirementMission::SetMissions(MissionList missions) { Missions() = std::move(missions); }
 int RequirementMission::ClaimedMissionCount() const {
-    if (!Missions()) return 0;
     int count = 0;
-    for (const MissionProgress& mission : Missions()()) {
+    for (const MissionProgress& mission : MissionCatalogue::Current().Missions()) {
         const int unclaimed = mission.unClaimedRewardCount < 1 ? 0 : mission.unClaimedRewardCount;
         count += mission.currentStepCount - 1 - unclaimed;
     }

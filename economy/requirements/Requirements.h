@@ -1,10 +1,8 @@
 #pragma once
 
 #include "core/data/GameEnums.h"
+#include "economy/requirements/MissionCatalogue.h"
 #include "economy/requirements/RequirementBase_SO.h"
-
-#include <functional>
-#include <vector>
 
 class Card_Player_SO;
 class Fame_SO;
@@ -103,22 +101,10 @@ private:
     void OnLevelIncreased(Fame_SO* fame);
 };
 
-// What the mission requirement reads of one mission.
-struct MissionProgress {
-    int currentStepCount = 1;     // the step the mission stands at, from 1
-    int unClaimedRewardCount = 0; // rewards earned and not yet claimed
-};
-
-// A number of mission steps passed and claimed, over every mission of the quest catalogue. It keeps
-// listening once met.
+// A number of mission steps passed and claimed, over every mission of the quest catalogue
+// (MissionCatalogue). It keeps listening once met.
 class RequirementMission : public RequirementBase_SO {
 public:
-    // Every mission of the quest catalogue, read afresh at each count.
-    using MissionList = std::function<std::vector<MissionProgress>()>;
-    // The quest catalogue registers its missions once it has them; with none registered there are
-    // no missions to count.
-    static void SetMissions(MissionList missions);
-
     int requiredMissionCount = 1;
     // Per mission the steps passed less the rewards still to claim.
     int ClaimedMissionCount() const;
@@ -132,7 +118,6 @@ public:
 
 private:
     void OnQuestFinished(Quest* quest);
-    static MissionList& Missions();
 };
 
 // Players of a rarity seated on the previous court.

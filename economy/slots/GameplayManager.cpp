@@ -1,11 +1,11 @@
 #include "economy/slots/GameplayManager.h"
 
+#include "core/analytics/GameAnalytics.h"
 #include "core/data/Slot_SO.h"
 #include "core/events/EventManager.h"
 #include "core/events/UIEventManager.h"
 #include "core/text/VDebug.h"
 #include "economy/queries/CalculatorHelper_SO.h"
-#include "economy/players/PlayerUpgradeEffects.h"
 #include "engine/core/CallTrace.h"
 
 #include <algorithm>
@@ -36,7 +36,7 @@ void GameplayManager::SwitchActiveSlot(int index) {
     activeSlot = slots[static_cast<std::size_t>(index)];
     EventManager::ActiveSlotSwitched(activeSlot);
     const auto seated = std::count_if(slots.begin(), slots.end(), [](const Slot_SO* s) { return s && s->AssignedPlayer(); });
-    PlayerUpgradeEffects::Current().LogPlayersInCourt(static_cast<int>(seated));
+    GameAnalytics::Current().LogPlayersInCourt(static_cast<int>(seated));
 }
 
 void GameplayManager::MapChanged(bool) {

@@ -1,21 +1,16 @@
 #include "engine/core/RoutineScheduler.h"
 
 #include <algorithm>
-#include <stdexcept>
+#include <exception>
 #include <utility>
 
 namespace engine {
-
-namespace {
-RoutineScheduler* current = nullptr;
-}
 
 void RoutinePromise::WaitAwaiter::await_suspend(Handle self) {
     RoutineScheduler::Current().Register(self, kind, seconds, std::move(predicate));
 }
 
-RoutineScheduler::RoutineScheduler() : previous_(current) {
-    current = this;
+RoutineScheduler::RoutineScheduler() {
     roots_.reserve(64);
     waiting_.reserve(64);
     current_.reserve(64);
@@ -26,12 +21,6 @@ RoutineScheduler::~RoutineScheduler() {
     current_.clear();
     for (Root& root : roots_) root.handle.destroy();
     roots_.clear();
-    if (current == this) current = previous_;
-}
-
-RoutineScheduler& RoutineScheduler::Current() {
-    if (!current) throw std::logic_error("no routine scheduler is running");
-    return *current;
 }
 
 RoutineId RoutineScheduler::Start(Routine routine, ObjectId owner) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/ObjectId.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Seam.h"
 
 #include <cstdint>
 #include <vector>
@@ -11,16 +12,14 @@ namespace engine {
 // Owns the running routines and resumes them at their waits. The frame loop calls ResumeFrame
 // after the update and ResumeEndOfFrame last; routines started meanwhile run their first segment
 // at once. A wait made during frame F is first considered in frame F + 1 (end-of-frame waits: at
-// the end of F when made before it).
-class RoutineScheduler {
+// the end of F when made before it). Routines register their waits with Current(), the most
+// recently constructed scheduler still alive.
+class RoutineScheduler : public Seam<RoutineScheduler> {
 public:
     RoutineScheduler();
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
-
-    // The scheduler that routines register their waits with (the most recently constructed one).
-    static RoutineScheduler& Current();
 
     RoutineId Start(Routine routine, ObjectId owner);
     void Stop(RoutineId id);
@@ -65,7 +64,7 @@ private:
     std::uint64_t frame_ = 0;
     RoutineId resuming_ = 0;
     bool stopResuming_ = false;
-    RoutineScheduler* previous_ = nullptr;
+    Installation installed_{this};
 };
 
 } // namespace engine

@@ -4,7 +4,8 @@
 
 class ReferenceManager;
 
-// Running objectives by kind.
+// Running objectives by kind. A stand-in until the objectives are built: its tick only marks
+// itself on the call trace.
 class ObjectiveManager : public engine::Component {
 public:
     ReferenceManager* referenceManager = nullptr;

@@ -4,7 +4,8 @@
 
 class ReferenceManager;
 
-// Missions.
+// Missions. A stand-in until the missions are built: its start-up steps only mark themselves on
+// the call trace, and it gives the mission requirement no mission (MissionCatalogue).
 class QuestManager : public engine::Component {
 public:
     void Init(ReferenceManager& referenceManager);

@@ -2,23 +2,15 @@
 
 #include "core/bootstrap/PlatformServices.h"
 
-#include <optional>
-
-// Installs platform services for one test and puts back whatever was installed before.
+// Installs a copy of the given platform services for one test and puts back whatever was
+// installed before.
 class ScopedPlatformServices {
 public:
-    explicit ScopedPlatformServices(const PlatformServices& services) : previous_(PlatformServices::Installed()) {
-        PlatformServices::Install(services);
-    }
-    ~ScopedPlatformServices() {
-        if (previous_)
-            PlatformServices::Install(*previous_);
-        else
-            PlatformServices::Uninstall();
-    }
+    explicit ScopedPlatformServices(const PlatformServices& services) : services_(services) {}
     ScopedPlatformServices(const ScopedPlatformServices&) = delete;
     ScopedPlatformServices& operator=(const ScopedPlatformServices&) = delete;
 
 private:
-    std::optional<PlatformServices> previous_;
+    PlatformServices services_;
+    PlatformServices::Installation installed_{&services_};
 };

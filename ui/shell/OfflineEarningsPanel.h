@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/bootstrap/OfflineEarningsOffer.h"
 #include "economy/offline/OfflineEarningsCalculator.h"
 #include "engine/platform/TimeSpan.h"
 #include "ui/shell/Queue_Object_Popup_Base.h"
@@ -9,11 +10,8 @@
 class ReferenceManager;
 
 // The popup that offers the money earned while the game was away.
-class OfflineEarningsPanel : public Queue_Object_Popup_Base {
+class OfflineEarningsPanel : public Queue_Object_Popup_Base, public OfflineEarningsOffer {
 public:
-    // The least absence, in seconds, that offers offline earnings on return.
-    static constexpr float TimeToShowOfflineEarningsPanelAfterXSeconds = 60;
-
     double totalEarnings = 0;
     double totalXpEarnings = 0;
     engine::TimeSpan offlineTimeSpan; // capped
@@ -21,8 +19,7 @@ public:
     // Keeps the registry, creates the calculator and reads the offline time.
     void Init(ReferenceManager& referenceManager);
 
-    // Queues the popup in its configured lane unless it is already queued.
-    void DealWithOfflineEarningsAfterSomeTimeSpentAWK();
+    void DealWithOfflineEarningsAfterSomeTimeSpentAWK() override;
 
     void AddPanelToQueue(QueueType type, std::any obj) override { AddToQueue(type, std::move(obj)); }
 

@@ -1,12 +1,11 @@
 #include "ui/shell/UIManager.h"
 
 #include "core/bootstrap/ReferenceManager.h"
+#include "engine/core/CallTrace.h"
 #include "ui/shell/LoadingPanel.h"
 #include "ui/shell/MapTransitionPanel.h"
-#include "engine/core/CallTrace.h"
-#include "goals/tutorial/TutorialManager.h"
 #include "ui/shell/OfflineEarningsPanel.h"
-#include "services/GDPRConsentManager.h"
+#include "ui/shell/StartAfterServices.h"
 
 void UIManager::InitBeforeServices() {
     engine::CallTrace::Mark("UIManager::InitBeforeServices");
@@ -24,8 +23,8 @@ void UIManager::InitStartBeforeServices() { engine::CallTrace::Mark("UIManager::
 
 void UIManager::InitStartAfterServices() {
     engine::CallTrace::Mark("UIManager::InitStartAfterServices");
-    referenceManager_->TutorialManager().Init(*referenceManager_);
-    referenceManager_->GdprConsentManager().Init(*referenceManager_);
+    TutorialStart::Current().Init(*referenceManager_);
+    ConsentFlowStart::Current().Init(*referenceManager_);
 }
 
 void UIManager::Tick(float) { engine::CallTrace::Mark("UIManager::Tick"); }

@@ -23,10 +23,8 @@ namespace {
 
 using Trace = std::vector<std::string_view>;
 
-struct TraceRecorder {
-    Trace calls;
-    TraceRecorder() { engine::CallTrace::Install(&calls); }
-    ~TraceRecorder() { engine::CallTrace::Install(nullptr); }
+struct TraceRecorder : engine::CallTrace {
+    Installation recording{this};
     bool Saw(std::string_view name) const { return std::find(calls.begin(), calls.end(), name) != calls.end(); }
 };
 

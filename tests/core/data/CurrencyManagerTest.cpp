@@ -1,7 +1,7 @@
-#include "core/bootstrap/PlatformServices.h"
 #include "core/data/CurrencyManager_SO.h"
 #include "core/events/EventManager.h"
 #include "engine/store/MemoryPreferenceStore.h"
+#include "tests/support/ScopedPlatformServices.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -13,11 +13,11 @@ namespace {
 
 struct CurrencyManagerTest : ::testing::Test {
     engine::MemoryPreferenceStore store;
+    ScopedPlatformServices services{PlatformServices{&store}};
     CurrencyManager_SO& currency = CurrencyManager_SO::Instance();
     std::vector<std::string> events;
 
     void SetUp() override {
-        PlatformServices::Install(PlatformServices{&store});
         currency.CurrencyHolder().totalCash.SetValue(100);
         currency.CurrencyHolder().totalGold.SetValue(100);
         auto record = [this](const char* name) {

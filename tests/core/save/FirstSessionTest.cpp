@@ -10,6 +10,7 @@
 #include "core/save/SaveManager.h"
 #include "engine/core/CallTrace.h"
 #include "engine/core/GameObject.h"
+#include "tests/support/ScopedPlatformServices.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -24,22 +25,22 @@ using Assignment = std::tuple<int, int, bool, bool, bool>;
 
 struct FirstSessionTest : ::testing::Test {
     engine::MemoryPreferenceStore store;
-    std::vector<std::string_view> calls;
+    ScopedPlatformServices services{PlatformServices{&store}}; // the save is read after a run has gone
+    engine::CallTrace trace;
+    engine::CallTrace::Installation recording{&trace};
     std::vector<Assignment> assignments;
 
     void SetUp() override {
         AllPlayerCards_SO::Instance(); // shipped catalogue
-        engine::CallTrace::Install(&calls);
         EventManager::OnAssignCharacterToSlot.Subscribe(this, [this](int slot, int player, bool change, bool save, bool swap) {
             assignments.emplace_back(slot, player, change, save, swap);
         });
     }
     void TearDown() override {
         EventManager::OnAssignCharacterToSlot.Unsubscribe(this);
-        engine::CallTrace::Install(nullptr);
     }
 
-    long FirstLaunchLogs() const { return std::count(calls.begin(), calls.end(), "AnalyticsManager::LogFirstLaunch"); }
+    long FirstLaunchLogs() const { return std::count(trace.calls.begin(), trace.calls.end(), "AnalyticsManager::LogFirstLaunch"); }
 
     static Card_Player_SO& Player(int id) {
         for (Card_Player_SO* card : AllPlayerCards_SO::Instance().PlayerCards())
@@ -90,7 +91,7 @@ TEST_F(FirstSessionTest, AFreshDeviceGetsTheStartGrantOnceWithOneFlush) {
     EXPECT_EQ(FirstLaunchLogs(), 1);
     game.host->Quit();
 
-    calls.clear();
+    trace.calls.clear();
     assignments.clear();
     Run();
     EXPECT_EQ(SaveManager::SessionCount(), 3);
@@ -134,7 +135,7 @@ TEST_F(FirstSessionTest, TheFirstLaunchIsLoggedOnceWhicheverSideComesSecond) {
     EXPECT_EQ(FirstLaunchLogs(), 1);
 
     // Court first: the services step sends it.
-    calls.clear();
+    trace.calls.clear();
     store.DeleteKey("SessionCount");
     HeadlessGame game(store);
     game.StartUp();

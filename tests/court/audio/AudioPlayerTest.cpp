@@ -7,7 +7,6 @@
 #include "court/audio/SpectatorSoundFxPlayer.h"
 
 #include <cmath>
-#include <optional>
 
 namespace {
 
@@ -77,10 +76,9 @@ TEST_F(AudioPlayer, CourtSoundsMuteAndComeBackToTheirLevel) {
 }
 
 TEST_F(AudioPlayer, PauseMutesEverySound) {
-    const std::optional<PlatformServices> before = PlatformServices::Installed();
     PlatformServices services;
     services.audio = &audio;
-    PlatformServices::Install(services);
+    PlatformServices::Installation installed(&services);
     auto& time = AddTo<TimeManager>("TimeManager");
     time.Init();
 
@@ -91,7 +89,6 @@ TEST_F(AudioPlayer, PauseMutesEverySound) {
     EXPECT_FALSE(mixer().muted());
 
     time.SetEnabled(false);
-    before ? PlatformServices::Install(*before) : PlatformServices::Uninstall();
 }
 
 TEST_F(AudioPlayer, ANewCourtsAmbianceReplacesTheOld) {

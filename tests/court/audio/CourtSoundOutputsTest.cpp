@@ -1,9 +1,11 @@
-// The balls' and the figures' sounds reach the connected sound player on their routes.
+// The balls', the figures' and the court upgrades' sounds reach the connected sound player on
+// their routes.
 #include "tests/court/audio/CourtAudioFixture.h"
 
 #include "court/ball/BallSounds.h"
 #include "court/audio/BallCollisionSoundFxPlayerOnGround.h"
 #include "court/figures/FigureSounds.h"
+#include "economy/courts/CourtUpgradeSound.h"
 
 namespace {
 
@@ -75,11 +77,27 @@ TEST_F(CourtSoundOutputs, FigureSoundsPlayOnThePlayerRouteAndTheBounceReachesThe
     EXPECT_FLOAT_EQ(playing[0].volume, 1);
 }
 
-// Without a connected player the balls and figures are silent again.
+// A court part's level-up: the long stinger, flat, on the Stingers route, with the music lowered
+// while it plays (the music setting 1 asks for 0 dB).
+TEST_F(CourtSoundOutputs, TheCourtUpgradeStingerPlaysFlatAndLowersTheMusic) {
+    GlobalVariablesHolder_SO::Instance().musicFXVolumeVariable.SetValue(1);
+    mixer().SetParameter("MusicVolume", 0);
+    CourtUpgradeSound::Current().PlaySound(CourtUpgradeSound::StingerLong, CourtUpgradeSound::StingersGroup, true);
+    const auto playing = PlayingSounds();
+    ASSERT_EQ(playing.size(), 1u);
+    EXPECT_EQ(playing[0].clip, "Stinger_Long");
+    EXPECT_EQ(playing[0].group, "Stingers");
+    EXPECT_TRUE(playing[0].bypassReverbZones) << "a flat sound";
+    Frames(0.35f);
+    EXPECT_FLOAT_EQ(mixer().GetParameter("MusicVolume"), -20);
+}
+
+// Without a connected player the balls, figures and court upgrades are silent again.
 TEST_F(CourtSoundOutputs, DisconnectingThePlayerSilencesTheBallsAndFigures) {
     player().Disconnect();
     EXPECT_EQ(BallSounds::Current().PlayBallSound(BallSounds::Sound::Critical_Shoot, {}), 0u);
     FigureSounds::Current().PlayPlayerSound(FigureSounds::Sound::Player_Shoot_Hand, {});
+    CourtUpgradeSound::Current().PlaySound(CourtUpgradeSound::StingerLong, CourtUpgradeSound::StingersGroup, true);
     EXPECT_TRUE(PlayingSounds().empty());
 }
 

@@ -43,8 +43,7 @@ public:
 // of a ball template is built like the template: body, trail, hidden glow and the template's tuning.
 class BallPools final : public ObjectPools {
 public:
-    explicit BallPools(engine::Scene& scene) : scene_(scene) { ObjectPools::Install(this); }
-    ~BallPools() override { ObjectPools::Install(nullptr); }
+    explicit BallPools(engine::Scene& scene) : scene_(scene) {}
     BallPools(const BallPools&) = delete;
     BallPools& operator=(const BallPools&) = delete;
 
@@ -107,13 +106,13 @@ private:
     }
 
     engine::Scene& scene_;
+    Installation installed_{this};
 };
 
 // The critical-shot sounds the balls asked for.
 class RecordingBallSounds final : public BallSounds {
 public:
-    RecordingBallSounds() { BallSounds::Install(this); }
-    ~RecordingBallSounds() override { BallSounds::Install(nullptr); }
+    RecordingBallSounds() = default;
     RecordingBallSounds(const RecordingBallSounds&) = delete;
     RecordingBallSounds& operator=(const RecordingBallSounds&) = delete;
 
@@ -127,6 +126,9 @@ public:
     void MoveSound(SoundId sound, engine::Vector3 position) override {
         if (sound == next) flightPath.push_back(position);
     }
+
+private:
+    Installation installed_{this};
 };
 
 // The ball reports of the game hub, in the order they were raised.

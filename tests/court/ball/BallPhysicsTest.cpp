@@ -24,8 +24,7 @@ namespace {
 // The game's pools as the balls see them, served by the engine's pool of the fixture template.
 class TemplatePools final : public ObjectPools {
 public:
-    TemplatePools() { ObjectPools::Install(this); }
-    ~TemplatePools() override { ObjectPools::Install(nullptr); }
+    TemplatePools() = default;
     TemplatePools(const TemplatePools&) = delete;
     TemplatePools& operator=(const TemplatePools&) = delete;
 
@@ -41,6 +40,7 @@ public:
 
 private:
     std::map<engine::GameObject*, engine::ObjectPool*> pools_;
+    Installation installed_{this};
 };
 
 engine::ComponentRegistry BallRegistry() {

@@ -67,7 +67,6 @@ public:
         ShippedContent::Use();
         physics.StepWith(loop);
         RegisterCourtComponents(registry, content);
-        ObjectPools::Install(&poolService);
         const auto previousSink = engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
         scenes.Load(kCourt);
         engine::Log::SetSink(previousSink);
@@ -84,7 +83,6 @@ public:
         driver.reset();
         EventManager::OnBasket.Unsubscribe(this);
         EventManager::OnMissedBasket.Unsubscribe(this);
-        ObjectPools::Install(nullptr);
     }
     CalibrationCourt(const CalibrationCourt&) = delete;
     CalibrationCourt& operator=(const CalibrationCourt&) = delete;
@@ -142,6 +140,7 @@ public:
     engine::SceneManager scenes{scene, content, registry};
     engine::PoolManager pools{loop, scene, scenes.builder(), content};
     PoolManagerPools poolService{pools};
+    ObjectPools::Installation poolsInstalled{&poolService};
     engine::GameObject& managers = scene.CreateGameObject("managers");
     ReferenceManager& references = managers.AddComponent<ReferenceManager>();
     Card_Player_SO card;

@@ -104,8 +104,7 @@ public:
 // template's MoneyText, if it has one.
 class FakePools final : public ObjectPools {
 public:
-    explicit FakePools(engine::Scene& scene) : scene_(scene) { ObjectPools::Install(this); }
-    ~FakePools() override { ObjectPools::Install(nullptr); }
+    explicit FakePools(engine::Scene& scene) : scene_(scene) {}
     FakePools(const FakePools&) = delete;
     FakePools& operator=(const FakePools&) = delete;
 
@@ -143,13 +142,13 @@ public:
 
 private:
     engine::Scene& scene_;
+    Installation installed_{this};
 };
 
 // The sounds the figures asked for.
 class RecordingSounds final : public FigureSounds {
 public:
-    RecordingSounds() { FigureSounds::Install(this); }
-    ~RecordingSounds() override { FigureSounds::Install(nullptr); }
+    RecordingSounds() = default;
     RecordingSounds(const RecordingSounds&) = delete;
     RecordingSounds& operator=(const RecordingSounds&) = delete;
 
@@ -165,6 +164,8 @@ private:
         text << p.x << "," << p.y << "," << p.z;
         return text.str();
     }
+
+    Installation installed_{this};
 };
 
 // A seated player's figure on the shown court with its registry, court, animator, hoop and balls:

@@ -2,6 +2,7 @@
 #include "core/data/Card_CashCurrency_SO.h"
 #include "core/data/Card_Player_SO.h"
 #include "economy/cardsources/CardResourceManager.h"
+#include "economy/cardsources/CardSources.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@
 
 namespace {
 
-// A store item or a level-up pack as the store will register it: a name and the cards it can give.
+// A store item or a level-up pack as the store will install it: a name and the cards it can give.
 class FakeSource final : public ICardResource {
 public:
     FakeSource(std::string name, std::vector<Card_Base_SO*> cards, ResourceLocationType type)
@@ -28,6 +29,23 @@ public:
     ResourceLocationType type;
 };
 
+std::vector<ICardResource*> Pointers(std::vector<FakeSource>& sources) {
+    std::vector<ICardResource*> list;
+    for (FakeSource& source : sources) list.push_back(&source);
+    return list;
+}
+
+// The store or the pack catalogue as it will install its sources: a list of the fixture.
+template <class Kind>
+class FixtureSources final : public Kind {
+public:
+    explicit FixtureSources(std::vector<FakeSource>& sources) : sources_(sources) {}
+    std::vector<ICardResource*> Sources() const override { return Pointers(sources_); }
+
+private:
+    std::vector<FakeSource>& sources_;
+};
+
 std::vector<std::string> Names(const std::vector<ICardResource*>& sources) {
     std::vector<std::string> names;
     for (const ICardResource* source : sources) names.push_back(source->GetResourceName());
@@ -41,6 +59,10 @@ protected:
     Card_CashCurrency_SO cash;
     std::vector<FakeSource> store;
     std::vector<FakeSource> milestones;
+    FixtureSources<StoreCardSources> storeSources{store};
+    FixtureSources<MilestonePackCardSources> packSources{milestones};
+    StoreCardSources::Installation storeInstalled{&storeSources};
+    MilestonePackCardSources::Installation packsInstalled{&packSources};
     CardResourceManager manager;
 
     void SetUp() override {
@@ -52,13 +74,6 @@ protected:
                  {"Daily Pack", {&star, &bench, &star}, ResourceLocationType::Timer},
                  {"Gold Pack", {&star}, ResourceLocationType::Standart}};
         milestones = {{"Rookie Pack", {&cash}, ResourceLocationType::Level}, {"Pro Pack", {&star, &cash}, ResourceLocationType::Level}};
-        manager.SetStoreItems([this] { return Pointers(store); });
-        manager.SetMilestonePacks([this] { return Pointers(milestones); });
-    }
-    static std::vector<ICardResource*> Pointers(std::vector<FakeSource>& sources) {
-        std::vector<ICardResource*> list;
-        for (FakeSource& source : sources) list.push_back(&source);
-        return list;
     }
 };
 
@@ -89,10 +104,12 @@ TEST_F(CardSourcesTest, TheRegisteredListsAreReadAtEveryQuery) {
     ASSERT_EQ(Names(sources), std::vector<std::string>{"Live Ops Legendary"});
     EXPECT_EQ(sources[0]->GetLocationType(), ResourceLocationType::Timer);
 
-    CardResourceManager empty; // nothing registered yet
-    EXPECT_TRUE(empty.GetCardResources(&star).empty());
-    empty.SetMilestonePacks([this] { return Pointers(milestones); });
-    EXPECT_EQ(Names(empty.GetCardResources(&star)), std::vector<std::string>{"Pro Pack"});
+    StoreCardSources::Installation noStore(nullptr);
+    {
+        MilestonePackCardSources::Installation noPacks(nullptr); // nothing installed yet
+        EXPECT_TRUE(manager.GetCardResources(&star).empty());
+    }
+    EXPECT_EQ(Names(manager.GetCardResources(&star)), std::vector<std::string>{"Pro Pack"}) << "the packs alone";
 }
 
 } // namespace

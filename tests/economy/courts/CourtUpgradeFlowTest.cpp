@@ -101,11 +101,12 @@ struct CourtUpgradeFlowTest : ::testing::Test {
 };
 
 TEST_F(CourtUpgradeFlowTest, StartUpPricesValuesAndMaximaEveryCourt) {
-    std::vector<std::string_view> trace;
-    engine::CallTrace::Install(&trace);
-    StartUp();
-    engine::CallTrace::Install(nullptr);
-    EXPECT_EQ(trace, (std::vector<std::string_view>{"MapUpgradeManager::Init", "MapUpgradePriceCalculationManager::Init",
+    engine::CallTrace trace;
+    {
+        engine::CallTrace::Installation recording(&trace);
+        StartUp();
+    }
+    EXPECT_EQ(trace.calls, (std::vector<std::string_view>{"MapUpgradeManager::Init", "MapUpgradePriceCalculationManager::Init",
                                                      "MapUpgradeLevelCalculationManager::Init", "MapUpgradeValueCalculationManager::Init"}));
     const double firstPrice[] = {220, 2310, 40100 * 1.1};
     for (int i = 0; i < 3; ++i) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/analytics/GameAnalytics.h"
 #include "core/bootstrap/PlatformServices.h"
 #include "core/data/AllMaps_SO.h"
 #include "core/data/CurrencyManager_SO.h"
@@ -7,7 +8,7 @@
 #include "core/data/GameContstansHolder_SO.h"
 #include "core/data/Map_SO.h"
 #include "core/data/ShippedContent.h"
-#include "economy/courts/CourtUpgradeEffects.h"
+#include "economy/courts/CourtUpgradeSound.h"
 #include "engine/assets/ResourceLoader.h"
 #include "engine/store/MemoryPreferenceStore.h"
 
@@ -53,11 +54,10 @@ private:
     }
 };
 
-// Records the level-up effects into a shared log while installed.
-class RecordingEffects final : public CourtUpgradeEffects {
+// Records the level-up's analytics event and stinger into a shared log while it exists.
+class RecordingEffects final : public GameAnalytics, public CourtUpgradeSound {
 public:
-    explicit RecordingEffects(std::vector<std::string>& log) : log_(log) { CourtUpgradeEffects::Install(this); }
-    ~RecordingEffects() override { CourtUpgradeEffects::Install(nullptr); }
+    explicit RecordingEffects(std::vector<std::string>& log) : log_(log) {}
     RecordingEffects(const RecordingEffects&) = delete;
     RecordingEffects& operator=(const RecordingEffects&) = delete;
 
@@ -71,6 +71,8 @@ public:
 
 private:
     std::vector<std::string>& log_;
+    GameAnalytics::Installation analyticsInstalled_{this};
+    CourtUpgradeSound::Installation soundInstalled_{this};
 };
 
 // A preference store over a memory store that logs every text write ("save <key>") and flush.

@@ -1,4 +1,3 @@
-#include "core/bootstrap/PlatformServices.h"
 #include "core/data/GlobalVariablesHolder_SO.h"
 #include "core/events/EventManager.h"
 #include "core/events/UIEventManager.h"
@@ -6,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/store/MemoryPreferenceStore.h"
 #include "tests/economy/stats/EconomyFixture.h"
+#include "tests/support/ScopedPlatformServices.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +43,7 @@ TEST(FameTierTest, LevelsConvertToMilestoneAndLevelWithinTier) {
 struct LevelManagerTest : ::testing::Test {
     EconomyFixtureRoot root;
     engine::MemoryPreferenceStore store;
+    ScopedPlatformServices services{PlatformServices{&store}}; // nothing left pointing at this test's store
     GlobalVariablesHolder_SO globals;
     engine::Scene scene;
     LevelManager& manager = scene.CreateGameObject("level").AddComponent<LevelManager>();
@@ -50,7 +51,6 @@ struct LevelManagerTest : ::testing::Test {
     std::size_t flushBase = 0; // flushes before the case
 
     void SetUp() override {
-        PlatformServices::Install(PlatformServices{&store});
         auto record = [this](const char* name) {
             return [this, name](Fame_SO* fame) {
                 events.push_back(std::string(name) + " " + std::to_string(fame->actualLevel) + ":" + std::to_string(fame->fameLevel) +
@@ -68,7 +68,6 @@ struct LevelManagerTest : ::testing::Test {
         EventManager::OnFameLevelIncreased.Unsubscribe(this);
         EventManager::OnLevelIncreased.Unsubscribe(this);
         EventManager::OnGetPlayerLevel.Unsubscribe(&manager);
-        PlatformServices::Install(PlatformServices{}); // nothing left pointing at this test's store
     }
 
     void StartAt(int level, double xp = 0) {

@@ -1,7 +1,6 @@
 // Offline cash and XP from a small fixture: one seated card earning 5 cash and 0.5 XP per second
 // on the first court of tests/fixtures/offline (final stats: 10 per shot, 2 s per shot, always in,
 // never critical), the double-XP campaign ratio 2.
-#include "core/bootstrap/PlatformServices.h"
 #include "core/bootstrap/ReferenceManager.h"
 #include "core/bootstrap/UnbiasedTimerObject.h"
 #include "core/data/AllMaps_SO.h"
@@ -18,6 +17,7 @@
 #include "engine/assets/ResourceLoader.h"
 #include "engine/platform/Clocks.h"
 #include "engine/platform/UnbiasedClock.h"
+#include "tests/support/ScopedPlatformServices.h"
 
 #include <gtest/gtest.h>
 
@@ -37,12 +37,11 @@ protected:
     engine::UnbiasedClock unbiased{clock, clock, "offline-test"};
     ReferenceManager refs;
     Card_Player_SO card;
-    std::optional<PlatformServices> before = PlatformServices::Installed();
+    ScopedPlatformServices services{PlatformServices{nullptr, &unbiased}};
 
     void SetUp() override {
         Unload();
         engine::ResourceLoader::SetDefaultRoot(std::filesystem::path(QV_TEST_FIXTURES) / "offline");
-        PlatformServices::Install(PlatformServices{nullptr, &unbiased, nullptr, nullptr, nullptr});
         auto& globals = GlobalVariablesHolder_SO::Instance();
         globals.fame.fameLevel = 1;
         globals.isTeamManagerBought.SetValue(false);
@@ -58,7 +57,6 @@ protected:
         AllMaps_SO::Instance().Map_SOs().front()->slots.front()->AssignedPlayer(nullptr);
         Unload();
         ShippedContent::Use();
-        if (before) PlatformServices::Install(*before); else PlatformServices::Uninstall();
     }
     static void Unload() {
         AllMaps_SO::Unload();

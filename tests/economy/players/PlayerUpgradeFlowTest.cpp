@@ -53,13 +53,14 @@ struct PlayerUpgradeFlowTest : ::testing::Test {
         EventManager::OnCalculatePlayerStatValue.Subscribe(this, request("CalculatePlayerStatValue"));
         EventManager::OnCashSpend.Subscribe(this, [this](double) { log.push_back("CashSpend"); });
 
-        std::vector<std::string_view> trace;
-        engine::CallTrace::Install(&trace);
-        prices.Init();
-        upgrades.Init();
-        levels.Init(refs);
-        engine::CallTrace::Install(nullptr);
-        EXPECT_EQ(trace, (std::vector<std::string_view>{"PlayerUpgradeCalculationManager::Init", "PlayerUpgradeManager::Init",
+        engine::CallTrace trace;
+        {
+            engine::CallTrace::Installation recording(&trace);
+            prices.Init();
+            upgrades.Init();
+            levels.Init(refs);
+        }
+        EXPECT_EQ(trace.calls, (std::vector<std::string_view>{"PlayerUpgradeCalculationManager::Init", "PlayerUpgradeManager::Init",
                                                          "PlayerLevelCalculatorManager::Init"}));
         card.StarLevel().SetValue(1);
         card.SetMaxStatLevels();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/analytics/GameAnalytics.h"
 #include "core/bootstrap/PlatformServices.h"
 #include "core/data/AllPlayerCards_SO.h"
 #include "core/data/CurrencyManager_SO.h"
@@ -8,7 +9,6 @@
 #include "core/data/GameContstansHolder_SO.h"
 #include "core/data/GlobalVariablesHolder_SO.h"
 #include "core/data/ShippedContent.h"
-#include "economy/players/PlayerUpgradeEffects.h"
 #include "economy/stats/StatActualLevel.h"
 #include "engine/assets/ResourceLoader.h"
 #include "engine/store/MemoryPreferenceStore.h"
@@ -61,10 +61,9 @@ private:
 };
 
 // Records the level-up analytics into a shared log while installed.
-class RecordingEffects final : public PlayerUpgradeEffects {
+class RecordingEffects final : public GameAnalytics {
 public:
-    explicit RecordingEffects(std::vector<std::string>& log) : log_(log) { PlayerUpgradeEffects::Install(this); }
-    ~RecordingEffects() override { PlayerUpgradeEffects::Install(nullptr); }
+    explicit RecordingEffects(std::vector<std::string>& log) : log_(log) {}
     RecordingEffects(const RecordingEffects&) = delete;
     RecordingEffects& operator=(const RecordingEffects&) = delete;
 
@@ -74,6 +73,7 @@ public:
 
 private:
     std::vector<std::string>& log_;
+    Installation installed_{this};
 };
 
 // Sets a stat's level and sub-level, and its actual level as a loaded save gives it.

@@ -1,7 +1,6 @@
 // The economy query service on the small fixture of tests/fixtures/offline: three courts (ids 11,
 // 12, 13) with five slots each, sub-level table {1: 10, 2: 10, 3: 10}, cards per star
 // [[2,1,1,1],[5,4,3,2],[10,8,6,4],...], critical multiplier 2, campaign XP ratio 2.
-#include "core/bootstrap/PlatformServices.h"
 #include "core/bootstrap/UnbiasedTimerObject.h"
 #include "core/data/AllMaps_SO.h"
 #include "core/data/Card_Player_SO.h"
@@ -18,6 +17,7 @@
 #include "engine/assets/ResourceLoader.h"
 #include "engine/platform/Clocks.h"
 #include "engine/platform/UnbiasedClock.h"
+#include "tests/support/ScopedPlatformServices.h"
 
 #include <gtest/gtest.h>
 
@@ -31,14 +31,13 @@ class CalculatorHelperTest : public ::testing::Test {
 protected:
     engine::ManualClock clock;
     engine::UnbiasedClock unbiased{clock, clock, "query-test"};
-    std::optional<PlatformServices> before = PlatformServices::Installed();
+    ScopedPlatformServices services{PlatformServices{nullptr, &unbiased}};
     Card_Player_SO a, b;
     CalculatorHelper_SO& helper = CalculatorHelper_SO::Instance();
 
     void SetUp() override {
         Unload();
         engine::ResourceLoader::SetDefaultRoot(std::filesystem::path(QV_TEST_FIXTURES) / "offline");
-        PlatformServices::Install(PlatformServices{nullptr, &unbiased, nullptr, nullptr, nullptr});
         GlobalVariablesHolder_SO::Instance().fame.fameLevel = 1;
         // a: 10 per shot every 2 s, always in, never critical -> 5 cash and 0.5 XP per second.
         SetStats(a.finalStatValues, 10, 2, 1, 0);
@@ -58,7 +57,6 @@ protected:
         EventManager::OnGetActiveMap.Unsubscribe(this);
         Unload();
         ShippedContent::Use();
-        if (before) PlatformServices::Install(*before); else PlatformServices::Uninstall();
     }
     static void Unload() {
         AllMaps_SO::Unload();

@@ -18,6 +18,7 @@
 #include "engine/core/CallTrace.h"
 #include "engine/store/MemoryPreferenceStore.h"
 #include "engine/ui/Slider.h"
+#include "services/AnalyticsManager.h"
 #include "tests/support/ScopedPlatformServices.h"
 
 #include <gtest/gtest.h>
@@ -31,30 +32,37 @@
 
 namespace {
 
-// The shipped courts and cards with court 0 bought and the rest locked, a device store, and a
-// recorder of analytics reports. Every test reloads the definitions it changed.
+// The quest catalogue as the mission requirement reads it: the fixture's missions.
+class FixtureQuests final : public MissionCatalogue {
+public:
+    explicit FixtureQuests(const std::vector<MissionProgress>& missions) : missions_(missions) {}
+    std::vector<MissionProgress> Missions() const override { return missions_; }
+
+private:
+    const std::vector<MissionProgress>& missions_;
+};
+
+// The shipped courts and cards with court 0 bought and the rest locked, a device store, the
+// analytics front door and a recorder of its reports. Every test reloads the definitions it changed.
 class RequirementsTest : public ::testing::Test {
 public:
     engine::MemoryPreferenceStore store;
     ScopedPlatformServices services{PlatformServices{&store}};
-    std::vector<std::string_view> trace;
+    AnalyticsManager analytics;
+    engine::CallTrace trace;
+    engine::CallTrace::Installation recording{&trace};
     ReferenceManager refs;
 
     void SetUp() override {
         ShippedContent::Use();
-        engine::CallTrace::Install(&trace);
         refs.SetGlobalVariables(GlobalVariablesHolder_SO::Instance());
         refs.SetAllPlayerCards(AllPlayerCards_SO::Instance());
-        missions.clear();
-        RequirementMission::SetMissions([this] { return missions; });
         for (Map_SO* court : Courts()) {
             court->isUnlocked = court->Index() == 0;
             for (Slot_SO* slot : court->slots) slot->SetLockStatus(LockStatus::LOCKED);
         }
     }
     void TearDown() override {
-        RequirementMission::SetMissions(nullptr);
-        engine::CallTrace::Install(nullptr);
         AllMaps_SO::Unload();
         DataAsset<AllPlayerCards_SO>::Unload();
         DataAsset<CurrencyManager_SO>::Unload();
@@ -95,7 +103,7 @@ public:
         card.StarLevel().SetValue(stars);
         UIEventManager::PlayerStarUp(&card);
     }
-    long Reports() const { return std::count(trace.begin(), trace.end(), "AnalyticsManager::LogMapRequirementMet"); }
+    long Reports() const { return std::count(trace.calls.begin(), trace.calls.end(), "AnalyticsManager::LogMapRequirementMet"); }
 
     // A mission claim: the catalogue's counts change, then the claim is announced.
     void Claim(std::vector<MissionProgress> now) {
@@ -105,6 +113,8 @@ public:
 
     std::vector<Card_Player_SO*> used;
     std::vector<MissionProgress> missions; // the quest catalogue as the mission requirement reads it
+    FixtureQuests quests{missions};
+    MissionCatalogue::Installation questsInstalled{&quests};
 };
 
 struct Bar {
@@ -256,8 +266,8 @@ TEST_F(RequirementsTest, MissionsCountTheStepsPassedLessTheRewardsToClaim) {
         mission.RemoveListener();
     }
 
-    RequirementMission none; // no quest catalogue registered: nothing to count
-    RequirementMission::SetMissions(nullptr);
+    RequirementMission none; // no quest catalogue installed: nothing to count
+    MissionCatalogue::Installation noQuests(nullptr);
     none.Init(refs, 1);
     EXPECT_EQ(none.ClaimedMissionCount(), 0);
     EXPECT_FALSE(none.IsRequirementMet());

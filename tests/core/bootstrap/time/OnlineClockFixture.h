@@ -33,11 +33,12 @@ protected:
     GlobalVariablesHolder_SO& globals = GlobalVariablesHolder_SO::Instance();
 
 private:
+    PlatformServices services;
+    PlatformServices::Installation installed{&services};
+
     void Install() {
-        PlatformServices services;
         services.unbiasedClock = &unbiased;
         services.settings = settings ? &*settings : nullptr;
-        PlatformServices::Install(services);
     }
     void Fresh() {
         OnlineTime::ResetForNewRun();

@@ -1,4 +1,3 @@
-#include "core/bootstrap/PlatformServices.h"
 #include "core/data/AllBoosterCards_SO.h"
 #include "core/data/AllCashCurrencyCards_SO.h"
 #include "core/data/AllGoldCurrencyCards_SO.h"
@@ -9,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/services/LocalRemoteConfigService.h"
 #include "engine/store/MemoryPreferenceStore.h"
+#include "tests/support/ScopedPlatformServices.h"
 
 #include <gtest/gtest.h>
 
@@ -108,9 +108,7 @@ struct CourtOrderTest : ::testing::Test {
     engine::MemoryPreferenceStore store;
     engine::LocalRemoteConfigService remote;
     AllMaps_SO& maps = AllMaps_SO::Instance();
-
-    void SetUp() override { PlatformServices::Install(PlatformServices{&store, nullptr, nullptr, &remote}); }
-    void TearDown() override { PlatformServices::Install(PlatformServices{}); }
+    ScopedPlatformServices services{PlatformServices{&store, nullptr, nullptr, &remote}};
 
     std::vector<int> Ids() const {
         std::vector<int> ids;

@@ -59,11 +59,12 @@ TEST(GlobalVariablesHolder, TheResetGivesThePartsValues) {
     HolderRoot root;
     auto& g = GlobalVariablesHolder_SO::Instance();
     Scramble(g);
-    std::vector<std::string_view> calls;
-    engine::CallTrace::Install(&calls);
-    g.SetToDefaultValues();
-    engine::CallTrace::Install(nullptr);
-    EXPECT_EQ(calls, (std::vector<std::string_view>{"GlobalVariablesHolder_SO::SetToDefaultValues"}));
+    engine::CallTrace trace;
+    {
+        engine::CallTrace::Installation recording(&trace);
+        g.SetToDefaultValues();
+    }
+    EXPECT_EQ(trace.calls, (std::vector<std::string_view>{"GlobalVariablesHolder_SO::SetToDefaultValues"}));
 
     // The Part's edge case: volumes 0, quality 1, tap control, the Game state and fame 1/1/1.
     EXPECT_EQ(g.soundFXVolumeVariable.Value(), 0.0f);
