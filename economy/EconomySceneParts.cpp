@@ -14,6 +14,7 @@
 #include "economy/players/PlayerUpgradeCalculationManager.h"
 #include "economy/players/PlayerUpgradeManager.h"
 #include "economy/players/PlayersManager.h"
+#include "economy/queries/CalculatorHelper_SO.h"
 #include "economy/requirements/RequirementsManager.h"
 #include "economy/slots/GameplayManager.h"
 #include "economy/slots/SlotsManager.h"
@@ -38,4 +39,7 @@ void AddEconomyParts(const GameSceneParts& parts) {
     refs.SetBoosterManager(managers.AddComponent<BoosterManager>());
     refs.SetCardResourceManager(managers.AddComponent<CardResourceManager>());
     refs.SetRequirementsManager(managers.AddComponent<RequirementsManager>());
+    // The query service installs itself for the core's reads when first asked; ask it now, so that
+    // cards and texts are answered from the first frame.
+    CalculatorHelper_SO::Instance();
 }

@@ -14,6 +14,7 @@
 #include "core/data/GlobalVariablesHolder_SO.h"
 #include "core/data/Map_SO.h"
 #include "core/data/Slot_SO.h"
+#include "core/data/StarCardCounts.h"
 #include "core/events/EventManager.h"
 #include "core/save/GlobalGameData.h"
 #include "core/text/AbbreviatedNumber.h"
@@ -77,8 +78,8 @@ CalculatorHelper_SO& CalculatorHelper_SO::Instance() {
             loaded.Load(engine::DataReader(*document, ResourceName));
         return loaded;
     }();
-    // From now on a booster card used on a player asks this helper for the active player.
-    static ActivePlayerSource::Installation installed(&instance);
+    // From now on the core's definitions and texts ask this helper (see EconomyQueries).
+    static EconomyQueries::Installation installed(&instance);
     return instance;
 }
 
@@ -225,27 +226,16 @@ int CalculatorHelper_SO::GetBonusStatAmountAsPercentage(const Card_Player_SO& ca
 
 // --- cards per star --------------------------------------------------------------------------
 
-namespace {
-
-int Needed(int star, Rarity rarity) {
-    return GameContstansHolder_SO::Instance().CardsNeededForNextStar().at(static_cast<std::size_t>(star)).at(
-        static_cast<std::size_t>(rarity));
-}
-int Previous(int star, Rarity rarity) { return star <= 0 ? 0 : Needed(star - 1, rarity); }
-
-} // namespace
-
 int CalculatorHelper_SO::GetTotalCardCountFromRelativeCardCount(Rarity rarity, int star, int relative) const {
-    return relative + Previous(star, rarity);
+    return cardcounts::GetTotalCardCountFromRelativeCardCount(rarity, star, relative);
 }
 
 int CalculatorHelper_SO::GetRelativeCardCountFromTotalCardCount(Rarity rarity, int star, int total) const {
-    return total - Previous(star, rarity);
+    return cardcounts::GetRelativeCardCountFromTotalCardCount(rarity, star, total);
 }
 
 int CalculatorHelper_SO::GetRelativeRequiredCardCountAtStar(Rarity rarity, int star) const {
-    const int relative = Needed(star, rarity) - Previous(star, rarity);
-    return relative > 0 ? relative : Previous(star, rarity);
+    return cardcounts::GetRelativeRequiredCardCountAtStar(rarity, star);
 }
 
 // --- boosters --------------------------------------------------------------------------------
