@@ -9,6 +9,8 @@
 #include "economy/courts/MapUpgradePriceCalculationManager.h"
 #include "economy/courts/MapUpgradeValueCalculationManager.h"
 #include "economy/level/LevelManager.h"
+#include "economy/perks/AllMapPerks_SO.h"
+#include "economy/perks/Reroller_SO.h"
 #include "economy/players/PlayerLevelCalculatorManager.h"
 #include "economy/players/PlayerRequiredCardCountManager.h"
 #include "economy/players/PlayerUpgradeCalculationManager.h"
@@ -22,6 +24,8 @@
 
 void AddEconomyParts(const GameSceneParts& parts) {
     ReferenceManager& refs = parts.references;
+    refs.SetAllMapPerks(AllMapPerks_SO::Instance());
+    refs.SetAllRerollers(AllRerollers_SO::Instance());
     engine::GameObject& managers = parts.managers;
     refs.SetPlayerRequiredCardCountManager(managers.AddComponent<PlayerRequiredCardCountManager>());
     refs.SetPlayerUpgradeCalculationManager(managers.AddComponent<PlayerUpgradeCalculationManager>());

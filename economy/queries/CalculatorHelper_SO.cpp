@@ -23,12 +23,15 @@
 #include "economy/requirements/RequirementsManager.h"
 #include "core/data/BoosterTimer.h"
 #include "economy/courts/CourtUpgradeMath.h"
+#include "economy/perks/MapPassiveAbilityController.h"
+#include "economy/perks/PlayerPassiveAbilityController.h"
 #include "engine/platform/DateTime.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
+#include <type_traits>
 
 namespace {
 
@@ -416,6 +419,30 @@ Card_Player_SO* CalculatorHelper_SO::GetPlayer(int id) const {
 }
 
 const std::vector<Card_Player_SO*>& CalculatorHelper_SO::GetPlayerCards() const { return AllPlayerCards_SO::Instance().PlayerCards(); }
+
+namespace {
+template <typename Controller>
+auto InstancesOf(const Controller* controller) {
+    using Perk = typename std::remove_reference_t<decltype(controller->PassiveAbilityInstances())>::value_type::element_type;
+    std::vector<Perk*> perks;
+    if (controller)
+        for (const auto& perk : controller->PassiveAbilityInstances()) perks.push_back(perk.get());
+    return perks;
+}
+} // namespace
+
+std::vector<Player_PassiveAbility_Base_SO*> CalculatorHelper_SO::GetPlayerPerkInstances(const Card_Player_SO& card) const {
+    return InstancesOf(PlayerPassiveAbilityController::Of(card));
+}
+
+std::vector<Map_PassiveAbilityBase_SO*> CalculatorHelper_SO::GetMapPerkInstances(const Map_SO& court) const {
+    return InstancesOf(MapPassiveAbilityController::Of(court));
+}
+
+double CalculatorHelper_SO::GetCourtPerkMoneyMultiplier(int mapId) const {
+    const Map_SO* court = GetMap(mapId);
+    return court ? court->passiveAbilityStatValues.moneyPerShot.Value() : 1.0;
+}
 
 int CalculatorHelper_SO::GetTotalFameSubLevels() const {
     int sum = 0;

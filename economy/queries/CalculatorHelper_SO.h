@@ -18,6 +18,8 @@ class BoosterTimer;
 class Card_Booster_SO;
 class Card_Player_SO;
 class Map_SO;
+class Map_PassiveAbilityBase_SO;
+class Player_PassiveAbility_Base_SO;
 class ReferenceManager;
 class Slot_SO;
 
@@ -111,6 +113,14 @@ public:
     Card_Player_SO* GetPlayer(int id) const;
     const std::vector<Card_Player_SO*>& GetPlayerCards() const;
     int GetTotalFameSubLevels() const;
+
+    // Perks. The running perk copies of a card's or a court's perk controller, in perk order; empty
+    // while it has none (the game creates no perk controller yet).
+    std::vector<Player_PassiveAbility_Base_SO*> GetPlayerPerkInstances(const Card_Player_SO& card) const;
+    std::vector<Map_PassiveAbilityBase_SO*> GetMapPerkInstances(const Map_SO& court) const;
+    // The money-per-shot factor of the court's perk values, the court found by its id; the neutral
+    // 1 for an unknown id.
+    double GetCourtPerkMoneyMultiplier(int mapId) const;
 
     // Helpers.
     static float ConvertRange(float x0, float x1, float y0, float y1, float v);

@@ -121,6 +121,12 @@ TEST_F(CalculatorHelperTest, CashCardsAreWorthTheIncomeTheyNameAtTheMomentTheyAr
     EXPECT_DOUBLE_EQ(halfHour.CashAmount(), 9.375 * 60 * 30 * 2);
 }
 
+TEST_F(CalculatorHelperTest, TheCourtPerkMoneyFactorIsFoundByTheCourtsId) {
+    Court(1).passiveAbilityStatValues.moneyPerShot.SetValue(1.5);
+    EXPECT_DOUBLE_EQ(helper.GetCourtPerkMoneyMultiplier(Court(1).Id()), 1.5);
+    EXPECT_DOUBLE_EQ(helper.GetCourtPerkMoneyMultiplier(1), 1) << "1 is no court id here, not the position 1";
+}
+
 TEST_F(CalculatorHelperTest, LevelUpTimeWithTheAppClosedCountsTheDoubleXpWindowOnce) {
     Seat(a, 1, SlotOf(0, 0)); // 0.5 XP per second live, a fifth of it closed
     auto& globals = GlobalVariablesHolder_SO::Instance();
