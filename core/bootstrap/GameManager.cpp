@@ -94,7 +94,6 @@ void GameManager::Awake() {
     engine::Application::SetScreenNeverSleeps(true);
     GetManagers();
     SelfInit();
-    referenceManager->ServicesBootstrapManager().Init(referenceManager->GlobalVariables(), /*isAnalyticsEnabled=*/true);
 }
 
 void GameManager::GetManagers() {
@@ -125,6 +124,9 @@ engine::Routine GameManager::StartUp() {
     refs.UiManager().InitBeforeServices();
     refs.GlobalVariables().SetToDefaultValues();
     AnalyticsListenerVariables_SO::Instance().SetToDefaultValues();
+    // Started only once the flags are reset: the dependency answer and remote configuration arrive
+    // in later frames, and a reset after them would clear what they set.
+    refs.ServicesBootstrapManager().Init(refs.GlobalVariables(), /*isAnalyticsEnabled=*/true);
 
     co_await WaitForRemoteConfigInit();
     co_await engine::EndOfFrame{};

@@ -2,28 +2,13 @@
 
 #include "core/data/AllPlayerCards_SO.h"
 #include "core/data/GameContstansHolder_SO.h"
+#include "core/data/StarCardCounts.h"
 #include "core/text/VDebug.h"
 
 #include <algorithm>
 #include <string>
 
 using savejson::Json;
-
-namespace cardcounts {
-namespace {
-// Cards counted up to the current star: none at star 0, else the table row before it (a star past
-// the table counts as its last row).
-int CardsBeforeStar(Rarity rarity, int star) {
-    if (star <= 0) return 0;
-    const auto& table = GameContstansHolder_SO::Instance().CardsNeededForNextStar();
-    const int row = std::min(star - 1, kStarRowCount - 1);
-    return table[static_cast<std::size_t>(row)][static_cast<std::size_t>(rarity)];
-}
-} // namespace
-
-int GetRelativeCardCountFromTotalCardCount(Rarity rarity, int star, int total) { return total - CardsBeforeStar(rarity, star); }
-int GetTotalCardCountFromRelativeCardCount(Rarity rarity, int star, int relative) { return relative + CardsBeforeStar(rarity, star); }
-} // namespace cardcounts
 
 PlayerVariablesData PlayerVariablesData::From(const Card_Player_SO& card) {
     PlayerVariablesData d;

@@ -30,12 +30,6 @@ struct PlayerVariablesData {
     static PlayerVariablesData FromJson(const savejson::Json& record);
 };
 
-// Card counts inside a star step, from the cumulative table cardsNeededForNextStar.
-namespace cardcounts {
-int GetRelativeCardCountFromTotalCardCount(Rarity rarity, int star, int total);
-int GetTotalCardCountFromRelativeCardCount(Rarity rarity, int star, int relative);
-} // namespace cardcounts
-
 // The saved player cards (key "allPlayerData"): "1" from card id to its record.
 struct AllPlayerData {
     std::map<int, PlayerVariablesData> playerVariablesDatas;

@@ -30,13 +30,13 @@ struct TraceRecorder : engine::CallTrace {
 
 // The start-up sequence in the order the game must bring its managers up.
 const Trace kStartUpOrder = {
-    "ServicesBootstrapManager::Init", // on creation; its answer comes at the start of the first frame
-    "RemoteConfigManager::Init",
     "TimersManager::InitAwake",
     "QueueManager::Init",
     "UIManager::InitBeforeServices",
     "GlobalVariablesHolder_SO::SetToDefaultValues",
     "AnalyticsListenerVariables_SO::SetToDefaultValues",
+    "ServicesBootstrapManager::Init", // after the reset; its answer comes at the start of the next frame
+    "RemoteConfigManager::Init",
     "AllBoosterCards_SO::SetToDefaultValues",
     "AllPlayerCards_SO::SetToDefaultValues",
     "PlayerRequiredCardCountManager::Init",
@@ -172,6 +172,14 @@ TEST_F(GameStartupTest, RemoteConfigurationThatNeverFinishesCostsAtMostThirtySec
     EXPECT_TRUE(game.manager().isGameInitialized);
     EXPECT_NEAR(frames * HeadlessGame::kFrame, 30.0, 0.1);
     EXPECT_FALSE(GlobalVariablesHolder_SO::Instance().IsRemoteConfigInitializationFinished());
+}
+
+TEST_F(GameStartupTest, APassedDependencyCheckStillReadsTrueOnceStartUpHasFinished) {
+    game.StartUp();
+    const auto& globals = GlobalVariablesHolder_SO::Instance();
+    EXPECT_TRUE(globals.IsServiceDependenciesCheckFinished()) << "the start routine's reset must come before the answer";
+    EXPECT_TRUE(globals.IsRemoteConfigInitializationFinished());
+    EXPECT_TRUE(globals.IsRemoteConfigInitSuccessfully());
 }
 
 TEST_F(GameStartupTest, AFailedDependencyCheckLeavesStartUpOnTheTimeOut) {

@@ -4,6 +4,7 @@
 #include "core/save/GlobalGameData.h"
 #include "core/save/SerializableDictionary.h"
 #include "core/save/TutorialData.h"
+#include "core/text/VDebug.h"
 #include "core/data/BoosterTimer.h"
 #include "engine/core/Log.h"
 
@@ -223,7 +224,12 @@ TEST_F(SaveRecordsTest, UnknownIdsAreSkippedAndTheRestLoads) {
     });
     Load();
     engine::Log::SetSink(previousSink);
-    EXPECT_EQ(errors, std::vector<std::string>{"Save den gelen 9 ID'li mapa bulunamadı"});
+    std::vector<std::string> expected{"Save den gelen 9 ID'li mapa bulunamadı"};
+    if (VDebug::IsDebugModeEnable()) { // the developer lines of a debug build
+        expected.push_back("VDebug Error: Save den gelen 999 ID'li player oyunda bulunamadı");
+        expected.push_back("VDebug Error: Save den gelen 404 ID'li booster oyunda bulunamadı");
+    }
+    EXPECT_EQ(errors, expected);
     EXPECT_EQ(Court(1).mapLevel.Value(), 5);
     EXPECT_EQ(Player(7).starLevel.Value(), 2);
     EXPECT_EQ(AllBoosterCards_SO::Instance().BoosterCards()[1]->cardCount.Value(), 6);

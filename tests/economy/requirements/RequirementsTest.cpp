@@ -17,6 +17,7 @@
 #include "engine/assets/ResourceLoader.h"
 #include "engine/core/CallTrace.h"
 #include "engine/store/MemoryPreferenceStore.h"
+#include "core/text/VDebug.h"
 #include "engine/ui/Slider.h"
 #include "services/AnalyticsManager.h"
 #include "tests/support/ScopedPlatformServices.h"
@@ -333,8 +334,9 @@ TEST_F(RequirementsTest, CashComesAndGoesButIsReportedOnce) {
     currency.AddCash(5);
     EXPECT_TRUE(cash.IsRequirementMet());
     EXPECT_EQ(heard, (std::vector<bool>{true, false, true}));
-    EXPECT_EQ(Reports(), 1);
-    EXPECT_TRUE(store.HasKey("3Court 3 Cash"));
+    // A debug build skips the device's once-only guard, so every fulfilment reports.
+    EXPECT_EQ(Reports(), VDebug::IsDebugModeEnable() ? 2 : 1);
+    EXPECT_EQ(store.HasKey("3Court 3 Cash"), !VDebug::IsDebugModeEnable());
     cash.RemoveListener();
 }
 
@@ -354,7 +356,7 @@ TEST_F(RequirementsTest, MetStaysMetWhenTheCountFallsAndTheDeviceReportsOnlyOnce
         rarity.RemoveListener();
         Court(1).slots[0]->AssignedPlayer(used.back());
     }
-    EXPECT_EQ(Reports(), 1);
+    EXPECT_EQ(Reports(), VDebug::IsDebugModeEnable() ? 2 : 1) << "a debug build skips the once-only guard";
 }
 
 TEST_F(RequirementsTest, MetAtStartWithoutAListenerIsFine) {
