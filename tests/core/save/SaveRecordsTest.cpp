@@ -458,3 +458,26 @@ TEST_F(SaveRangesTest, EveryFlushWritesTheCashToo) {
 }
 
 } // namespace
+
+namespace {
+
+// A saved text is logged cut short with its control characters escaped, however large it is.
+TEST_F(SaveRangesTest, ASavedTextIsLoggedCutAndEscaped) {
+    const std::string huge = "\x1B]0;owned\x07" + std::string(30'000'000, '[');
+    store.SetString(AllMaps_SO::MapOrderKey, huge);
+    store.SetString(SaveManager::GlobalDataKey, huge);
+    std::vector<std::string> lines;
+    auto previousSink = engine::Log::SetSink([&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    Load();
+    AllMaps_SO::Instance().SetMapOrderFromLoadedData();
+    engine::Log::SetSink(previousSink);
+    ASSERT_EQ(lines.size(), 2u);
+    for (const std::string& line : lines) {
+        EXPECT_LT(line.size(), 600u);
+        EXPECT_EQ(line.find('\x1B'), std::string::npos) << line;
+        EXPECT_EQ(line.find('\x07'), std::string::npos) << line;
+    }
+    EXPECT_NE(lines[1].find("\\x1B]0;owned\\x07"), std::string::npos) << lines[1];
+}
+
+} // namespace
