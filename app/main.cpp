@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/Clocks.h"
+#include "engine/platform/FolderLock.h"
 #include "engine/platform/Reachability.h"
 #include "engine/platform/UnbiasedClock.h"
 #include "engine/services/LocalRemoteConfigService.h"
@@ -77,7 +78,7 @@ class RunFrames {
 public:
     explicit RunFrames(const AppOptions& options)
         : bounded_(options.frames || options.seconds || options.screenshot),
-          dt_(options.fixedDt.value_or(1.0f / 60.0f)),
+          dt_(options.fixedDt.value_or(AppOptions::DefaultFixedDt)),
           limit_(options.frames       ? *options.frames
                  : options.seconds    ? static_cast<long>(*options.seconds / dt_ + 0.5)
                  : options.screenshot ? 1
@@ -178,6 +179,8 @@ constexpr std::optional<WindowRun> kWindowRun; // built without the window
 int Run(const AppOptions& options) {
     const engine::Settings settings = engine::Settings::Load(SettingsFile());
     ShippedContent::Use();
+    // One game per data folder: a second one would overwrite the first one's saves with its own.
+    const engine::FolderLock dataFolder(options.dataDir);
     engine::SqlitePreferenceStore store(options.dataDir / "preferences.db");
     engine::SystemWallClock wallClock;
     engine::SystemMonotonicClock monotonicClock;
@@ -220,8 +223,8 @@ int main(int argc, char** argv) {
         std::fputs(AppOptions::Usage(), stdout);
         return 0;
     }
-    std::signal(SIGINT, OnQuitSignal);
-    std::signal(SIGTERM, OnQuitSignal);
+    // A closed terminal (SIGHUP) ends the game as Ctrl-C and SIGTERM do: saved, not killed.
+    for (const int quitting : {SIGINT, SIGTERM, SIGHUP}) std::signal(quitting, OnQuitSignal);
     try {
         return Run(options);
     } catch (const std::exception& e) {

@@ -6,6 +6,7 @@
 #include "core/bootstrap/UnbiasedClockAnchorStore.h"
 #include "core/data/CurrencyManager_SO.h"
 #include "core/data/ShippedContent.h"
+#include "core/save/SaveFlusher.h"
 #include "court/scene/AllMapsManager.h"
 #include "court/scene/CourtComponents.h"
 #include "court/input/CourtInput.h"
@@ -33,6 +34,8 @@ GameHost::GameHost(const PlatformServices& services, engine::Loop::RealtimeSourc
     }
     services_.audio = &audio_;
     UnbiasedClockAnchorStore::RestoreAndKeep(*services_.store, *services_.unbiasedClock);
+    // Flushing the anchor at once finds a store that cannot be written now, not at the first save.
+    SaveFlusher::Flush(*services_.store);
     RegisterCourtComponents(components_, content_);
 
     // 1. Input: outside services answer at the start of a frame, never inside the call that asked;

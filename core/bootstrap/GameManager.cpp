@@ -255,6 +255,7 @@ void GameManager::Update() {
     refs.AnalyticsManager().Tick(dt);
     refs.ObjectiveManager().Tick(dt);
     if (safeAreaChangeDetection) safeAreaChangeDetection->Tick();
+    if (autosave_.Tick(engine::Time::unscaledDeltaTime())) SaveProgress();
 }
 
 void GameManager::OnApplicationPause(bool pauseStatus) {
@@ -277,11 +278,16 @@ void GameManager::OnApplicationQuit() {
 
 void GameManager::SaveDataBeforeQuit() {
     engine::Log::Info("Saving Started");
+    SaveProgress();
+    engine::Log::Info("Saving Finished");
+}
+
+void GameManager::SaveProgress() {
     referenceManager->GlobalVariables().lastPlayTime = PlatformServices::Current().unbiasedClock->Now();
     referenceManager->AllMapsManager().SetLastActiveTimeForActiveMap();
     referenceManager->AllMapsManager().SetLastActiveMapId();
     referenceManager->SaveManager().SaveData();
-    engine::Log::Info("Saving Finished");
+    autosave_.Restart();
 }
 
 void GameManager::InitNotifications(GlobalVariablesHolder_SO& globalVariables) {

@@ -122,6 +122,36 @@ void AllPlayerData::Apply(AllPlayerCards_SO& cards) const {
     }
 }
 
+void AllPlayerData::CheckRanges(const AllPlayerCards_SO& cards) const {
+    const auto& constants = GameContstansHolder_SO::Instance();
+    const auto& list = cards.PlayerCards();
+    for (const auto& [id, entry] : playerVariablesDatas) {
+        auto it = std::find_if(list.begin(), list.end(), [id = id](const Card_Player_SO* c) { return c->id == id; });
+        if (it == list.end()) continue; // skipped with its error line when applied
+        const Rarity rarity = (*it)->rarity;
+        const std::string at = "1: player " + std::to_string(id) + ": ";
+        savejson::RequireRange(entry.starCount, 0, constants.StarCounts()[rarity], at + "2");
+        const int cap = constants.PlayerMaxStatLevels()[static_cast<std::size_t>(entry.starCount)][static_cast<std::size_t>(rarity)];
+        const struct {
+            StatType stat;
+            int level, subLevel, actualLevel;
+        } stats[] = {
+            {StatType::MONEY_PER_BASKET, entry.moneyPerShotLevel, entry.moneyPerShotSubLevel, entry.moneyPerShotActualLevel},
+            {StatType::SPEED, entry.speedLevel, entry.speedSubLevel, entry.speedActualLevel},
+            {StatType::ACCURACY, entry.accuracyLevel, entry.accuracySubLevel, entry.accuracyActualLevel},
+            {StatType::CRITICAL, entry.criticalLevel, entry.criticalSubLevel, entry.criticalActualLevel},
+        };
+        for (const auto& s : stats) {
+            const auto n = static_cast<int>(s.stat);
+            const int perLevel = GameContstansHolder_SO::GetMaxStatSubLevel(entry.starCount, rarity, s.level, s.stat);
+            savejson::RequireRange(s.level, 1, cap, at + std::to_string(3 + n));
+            savejson::RequireRange(s.subLevel, 1, perLevel, at + std::to_string(7 + n));
+            savejson::RequireRange(s.actualLevel, 1, cap * perLevel, at + std::to_string(11 + n));
+        }
+        savejson::RequireRange(entry.stamina, 0.0f, 100.0f, at + "17");
+    }
+}
+
 Json AllPlayerData::ToJson() const {
     Json entries = Json::object();
     for (const auto& [id, entry] : playerVariablesDatas) entries[std::to_string(id)] = entry.ToJson();

@@ -38,6 +38,10 @@ struct AllPlayerData {
     void SetPlayerDataValuesToPlayerVariableValuesForSaving(const AllPlayerCards_SO& cards);
     // Unknown ids are skipped with an error line.
     void Apply(AllPlayerCards_SO& cards) const;
+    // Throws savejson::RecordError for a value the catalogues do not allow: a star past its
+    // rarity's highest, a stat level past that star's cap, a sub-level past its stat's count, an
+    // actual level past what those make, stamina outside 0 to 100.
+    void CheckRanges(const AllPlayerCards_SO& cards) const;
 
     savejson::Json ToJson() const;
     static AllPlayerData FromJson(const savejson::Json& record);

@@ -13,4 +13,6 @@ struct CurrencyData {
     void SetVariablesWithLoadedData(CurrencyManager_SO& currency) const;
     savejson::Json ToJson() const { return savejson::Json{{"1", totalCash}, {"2", totalGold}}; }
     static CurrencyData FromJson(const savejson::Json& record);
+    // Throws savejson::RecordError for negative cash, which spending never leaves.
+    void CheckRanges() const { savejson::RequireRange(totalCash, 0.0, std::numeric_limits<double>::max(), "1"); }
 };

@@ -2,7 +2,11 @@
 
 #include "core/bootstrap/PlatformServices.h"
 #include "core/bootstrap/UnbiasedTimerObject.h"
+#include "engine/platform/PlausibleTime.h"
 #include "engine/platform/UnbiasedClock.h"
+
+#include <algorithm>
+#include <limits>
 
 using savejson::Json;
 
@@ -131,6 +135,18 @@ void GlobalGameData::SetGlobalVariablesWithLoadedData(GlobalVariablesHolder_SO& 
     // Every run starts with tap control, whatever was stored.
     g.isSwipeActive.SetValue(false);
     g.freeStyleClickCounter = FreeStyleClickCounter < 0 ? 0 : FreeStyleClickCounter;
+}
+
+void GlobalGameData::CheckRanges(int courtCount) const {
+    savejson::RequireRange(level, 1, std::numeric_limits<int>::max(), "1");
+    savejson::RequireRange(XPGainedInCurrentLevel, 0.0, std::numeric_limits<double>::max(), "2");
+    const std::int64_t widest = (engine::PlausibleTime::Latest() - engine::PlausibleTime::Earliest()).Ticks();
+    savejson::RequireRange(LastOnlineTimeDifference, -widest, widest, "7");
+    savejson::RequireRange(LastActiveMapIndex, 0, std::max(courtCount - 1, 0), "11");
+    savejson::RequireRange(SoundFXVolume, 0.0f, 1.0f, "19");
+    savejson::RequireRange(MusicVolume, 0.0f, 1.0f, "20");
+    savejson::RequireRange(TimeSinceFirstSession, 0.0f, std::numeric_limits<float>::max(), "21");
+    savejson::RequireRange(LastOfferMapIndex, -1, courtCount - 1, "28");
 }
 
 Json GlobalGameData::ToJson() const {

@@ -4,7 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -73,10 +75,12 @@ inline void Read(const Json& o, std::string_view m, double& field) {
         field = v->get<double>();
     }
 }
+// A number past the float range is kept as the nearest float, not made infinite.
 inline void Read(const Json& o, std::string_view m, float& field) {
     if (const Json* v = Find(o, m)) {
         if (!v->is_number()) Fail(m, "is not a number");
-        field = static_cast<float>(v->get<double>());
+        constexpr double kLargest = std::numeric_limits<float>::max();
+        field = static_cast<float>(std::clamp(v->get<double>(), -kLargest, kLargest));
     }
 }
 inline void Read(const Json& o, std::string_view m, bool& field) {
@@ -110,13 +114,39 @@ void ReadEnum(const Json& o, std::string_view m, E& field, int last) {
     }
 }
 
-// A float in its shortest round-trip form (0.7f is written 0.7, not 0.699999988...).
+// A loaded value the catalogues do not allow counts as a member of the wrong kind.
+template <typename T>
+void RequireRange(T value, T lowest, T highest, std::string_view member) {
+    if (value < lowest || value > highest)
+        Fail(member, "is out of range: " + Json(value).dump() + " (expected " + Json(lowest).dump() + " to " +
+                         Json(highest).dump() + ")");
+}
+
+// A float in its shortest round-trip form (0.7f is written 0.7, not 0.699999988...); an infinite
+// one as the largest float of its sign.
 inline Json Float(float value) {
+    if (std::isinf(value)) value = std::copysign(std::numeric_limits<float>::max(), value);
     char text[32];
     const auto end = std::to_chars(text, text + sizeof text, value).ptr;
     double widened = 0;
     std::from_chars(text, end, widened);
     return widened;
+}
+
+// Makes every number of a record finite before it is written (JSON has no word for the others):
+// an infinite one becomes the largest double of its sign. False when a number is not a number at
+// all, which no value stands for: then the record must not be written.
+inline bool MakeFinite(Json& value) {
+    if (value.is_number_float()) {
+        const double number = value.get<double>();
+        if (std::isnan(number)) return false;
+        if (std::isinf(number)) value = std::copysign(std::numeric_limits<double>::max(), number);
+        return true;
+    }
+    if (value.is_structured())
+        for (Json& child : value)
+            if (!MakeFinite(child)) return false;
+    return true;
 }
 
 // A dictionary key written as decimal text.

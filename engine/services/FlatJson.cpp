@@ -1,5 +1,7 @@
 #include "engine/services/FlatJson.h"
 
+#include "engine/core/Log.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -41,9 +43,9 @@ public:
             if (Peek() != '"') Fail("expected a key in quotes");
             const std::size_t keyStart = pos_;
             std::string key = ReadString();
-            if (!seen.insert(key).second) Fail(keyStart, "the key \"" + key + "\" is given twice");
+            if (!seen.insert(key).second) Fail(keyStart, "the key " + Log::Excerpt(key) + " is given twice");
             SkipBlanks();
-            if (!Accept(':')) Fail("expected ':' after the key \"" + key + "\"");
+            if (!Accept(':')) Fail("expected ':' after the key " + Log::Excerpt(key));
             SkipBlanks();
             Value value = ReadValue(key);
             entries.push_back(Entry{std::move(key), std::move(value)});
@@ -108,20 +110,20 @@ private:
     }
 
     Value ReadValue(const std::string& key) {
-        if (AtEnd()) Fail("unexpected end of the file; expected the value of \"" + key + "\"");
+        if (AtEnd()) Fail("unexpected end of the file; expected the value of " + Log::Excerpt(key));
         const char c = Peek();
         if (c == '"') return ReadString();
         if (c == '{' || c == '[') {
-            Fail("the value of \"" + key + "\" is " + (c == '{' ? "an object" : "an array") +
+            Fail("the value of " + Log::Excerpt(key) + " is " + (c == '{' ? "an object" : "an array") +
                  "; only texts, numbers and true/false are allowed (write a JSON document as a text)");
         }
         if (c == '-' || (c >= '0' && c <= '9')) return ReadNumber(key);
         if (ReadWord("true")) return true;
         if (ReadWord("false")) return false;
         if (ReadWord("null")) {
-            Fail(pos_ - 4, "the value of \"" + key + "\" is null; only texts, numbers and true/false are allowed");
+            Fail(pos_ - 4, "the value of " + Log::Excerpt(key) + " is null; only texts, numbers and true/false are allowed");
         }
-        Fail("expected a value for \"" + key + "\" (a text in quotes, a number, true or false)");
+        Fail("expected a value for " + Log::Excerpt(key) + " (a text in quotes, a number, true or false)");
     }
 
     bool ReadWord(std::string_view word) {
@@ -142,7 +144,7 @@ private:
     // The JSON number grammar: -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?
     Value ReadNumber(const std::string& key) {
         const std::size_t start = pos_;
-        const std::string bad = "invalid number for \"" + key + "\"";
+        const std::string bad = "invalid number for " + Log::Excerpt(key);
         Accept('-');
         if (Accept('0')) {
             if (IsDigit(Peek())) Fail(bad + " (no leading zeros)");
@@ -174,7 +176,7 @@ private:
         double number = 0;
         const auto [end, error] = std::from_chars(first, last, number, std::chars_format::general);
         if (error != std::errc{} || end != last || !std::isfinite(number)) {
-            Fail(start, "the number for \"" + key + "\" is out of range");
+            Fail(start, "the number for " + Log::Excerpt(key) + " is out of range");
         }
         return number;
     }

@@ -1,13 +1,11 @@
 #include "engine/services/LocalRemoteConfigService.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/TextFile.h"
 #include "engine/services/FlatJson.h"
 #include "engine/services/Settings.h"
 
-#include <fstream>
-#include <iterator>
 #include <set>
-#include <system_error>
 #include <utility>
 
 namespace engine {
@@ -133,33 +131,12 @@ bool LocalRemoteConfigService::ReadFile(std::map<std::string, RemoteValue>& valu
         Log::Warning(where + ": is an address; this stand-in reads local files only; the fetch fails");
         return false;
     }
-    std::error_code error;
-    const auto status = std::filesystem::status(*file_, error);
-    if (status.type() == std::filesystem::file_type::not_found) {
-        Log::Warning(where + ": not found; the fetch fails");
+    const TextFile file = TextFile::Read(*file_, kMaxRemoteConfigFileBytes);
+    if (!file.Ok()) {
+        Log::Warning(where + ": " + file.error + "; the fetch fails");
         return false;
     }
-    if (error || !std::filesystem::is_regular_file(status)) {
-        Log::Warning(where + ": is not a readable file; the fetch fails");
-        return false;
-    }
-    const auto size = std::filesystem::file_size(*file_, error);
-    if (!error && size > kMaxRemoteConfigFileBytes) {
-        Log::Warning(where + ": is larger than " + std::to_string(kMaxRemoteConfigFileBytes) +
-                     " bytes; the fetch fails");
-        return false;
-    }
-    std::ifstream in(*file_, std::ios::binary);
-    if (!in) {
-        Log::Warning(where + ": cannot be opened; the fetch fails");
-        return false;
-    }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        Log::Warning(where + ": read error; the fetch fails");
-        return false;
-    }
-    auto parsed = flat_json::Parse(text);
+    auto parsed = flat_json::Parse(file.text);
     if (parsed.error) {
         Log::Warning(where + ": " + parsed.error->Describe() + "; the fetch fails");
         return false;

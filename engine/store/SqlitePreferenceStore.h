@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/store/BufferedPreferenceStore.h"
+#include "engine/store/SqliteRow.h"
 
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -17,6 +19,12 @@ namespace engine {
 //   integer, kind 1 a text. It is created (with its parent folders) when absent.
 // - The journal is in WAL mode with synchronous=FULL (see the .cpp for why), so a flush that
 //   returned is durable against a killed process and against a power loss.
+// - A file SQLite finds damaged at open (truncated, bad pages, not a database) does not stop the
+//   open: it is moved aside under a dated name (SqliteSalvage), the rows SQLite can still read are
+//   written into a new file, and an error line says so.
+// - A row the store cannot use (an unknown kind, an integer out of range, a text where an integer
+//   belongs) is not lost: its text is kept under "<key>.corrupt" (KeepAsideCopy) and the key reads
+//   as absent.
 // - Every row is read into memory at open. Reads are served from memory; writes and deletes are
 //   kept in memory as pending changes until Flush(), which writes them all in ONE transaction with
 //   reused prepared statements. A flush that fails rolls the transaction back, throws StoreError
@@ -32,8 +40,9 @@ public:
         int busyTimeoutMs = 2000;
     };
 
-    // Opens or creates the database at path. Throws StoreError (naming the path and SQLite's
-    // message) when the folder or file cannot be created or opened, or the file is not a database.
+    // Opens or creates the database at path, rescuing a damaged one. Throws StoreError (naming the
+    // path and SQLite's message) when the folder or file cannot be created or opened, or a damaged
+    // file cannot be moved aside.
     explicit SqlitePreferenceStore(std::filesystem::path path);
     SqlitePreferenceStore(std::filesystem::path path, Options options);
     ~SqlitePreferenceStore() override;
@@ -49,13 +58,20 @@ private:
     void WritePending(const EntryMap& pending) override;
 
     void Open(const Options& options);
+    void Connect(const Options& options);
+    void CheckIntact();
+    void Salvage(const Options& options, const std::string& damage);
     void Close() noexcept;
     void Execute(const char* sql, const char* what);
     Statement Prepare(const char* sql, const char* what);
     void LoadAll();
+    // Takes a row into the store, as flushed or as a pending write; false when it cannot be used.
+    bool Take(const SqliteRow& row, bool flushed);
+    void KeepAside(const std::vector<SqliteRow>& unusable);
     void StepDone(sqlite3_stmt* statement, const char* what);
     [[noreturn]] void Fail(const std::string& what, int code) const;
     [[noreturn]] void Fail(const std::string& what) const;
+    [[noreturn]] void Throw(std::string message, int code) const;
 
     std::filesystem::path path_;
     std::string pathText_;
