@@ -37,8 +37,7 @@ std::shared_ptr<UnbiasedTimerObject> Read(const Json& value, std::string_view me
         if (parsed)
             end = *parsed;
         else
-            VDebug::LogWarning("The saved countdown " + name + " has an end that is not a date-time; it counts as done",
-                               true);
+            VDebug::LogWarning("A saved countdown has an end that is not a date-time; it counts as done", true);
     }
     savejson::Read(value, "isOnTimerList", onList);
     auto timer = std::make_shared<UnbiasedTimerObject>(std::move(name));
