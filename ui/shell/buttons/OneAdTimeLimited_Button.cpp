@@ -4,8 +4,8 @@
 #include "core/data/GlobalVariablesHolder_SO.h"
 #include "core/events/UIEventManager.h"
 #include "engine/core/GameObject.h"
-#include "engine/tween/TweenRunner.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/shell/buttons/SlideIn.h"
 
 namespace {
 constexpr float kSlideSeconds = 0.5f;
@@ -22,15 +22,7 @@ void OneAdTimeLimited_Button::Init(OneAdTimeLimitedPopupData* data_, RewardedTyp
     const engine::Vector2 rest = rt->anchoredPosition;
     rt->anchoredPosition = {-rt->size().x, rest.y};
     tween.Kill();
-    engine::Handle<engine::RectTransform> target(rt);
-    tween = engine::tween::TweenRunner::Default()
-                .To<float>([target] { return target ? target->anchoredPosition.x : 0.0f; },
-                           [target](float x) {
-                               if (target) target->anchoredPosition.x = x;
-                           },
-                           rest.x, kSlideSeconds)
-                .SetEase(engine::tween::Ease::OutSine)
-                .SetLink(*rt);
+    tween = SlideAnchoredX(*rt, rest.x, kSlideSeconds);
 }
 
 void OneAdTimeLimited_Button::OnDisable() {

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/shell/buttons/SlideIn.h"
 
 namespace {
 constexpr float kHiddenMargin = 50; // beyond the left edge
@@ -31,15 +32,7 @@ void OpenDoubleXpRewardedPanel_Button::Show() {
     engine::RectTransform* rt = rectTransform.Get();
     if (!rt) return;
     _tween.Kill();
-    engine::Handle<engine::RectTransform> target(rt);
-    _tween = engine::tween::TweenRunner::Default()
-                 .To<float>([target] { return target ? target->anchoredPosition.x : 0.0f; },
-                            [target](float x) {
-                                if (target) target->anchoredPosition.x = x;
-                            },
-                            _currentAnchoredPosition, kSlideSeconds)
-                 .SetEase(engine::tween::Ease::OutSine)
-                 .SetLink(*rt);
+    _tween = SlideAnchoredX(*rt, _currentAnchoredPosition, kSlideSeconds);
 }
 
 void OpenDoubleXpRewardedPanel_Button::OnClick() {
