@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/analytics/ButtonClickType.h"
 #include "engine/core/Seam.h"
 
 #include <string>
@@ -26,6 +27,14 @@ public:
     virtual void LogPlayersInCourt(int /*count*/) {}
     // A court part's level-up: the court's id, the part's name and its new level.
     virtual void LogCourtStatUpgrade(const std::string& /*courtName*/, const std::string& /*statName*/, int /*level*/) {}
+    // A press of a button that reports its kind.
+    virtual void LogButtonClick(ButtonClickType /*buttonClickType*/) {}
+    // A mission claimed: its id and the step it stood at before the claim.
+    virtual void LogClaimMission(int /*questId*/, int /*step*/) {}
+    // The double-XP campaign's button was pressed.
+    virtual void LogXpCampaignButtonClick() {}
+    // A step of the freestyle mini-game ("click" for its button).
+    virtual void LogFreeStyleGeneralStatus(const std::string& /*status*/) {}
 };
 
 class NoGameAnalytics final : public GameAnalytics {};

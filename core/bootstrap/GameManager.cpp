@@ -75,11 +75,11 @@
 #include "store/SpecialTimeLimitedPlayerOfferManager.h"
 #include "store/StoreManager.h"
 #include "store/TimeLimitedPackManager.h"
-#include "ui/shell/AttentionNotificationManager.h"
+#include "ui/shell/hud/AttentionNotificationManager.h"
 #include "ui/shell/OfflineEarningsPanel.h"
 #include "ui/shell/QueueManager.h"
 #include "ui/shell/SafeAreaChangeDetection.h"
-#include "ui/shell/ScrollingBackgroundSetter.h"
+#include "ui/shell/hud/ScrollingBackgroundSetter.h"
 #include "ui/shell/UIManager.h"
 
 namespace {

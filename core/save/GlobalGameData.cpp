@@ -2,6 +2,7 @@
 
 #include "core/bootstrap/PlatformServices.h"
 #include "core/bootstrap/UnbiasedTimerObject.h"
+#include "core/text/VDebug.h"
 #include "engine/platform/PlausibleTime.h"
 #include "engine/platform/UnbiasedClock.h"
 
@@ -33,7 +34,15 @@ std::shared_ptr<UnbiasedTimerObject> Read(const Json& value, std::string_view me
     bool onList = false;
     savejson::ReadEnum(value, "st", status, static_cast<int>(UnbiasedTimerStatus::USER_HAS_CLAIMED));
     savejson::Read(value, "sn", name);
-    savejson::Read(value, "utet", end);
+    // An end that is not a date-time reads as elapsed: the countdown shows as done, and the rest of
+    // the record still loads.
+    if (const Json* v = savejson::Find(value, "utet")) {
+        const auto parsed = v->is_string() ? engine::DateTime::Parse(v->get<std::string>()) : std::nullopt;
+        if (parsed)
+            end = *parsed;
+        else
+            VDebug::LogWarning("A saved countdown has an end that is not a date-time; it counts as done", true);
+    }
     savejson::Read(value, "isOnTimerList", onList);
     auto timer = std::make_shared<UnbiasedTimerObject>(std::move(name));
     timer->SetStatus(status);

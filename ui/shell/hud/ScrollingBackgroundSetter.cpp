@@ -1,4 +1,4 @@
-#include "ui/shell/ScrollingBackgroundSetter.h"
+#include "ui/shell/hud/ScrollingBackgroundSetter.h"
 
 #include "engine/core/CallTrace.h"
 
