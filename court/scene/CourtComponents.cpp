@@ -17,6 +17,7 @@
 #include "court/audio/BallCollisionSoundFxPlayerOnNet.h"
 #include "court/audio/BallCollisionSoundFxPlayerOnRim.h"
 #include "court/audio/FxSoundType.h"
+#include "court/audio/DunkSoundEventListenerInCourt.h"
 #include "court/audio/MapAmbianceSoundFX.h"
 #include "court/audio/SpectatorSoundFxPlayer.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -53,6 +54,10 @@ constexpr std::array<std::pair<BackboardMaterial, std::string_view>, 4> kBackboa
     {BackboardMaterial::METAL, "METAL"},
     {BackboardMaterial::PLEXI, "PLEXI"},
     {BackboardMaterial::WOOD, "WOOD"},
+}};
+constexpr std::array<std::pair<GroundMaterial, std::string_view>, 2> kGroundMaterials{{
+    {GroundMaterial::Concrete, "Concrete"},
+    {GroundMaterial::Parquet, "Parquet"},
 }};
 constexpr std::array<std::pair<RimNetMaterial, std::string_view>, 2> kNetMaterials{{
     {RimNetMaterial::Chain, "Chain"},
@@ -147,6 +152,10 @@ void RegisterCourtSounds(engine::ComponentRegistry& registry) {
     registry.Register("SpectatorSoundFxPlayer", [](GameObject& object, const DataReader& fields, const BuildLinks&) {
         auto& player = object.AddComponent<SpectatorSoundFxPlayer>();
         if (fields.Has("spectatorClipName")) player.spectatorClipName = SoundNamed(fields["spectatorClipName"]);
+    });
+    registry.Register("DunkSoundEventListenerInCourt", [](GameObject& object, const DataReader& fields, const BuildLinks&) {
+        auto& listener = object.AddComponent<DunkSoundEventListenerInCourt>();
+        if (fields.Has("groundMaterial")) listener.groundMaterial = EnumNamed(fields["groundMaterial"], kGroundMaterials);
     });
     registry.Register("MapAmbianceSoundFX", [](GameObject& object, const DataReader& fields, const BuildLinks&) {
         auto& ambiance = object.AddComponent<MapAmbianceSoundFX>();
