@@ -9,7 +9,10 @@
 #include "court/scene/MapReferenceManager.h"
 #include "court/scene/MapScriptsInitter.h"
 #include "court/scene/MapSlotPositionsHolder.h"
+#include "court/moneytext/MoneyText.h"
+#include "court/moneytext/MoneyTextRise.h"
 #include "court/moneytext/MoneyTextSpawnPosition.h"
+#include "engine/core/WorldText.h"
 #include "court/ball/NetCloth.h"
 #include "court/figures/FigureComponents.h"
 #include "court/audio/BallCollisionSoundFxPlayerOnBackboard.h"
@@ -89,6 +92,27 @@ void RegisterCourtSceneStart(engine::ComponentRegistry& registry) {
     });
     registry.Register("MoneyTextSpawnPosition", [](GameObject& object, const DataReader&, const BuildLinks&) {
         object.AddComponent<MoneyTextSpawnPosition>();
+    });
+    // The money texts' templates: the amount, its type and its rise.
+    registry.Register("MoneyText", [](GameObject& object, const DataReader&, const BuildLinks&) {
+        object.AddComponent<MoneyText>();
+    });
+    registry.Register("WorldText", [](GameObject& object, const DataReader& fields, const BuildLinks&) {
+        auto& text = object.AddComponent<engine::WorldText>();
+        text.height = fields.FloatOr("height", text.height);
+        const auto colour = [&fields](std::string_view member, engine::Color fallback) {
+            if (!fields.Has(member)) return fallback;
+            const DataReader c = fields[member];
+            if (c.Size() != 4) c.Fail("expected [r, g, b, a]");
+            return engine::Color{c.At(0).Float(0, 1), c.At(1).Float(0, 1), c.At(2).Float(0, 1), c.At(3).Float(0, 1)};
+        };
+        text.color = colour("color", text.color);
+        text.outline = colour("outline", text.outline);
+    });
+    registry.Register("MoneyTextRise", [](GameObject& object, const DataReader& fields, const BuildLinks&) {
+        auto& rise = object.AddComponent<MoneyTextRise>();
+        rise.distance = fields.FloatOr("distance", rise.distance);
+        rise.seconds = fields.FloatOr("seconds", rise.seconds);
     });
 }
 

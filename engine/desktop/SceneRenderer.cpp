@@ -165,14 +165,16 @@ void SceneRenderer::Render(const Scene& scene, int pixelWidth, int pixelHeight) 
 
     const float aspect = pixelHeight > 0 ? static_cast<float>(pixelWidth) / static_cast<float>(pixelHeight) : 1.0f;
     Matrix4x4 viewProjection;
+    Quaternion viewRotation = Quaternion::LookRotation(kDefaultViewDirection);
     if (const camera::Camera* main = camera::Camera::Main(scene)) {
         viewProjection = Matrix4x4::Perspective(main->lens.fieldOfView, aspect, main->lens.nearClipPlane,
                                                 main->lens.farClipPlane) *
                          main->ViewMatrix();
+        viewRotation = main->gameObject().WorldRotation();
     } else {
         const camera::Lens lens;
         viewProjection = Matrix4x4::Perspective(lens.fieldOfView, aspect, lens.nearClipPlane, lens.farClipPlane) *
-                         Matrix4x4::View(kDefaultViewPosition, Quaternion::LookRotation(kDefaultViewDirection));
+                         Matrix4x4::View(kDefaultViewPosition, viewRotation);
     }
 
     gl_.UseProgram(program_);
@@ -186,6 +188,8 @@ void SceneRenderer::Render(const Scene& scene, int pixelWidth, int pixelHeight) 
         if (trail->isActiveAndEnabled()) DrawTrail(*trail, viewProjection);
     gl_.BindVertexArray(0);
     gl_.UseProgram(0);
+    // Texts last: they blend over the court and face the camera.
+    texts_.Render(scene, viewProjection, viewRotation * Vector3{1, 0, 0}, viewRotation * Vector3{0, 1, 0});
 }
 
 void SceneRenderer::DrawMesh(const PrimitiveMesh& mesh, const Matrix4x4& viewProjection) {

@@ -42,13 +42,20 @@ using engine::desktop::FrameImage;
 constexpr int kWidth = 540, kHeight = 960;
 constexpr long kPixels = static_cast<long>(kWidth) * kHeight;
 
-// The game run in its window for a number of fixed frames; its last frame as it wrote it.
-FrameImage Screenshot(long frames) {
+// The game run in its window for a number of fixed frames, playing an input script when given one;
+// its last frame as it wrote it.
+FrameImage Screenshot(long frames, const std::string& script = "") {
     qvtest::TempDir dir;
     const auto shot = dir / "shot.png";
-    const std::string command = std::string(QV_APP_BINARY) + " --frames " + std::to_string(frames) + " --screenshot " +
-                                shot.string() + " --data-dir " + (dir / "data").string() + " > " +
-                                (dir / "log.txt").string() + " 2>&1";
+    std::string command = std::string(QV_APP_BINARY) + " --frames " + std::to_string(frames) + " --screenshot " +
+                          shot.string() + " --data-dir " + (dir / "data").string();
+    if (!script.empty()) {
+        std::FILE* file = std::fopen((dir / "taps.script").c_str(), "w");
+        std::fputs(script.c_str(), file);
+        std::fclose(file);
+        command += " --script " + (dir / "taps.script").string();
+    }
+    command += " > " + (dir / "log.txt").string() + " 2>&1";
     FrameImage image;
     if (std::system(command.c_str()) != 0) {
         ADD_FAILURE() << command << " failed";
