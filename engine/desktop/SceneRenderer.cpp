@@ -6,9 +6,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/TrailPoints.h"
 #include "engine/desktop/PoseHints.h"
+#include "engine/desktop/ShaderProgram.h"
 
 #include <cmath>
-#include <stdexcept>
 #include <string>
 
 namespace engine::desktop {
@@ -46,21 +46,6 @@ void main() {
 }
 )";
 
-unsigned Compile(const GlFunctions& gl, GLenum kind, const char* source) {
-    const unsigned shader = gl.CreateShader(kind);
-    gl.ShaderSource(shader, 1, &source, nullptr);
-    gl.CompileShader(shader);
-    GLint ok = 0;
-    gl.GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        gl.GetShaderInfoLog(shader, sizeof log, nullptr, log);
-        gl.DeleteShader(shader);
-        throw std::runtime_error(std::string("shader does not compile: ") + log);
-    }
-    return shader;
-}
-
 // The inverse transpose of the model's 3 x 3 part: turns normals under non-uniform scale.
 bool NormalMatrix(const Matrix4x4& model, float (&out)[9]) {
     auto a = [&](int r, int c) { return model.at(r, c); };
@@ -82,22 +67,7 @@ bool NormalMatrix(const Matrix4x4& model, float (&out)[9]) {
 } // namespace
 
 SceneRenderer::SceneRenderer(const GlFunctions& gl) : gl_(gl) {
-    const unsigned vertex = Compile(gl_, GL_VERTEX_SHADER, kVertexShader);
-    const unsigned fragment = Compile(gl_, GL_FRAGMENT_SHADER, kFragmentShader);
-    program_ = gl_.CreateProgram();
-    gl_.AttachShader(program_, vertex);
-    gl_.AttachShader(program_, fragment);
-    gl_.LinkProgram(program_);
-    gl_.DeleteShader(vertex);
-    gl_.DeleteShader(fragment);
-    GLint ok = 0;
-    gl_.GetProgramiv(program_, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        gl_.GetProgramInfoLog(program_, sizeof log, nullptr, log);
-        gl_.DeleteProgram(program_);
-        throw std::runtime_error(std::string("shader program does not link: ") + log);
-    }
+    program_ = BuildShaderProgram(gl_, kVertexShader, kFragmentShader);
     mvpLocation_ = gl_.GetUniformLocation(program_, "mvp");
     normalMatrixLocation_ = gl_.GetUniformLocation(program_, "normalMatrix");
     colorLocation_ = gl_.GetUniformLocation(program_, "color");

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/WorldText.h"
+#include "engine/desktop/ShaderProgram.h"
 
 #include <cstddef>
 #include <stdexcept>
@@ -42,21 +43,6 @@ void main() {
 constexpr float kOutlineShare = 0.035f;
 constexpr float kOutlineDirections[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
 
-unsigned Compile(const GlFunctions& gl, GLenum kind, const char* source) {
-    const unsigned shader = gl.CreateShader(kind);
-    gl.ShaderSource(shader, 1, &source, nullptr);
-    gl.CompileShader(shader);
-    GLint ok = 0;
-    gl.GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        gl.GetShaderInfoLog(shader, sizeof log, nullptr, log);
-        gl.DeleteShader(shader);
-        throw std::runtime_error(std::string("text shader does not compile: ") + log);
-    }
-    return shader;
-}
-
 } // namespace
 
 WorldTextRenderer::WorldTextRenderer(const GlFunctions& gl, const std::filesystem::path& font, float pixelHeight) : gl_(gl) {
@@ -66,17 +52,7 @@ WorldTextRenderer::WorldTextRenderer(const GlFunctions& gl, const std::filesyste
         Log::Error(std::string("texts in the 3D scene are not drawn: ") + error.what());
         return;
     }
-    const unsigned vertex = Compile(gl_, GL_VERTEX_SHADER, kVertexShader);
-    const unsigned fragment = Compile(gl_, GL_FRAGMENT_SHADER, kFragmentShader);
-    program_ = gl_.CreateProgram();
-    gl_.AttachShader(program_, vertex);
-    gl_.AttachShader(program_, fragment);
-    gl_.LinkProgram(program_);
-    gl_.DeleteShader(vertex);
-    gl_.DeleteShader(fragment);
-    GLint ok = 0;
-    gl_.GetProgramiv(program_, GL_LINK_STATUS, &ok);
-    if (!ok) throw std::runtime_error("text shader program does not link");
+    program_ = BuildShaderProgram(gl_, kVertexShader, kFragmentShader);
     mvpLocation_ = gl_.GetUniformLocation(program_, "mvp");
     atlasLocation_ = gl_.GetUniformLocation(program_, "atlas");
 
