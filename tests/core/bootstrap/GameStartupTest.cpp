@@ -9,6 +9,9 @@
 #include "ui/shell/OfflineEarningsPanel.h"
 #include "core/events/HubArguments.h"
 
+#include "core/data/AllSlots_SO.h"
+#include "core/data/Slot_SO.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -333,6 +336,20 @@ TEST(UnbiasedTime, MovingTheSystemClockBetweenRunsDoesNotMoveTheGameClock) {
 
 namespace {
 
+// Each court holds the slots of its position in the order, and they name it as their court: the
+// court moved to the front takes the first court's slots, with their prices.
+void ExpectSlotsByPosition() {
+    const auto& courts = AllMaps_SO::Instance().Map_SOs();
+    const auto& slots = AllSlots_SO::Instance().AllSlots;
+    for (std::size_t i = 0; i < courts.size(); ++i) {
+        ASSERT_EQ(courts[i]->slots.size(), 5u);
+        for (std::size_t k = 0; k < 5; ++k) {
+            EXPECT_EQ(courts[i]->slots[k], slots[i * 5 + k]) << "court at position " << i;
+            EXPECT_EQ(courts[i]->slots[k]->Map(), courts[i]);
+        }
+    }
+}
+
 TEST(CourtOrderAtStartUp, TheFirstSessionTakesTheRemoteOrderAndLaterSessionsKeepIt) {
     engine::MemoryPreferenceStore store;
     const auto orderOf = [] {
@@ -359,6 +376,7 @@ TEST(CourtOrderAtStartUp, TheFirstSessionTakesTheRemoteOrderAndLaterSessionsKeep
         first.StartUp();
         std::filesystem::remove(file);
         EXPECT_EQ(firstThree(), remote);
+        ExpectSlotsByPosition();
         first.host->Quit();
     }
     store.SetInt("SessionCount", 2); // the first court load of the first session counted it
@@ -367,6 +385,7 @@ TEST(CourtOrderAtStartUp, TheFirstSessionTakesTheRemoteOrderAndLaterSessionsKeep
     second.StartUp();
     EXPECT_EQ(firstThree(), remote);
     EXPECT_EQ(orderOf().size(), authored.size());
+    ExpectSlotsByPosition();
     AllMaps_SO::Unload();
 }
 
