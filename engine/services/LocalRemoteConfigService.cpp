@@ -1,6 +1,7 @@
 #include "engine/services/LocalRemoteConfigService.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/Clocks.h"
 #include "engine/services/FlatJson.h"
 #include "engine/services/Settings.h"
 #include "engine/store/PreferenceStore.h"
@@ -140,6 +141,7 @@ void LocalRemoteConfigService::CompleteDownload(RemoteConfigDownload::Outcome ou
 void LocalRemoteConfigService::Finish(bool success) {
     fetchPending_ = false;
     status_ = success ? FetchStatus::Success : FetchStatus::Failure;
+    if (success) lastFetchTime_ = SystemWallClock().UtcNow();
     // Callbacks may start the next fetch, which gets its own waiter list.
     Deliver(std::exchange(waiters_, {}), success);
 }

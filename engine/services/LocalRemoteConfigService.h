@@ -71,6 +71,7 @@ public:
     std::optional<RemoteValue> GetValue(std::string_view key) const override;
     std::vector<std::string> Keys() const override;
     FetchStatus LastFetchStatus() const override { return status_; }
+    std::optional<DateTime> LastFetchTime() const override { return lastFetchTime_; }
     void Poll() override;
 
     const std::optional<std::filesystem::path>& File() const { return file_; }
@@ -115,6 +116,7 @@ private:
     std::optional<std::map<std::string, RemoteValue, std::less<>>> fetchedNotActive_;
 
     FetchStatus status_ = FetchStatus::NoFetchYet;
+    std::optional<DateTime> lastFetchTime_;
     std::vector<FetchCallback> waiters_; // callbacks of the pending fetch
     bool fetchPending_ = false;
     bool fetchScheduled_ = false; // the pending fetch's completion is queued (not held back)
