@@ -36,7 +36,7 @@ const char* AppOptions::Usage() {
            "  --frames N       stop after N frames\n"
            "  --seconds S      stop after S seconds of game time\n"
            "  --fixed-dt DT    seconds per frame (headless default 1/60)\n"
-           "  --data-dir DIR   where saves live (default $XDG_DATA_HOME/quorvale)\n"
+           "  --data-dir DIR   where saves and analytics records live (default $XDG_DATA_HOME/quorvale)\n"
            "  --screenshot F   write the last frame (after --frames N, default 1) to the PNG file F and stop\n"
            "  --script F       play the input script F: timed gestures, presses of UI controls and checks;\n"
            "                   a check that fails stops the game with exit code 1\n";

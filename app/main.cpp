@@ -13,6 +13,8 @@
 #include "engine/platform/FolderLock.h"
 #include "engine/platform/Reachability.h"
 #include "engine/platform/UnbiasedClock.h"
+#include "engine/services/AnalyticsRecorders.h"
+#include "engine/services/LocalCloudServices.h"
 #include "engine/services/LocalRemoteConfigService.h"
 #include "engine/services/Settings.h"
 #include "engine/store/SqlitePreferenceStore.h"
@@ -186,7 +188,9 @@ int Run(const AppOptions& options) {
     engine::SystemMonotonicClock monotonicClock;
     engine::UnbiasedClock unbiasedClock(wallClock, monotonicClock);
     engine::SystemReachability reachability;
-    engine::LocalRemoteConfigService remoteConfig(settings);
+    engine::LocalRemoteConfigService remoteConfig(settings, &store);
+    engine::AnalyticsRecorders analytics(options.dataDir / "analytics");
+    engine::LocalCloudServices cloud;
 
     // The game opens its window unless told to run headless or there is nowhere to show it.
     const bool windowed = kWindowRun && !options.headless && DisplayAvailable();
@@ -196,7 +200,8 @@ int Run(const AppOptions& options) {
     RunFrames frames(options);
     std::optional<engine::input::InputScript> script;
     if (options.script) script = engine::input::InputScript::Load(*options.script, &CalculatorHelper_SO::ToNumber);
-    GameHost host(PlatformServices{&store, &unbiasedClock, &reachability, &remoteConfig, &settings},
+    GameHost host(PlatformServices{&store, &unbiasedClock, &reachability, &remoteConfig, &settings, nullptr, &analytics,
+                                   &cloud},
                   frames.Realtime(monotonicClock), std::move(script));
     if (windowed)
         (*kWindowRun)(host, frames, options);

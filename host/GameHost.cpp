@@ -20,6 +20,7 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "engine/services/LocalCloudServices.h"
 #include "engine/services/RemoteConfigService.h"
 #include "engine/tween/TweenRunner.h"
 #include "ui/shell/QueueManager.h"
@@ -42,7 +43,10 @@ GameHost::GameHost(const PlatformServices& services, engine::Loop::RealtimeSourc
     // the asset catalogue's answers (the constructor hooked them) come next; then the pointers,
     // scripted or from the window, go to the UI first and then to the gesture recognisers; a
     // script's presses and checks come before them.
-    loop_.OnInput([this] { services_.remoteConfig->Poll(); });
+    loop_.OnInput([this] {
+        services_.remoteConfig->Poll();
+        if (services_.cloud) services_.cloud->Poll();
+    });
     if (script) {
         script_ = std::make_unique<engine::input::ScriptedInputFeed>(std::move(*script), inputFeed_);
         script_->Attach(loop_);

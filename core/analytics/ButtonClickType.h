@@ -1,8 +1,10 @@
 #pragma once
 
-// The kinds of button press reported to analytics, sent as these numbers (0 to 81). The seventeen
-// booster members 50 to 66 stand each for one booster card, named after it; the shipped catalogue
-// has eight booster cards, so Booster9 to Booster17 stand for no card yet.
+#include <cstddef>
+#include <string_view>
+
+// The kinds of button press the game reports to analytics (AnalyticsManager::LogButtonClick). The
+// numbers are part of the reports and never change.
 enum class ButtonClickType : int {
     CourtOverview = 0,
     UpgradeCourt = 1,
@@ -54,6 +56,8 @@ enum class ButtonClickType : int {
     InventoryBoosters = 47,
     MainScreenBoosters = 48,
     BoosterAny = 49,
+    // One member for each booster card, in catalogue order. The catalogue has eight cards; the
+    // places after them hold none yet and keep the numbers of the members that follow.
     BoosterAdsInCourt = 50,
     BoosterDJ = 51,
     BoosterTrainer = 52,
@@ -62,15 +66,15 @@ enum class ButtonClickType : int {
     BoosterMarketing = 55,
     BoosterEnergyDrink = 56,
     BoosterIncome = 57,
-    Booster9 = 58,
-    Booster10 = 59,
-    Booster11 = 60,
-    Booster12 = 61,
-    Booster13 = 62,
-    Booster14 = 63,
-    Booster15 = 64,
-    Booster16 = 65,
-    Booster17 = 66,
+    BoosterCard9 = 58,
+    BoosterCard10 = 59,
+    BoosterCard11 = 60,
+    BoosterCard12 = 61,
+    BoosterCard13 = 62,
+    BoosterCard14 = 63,
+    BoosterCard15 = 64,
+    BoosterCard16 = 65,
+    BoosterCard17 = 66,
     MainScreenCashOfferAny = 67,
     MainScreenCashOfferRewarded = 68,
     MainScreenCashOfferNoAds = 69,
@@ -87,3 +91,8 @@ enum class ButtonClickType : int {
     UpgradeMultiplierX10 = 80,
     UpgradeMultiplierMAX = 81,
 };
+
+inline constexpr std::size_t kButtonClickTypeCount = 82;
+
+// The member's name ("UpgradeAllStats"); "" for a value outside the enumeration.
+std::string_view ButtonClickTypeName(ButtonClickType type);

@@ -20,6 +20,7 @@
 #include "core/text/VDebug.h"
 #include "engine/ui/Slider.h"
 #include "services/AnalyticsManager.h"
+#include "engine/core/Scene.h"
 #include "tests/support/ScopedPlatformServices.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +50,8 @@ class RequirementsTest : public ::testing::Test {
 public:
     engine::MemoryPreferenceStore store;
     ScopedPlatformServices services{PlatformServices{&store}};
-    AnalyticsManager analytics;
+    engine::Scene scene;
+    AnalyticsManager& analytics = scene.CreateGameObject("Managers").AddComponent<AnalyticsManager>();
     engine::CallTrace trace;
     engine::CallTrace::Installation recording{&trace};
     ReferenceManager refs;
@@ -58,6 +60,8 @@ public:
         ShippedContent::Use();
         refs.SetGlobalVariables(GlobalVariablesHolder_SO::Instance());
         refs.SetAllPlayerCards(AllPlayerCards_SO::Instance());
+        analytics.Init(refs);
+        analytics.OnDisable(); // it takes reports but follows no events, so the counts below are the requirements'
         for (Map_SO* court : Courts()) {
             court->isUnlocked = court->Index() == 0;
             for (Slot_SO* slot : court->slots) slot->SetLockStatus(LockStatus::LOCKED);
