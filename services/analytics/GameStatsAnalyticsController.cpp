@@ -128,22 +128,16 @@ void GameStatsAnalyticsController::LogButtonClick(ButtonClickType buttonClickTyp
     if (buttonClickType == ButtonClickType::UpgradeAllStats) Send(EventName("PlayerStats:Upgrade_Click"));
 }
 
-void GameStatsAnalyticsController::LogSeenBoosterWithAd(std::string_view boosterName) {
-    EventName event("BoostersWithAds:Seen:");
+void GameStatsAnalyticsController::SendBoosterWithAd(std::string_view stage, std::string_view boosterName) {
+    EventName event("BoostersWithAds:", stage, ":");
     analytics_names::AppendWithoutSpaces(event, boosterName);
     Send(event);
 }
 
-void GameStatsAnalyticsController::LogClickBoosterWithAd(std::string_view boosterName) {
-    EventName event("BoostersWithAds:Click:");
-    analytics_names::AppendWithoutSpaces(event, boosterName);
-    Send(event);
-}
-
+void GameStatsAnalyticsController::LogSeenBoosterWithAd(std::string_view boosterName) { SendBoosterWithAd("Seen", boosterName); }
+void GameStatsAnalyticsController::LogClickBoosterWithAd(std::string_view boosterName) { SendBoosterWithAd("Click", boosterName); }
 void GameStatsAnalyticsController::LogCompleteBoosterWithAd(std::string_view boosterName) {
-    EventName event("BoostersWithAds:Complete:");
-    analytics_names::AppendWithoutSpaces(event, boosterName);
-    Send(event);
+    SendBoosterWithAd("Complete", boosterName);
 }
 
 void GameStatsAnalyticsController::LogControlSettings(bool isFirstOpen, std::string_view controlName) {

@@ -64,6 +64,7 @@ private:
     void Send(const EventName& event);
     void Send(const EventName& event, float value);
     bool Fits(const EventName& event);
+    void SendBoosterWithAd(std::string_view stage, std::string_view boosterName);
 
     engine::GameAnalyticsRecorder* service_;
     bool cutNameLogged_ = false;

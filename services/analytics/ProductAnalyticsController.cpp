@@ -54,18 +54,20 @@ void ProductAnalyticsController::LogLevelUpActualPlayTime(int seconds, int level
 
 void ProductAnalyticsController::LogFirstLaunch() { SendEvent("FirstLaunch"); }
 
-void ProductAnalyticsController::LogTutorialStepsStart(std::string_view group, int stepIndex, float seconds) {
+void ProductAnalyticsController::SendTutorialStep(std::string_view event, std::string_view group, int stepIndex,
+                                                  float seconds) {
     if (!Ready()) return;
     const EventName stepId(group, "_", stepIndex);
     const Parameter parameters[] = {Parameter::OfText("StepID", stepId), Parameter::OfDouble("seconds", seconds)};
-    service_->LogEvent("TutorialStepStart", parameters);
+    service_->LogEvent(event, parameters);
+}
+
+void ProductAnalyticsController::LogTutorialStepsStart(std::string_view group, int stepIndex, float seconds) {
+    SendTutorialStep("TutorialStepStart", group, stepIndex, seconds);
 }
 
 void ProductAnalyticsController::LogTutorialStepsComplete(std::string_view group, int stepIndex, float seconds) {
-    if (!Ready()) return;
-    const EventName stepId(group, "_", stepIndex);
-    const Parameter parameters[] = {Parameter::OfText("StepID", stepId), Parameter::OfDouble("seconds", seconds)};
-    service_->LogEvent("TutorialStepComplete", parameters);
+    SendTutorialStep("TutorialStepComplete", group, stepIndex, seconds);
 }
 
 void ProductAnalyticsController::LogTutorialStart() { SendEvent(kTutorialBeginEvent); }

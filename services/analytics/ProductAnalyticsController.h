@@ -67,6 +67,7 @@ private:
     void SendEvent(std::string_view name);
     void SendEvent(std::string_view name, const EventName& parameter, std::int64_t value);
     void SendEvent(std::string_view name, const EventName& parameter, double value);
+    void SendTutorialStep(std::string_view event, std::string_view group, int stepIndex, float seconds);
     void SendUserProperty(std::string_view name, std::string_view value);
     void SetCrashKey(std::string_view key, std::string_view value);
 
