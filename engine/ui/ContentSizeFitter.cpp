@@ -4,7 +4,12 @@
 #include "engine/ui/LayoutSizes.h"
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
+
 namespace engine {
+
+ContentSizeFitter::ContentSizeFitter() { all_.push_back(this); }
+ContentSizeFitter::~ContentSizeFitter() { std::erase(all_, this); }
 
 void ContentSizeFitter::Fit() {
     auto* rt = gameObject().GetComponent<RectTransform>();

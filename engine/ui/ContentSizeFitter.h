@@ -2,6 +2,8 @@
 
 #include "engine/core/Component.h"
 
+#include <vector>
+
 namespace engine {
 
 // Sizes its own node to the min or preferred size of the layout on the node (its layout group
@@ -10,10 +12,19 @@ class ContentSizeFitter : public Component {
 public:
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
 
+    ContentSizeFitter();
+    ~ContentSizeFitter() override;
+
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;
 
     void Fit();
+
+    // Every fitter in existence, in creation order (for the layout pass).
+    static const std::vector<ContentSizeFitter*>& All() { return all_; }
+
+private:
+    static inline std::vector<ContentSizeFitter*> all_;
 };
 
 } // namespace engine

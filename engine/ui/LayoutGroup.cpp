@@ -3,7 +3,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
+
 namespace engine {
+
+LayoutGroup::LayoutGroup() { all_.push_back(this); }
+LayoutGroup::~LayoutGroup() { std::erase(all_, this); }
 
 float LayoutGroup::AlignmentFraction(int axis) const {
     const int a = static_cast<int>(childAlignment);

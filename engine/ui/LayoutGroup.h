@@ -3,6 +3,8 @@
 #include "engine/core/Component.h"
 #include "engine/ui/LayoutSizes.h"
 
+#include <vector>
+
 namespace engine {
 
 class RectTransform;
@@ -23,6 +25,9 @@ enum class ChildAlignment {
 // they were.
 class LayoutGroup : public Component {
 public:
+    LayoutGroup();
+    ~LayoutGroup() override;
+
     Padding padding;
     ChildAlignment childAlignment = ChildAlignment::UpperLeft;
 
@@ -31,6 +36,9 @@ public:
 
     virtual void CalculateSizes() = 0;
     virtual void Arrange() = 0;
+
+    // Every layout group in existence, in creation order (for the layout pass).
+    static const std::vector<LayoutGroup*>& All() { return all_; }
 
 protected:
     // Fraction of the spare room before the children along axis (x from the left, y from the top).
@@ -41,6 +49,9 @@ protected:
     int ChildCount() const;
 
     LayoutSizes sizes_[2];
+
+private:
+    static inline std::vector<LayoutGroup*> all_;
 };
 
 } // namespace engine

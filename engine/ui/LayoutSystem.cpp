@@ -8,39 +8,110 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
+
 namespace engine {
-namespace {
 
-LayoutGroup* EnabledGroup(const GameObject& node) {
-    for (const auto& c : node.components())
-        if (auto* group = dynamic_cast<LayoutGroup*>(c.get()); group && group->enabled()) return group;
-    return nullptr;
-}
+// One layout pass over the nodes below some roots: gathers the nodes whose layout components are
+// reached through active objects only, then sizes them deepest first and places them shallowest
+// first. A node's sizes depend only on what lies below it and its placing only on what lies above
+// it, so this order gives what a walk of the whole trees would.
+class LayoutSystem::Pass {
+public:
+    Pass(const std::vector<GameObject*>& roots, std::vector<Node>& nodes) : roots_(roots), nodes_(nodes) {
+        nodes_.clear();
+    }
 
-void CalculateSizes(GameObject& node) {
-    for (GameObject* child : node.children())
-        if (child->activeSelf()) CalculateSizes(*child);
-    if (LayoutGroup* group = EnabledGroup(node)) group->CalculateSizes();
-    if (auto* fitter = node.GetComponent<ContentSizeFitter>(); fitter && fitter->enabled()) fitter->Fit();
-}
+    void Gather(Scene* scene) {
+        for (LayoutGroup* group : LayoutGroup::All())
+            if (group->enabled()) Add(*group, scene, &Node::group);
+        for (ContentSizeFitter* fitter : ContentSizeFitter::All()) Add(*fitter, scene, &Node::fitter);
+        std::sort(nodes_.begin(), nodes_.end(), [](const Node& a, const Node& b) {
+            return a.depth != b.depth ? a.depth > b.depth : a.object < b.object;
+        });
+        MergeNodes();
+    }
 
-void Arrange(GameObject& node) {
-    if (LayoutGroup* group = EnabledGroup(node)) group->Arrange();
-    for (GameObject* child : node.children())
-        if (child->activeSelf()) Arrange(*child);
-}
+    void LayOut() {
+        for (const Node& node : nodes_) {
+            if (node.group) node.group->CalculateSizes();
+            if (node.fitter && node.fitter->enabled()) node.fitter->Fit();
+        }
+        for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it)
+            if (it->group) it->group->Arrange();
+    }
 
-} // namespace
+private:
+    template <typename C>
+    void Add(C& component, Scene* scene, C* Node::*slot) {
+        GameObject& object = component.gameObject();
+        if (scene && &object.scene() != scene) return;
+        int depth = 0;
+        bool underRoot = false;
+        for (const GameObject* up = &object; up; up = up->parent(), ++depth) {
+            if (!up->activeSelf()) return;
+            if (!underRoot && std::find(roots_.begin(), roots_.end(), up) != roots_.end()) underRoot = true;
+        }
+        if (!underRoot) return;
+        Node node;
+        node.object = &object;
+        node.depth = depth;
+        node.*slot = &component;
+        nodes_.push_back(node);
+    }
+
+    // Where a component stands among its node's components.
+    static std::size_t IndexOn(const GameObject& object, const Component* component) {
+        const auto& list = object.components();
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (list[i].get() == component) return i;
+        return list.size();
+    }
+
+    template <typename C>
+    static void KeepEarlier(const GameObject& object, C*& kept, C* other) {
+        if (!other) return;
+        if (!kept || IndexOn(object, other) < IndexOn(object, kept)) kept = other;
+    }
+
+    // Entries of one node (adjacent after sorting) become one.
+    void MergeNodes() {
+        std::size_t out = 0;
+        for (std::size_t i = 0; i < nodes_.size(); ++i) {
+            if (out > 0 && nodes_[out - 1].object == nodes_[i].object) {
+                Node& kept = nodes_[out - 1];
+                KeepEarlier(*kept.object, kept.group, nodes_[i].group);
+                KeepEarlier(*kept.object, kept.fitter, nodes_[i].fitter);
+                continue;
+            }
+            nodes_[out++] = nodes_[i];
+        }
+        nodes_.resize(out);
+    }
+
+    const std::vector<GameObject*>& roots_;
+    std::vector<Node>& nodes_;
+};
 
 void LayoutSystem::RebuildSubtree(GameObject& root) {
     if (!root.activeInHierarchy()) return;
-    CalculateSizes(root);
-    Arrange(root);
+    const std::vector<GameObject*> roots{&root};
+    std::vector<Node> nodes;
+    Pass pass(roots, nodes);
+    pass.Gather(nullptr);
+    pass.LayOut();
 }
 
 void LayoutSystem::Run() {
+    if (LayoutGroup::All().empty() && ContentSizeFitter::All().empty()) return;
+    roots_.clear();
     for (Canvas* canvas : Canvas::All())
-        if (&canvas->scene() == &scene_ && canvas->isRootCanvas()) RebuildSubtree(canvas->gameObject());
+        if (&canvas->scene() == &scene_ && canvas->isRootCanvas() && canvas->gameObject().activeInHierarchy())
+            roots_.push_back(&canvas->gameObject());
+    if (roots_.empty()) return;
+    Pass pass(roots_, nodes_);
+    pass.Gather(&scene_);
+    pass.LayOut();
 }
 
 void LayoutSystem::Attach(Loop& loop) {
@@ -50,7 +121,9 @@ void LayoutSystem::Attach(Loop& loop) {
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rect) {
     GameObject* root = &rect.gameObject();
     while (GameObject* up = root->parent()) {
-        if (!EnabledGroup(*up)) break;
+        const bool grouped = std::any_of(LayoutGroup::All().begin(), LayoutGroup::All().end(),
+                                         [up](const LayoutGroup* group) { return &group->gameObject() == up && group->enabled(); });
+        if (!grouped) break;
         root = up;
     }
     LayoutSystem::RebuildSubtree(*root);

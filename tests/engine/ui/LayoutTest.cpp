@@ -7,6 +7,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutSystem.h"
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -171,6 +172,54 @@ TEST_F(LayoutTest, ContentSizeFitterSizesToTheGroupAndRebuildsAtOnce) {
     // Rebuilding from a child reaches up to the group it sits in.
     engine::LayoutRebuilder::ForceRebuildLayoutImmediate(Rt(d));
     EXPECT_FLOAT_EQ(Rt(*group).rect().height, 232);
+}
+
+TEST_F(LayoutTest, NestedGroupsAreSizedInnermostFirstAndPlacedOutermostFirst) {
+    // A column of two rows, each row a group of its own. The rows' groups are made before the
+    // column's, so that the order the components were made in cannot stand in for the right one.
+    canvas = &MakeCanvas("Canvas");
+    group = &MakeNode("Column", *canvas, {0, 0}, {300, 200});
+    auto row = [&](const char* name, float cellHeight) {
+        GameObject& node = MakeNode(name, *group, {}, {10, 10});
+        auto& h = node.AddComponent<engine::HorizontalLayoutGroup>();
+        h.childForceExpandWidth = h.childForceExpandHeight = false;
+        GameObject& cell = MakeNode(std::string(name) + " cell", node, {}, {10, 10});
+        Element(cell, 40, cellHeight);
+        return &cell;
+    };
+    GameObject* top = row("Top", 35);
+    GameObject* bottom = row("Bottom", 10);
+    auto& column = group->AddComponent<engine::VerticalLayoutGroup>();
+    column.spacing = 5;
+    column.childForceExpandHeight = false;
+    group->AddComponent<engine::ContentSizeFitter>().verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+
+    layout.Run();
+    // The column fits its rows (35 + 5 + 10) and places them; each row then places its cell in it.
+    EXPECT_FLOAT_EQ(Rt(*group).rect().height, 50);
+    ExpectBox(*top, {0, 15, 40, 35});
+    ExpectBox(*bottom, {0, 0, 40, 10});
+}
+
+TEST_F(LayoutTest, OnlyActiveTreesUnderACanvasAreLaidOut) {
+    auto& v = MakeGroup<engine::VerticalLayoutGroup>();
+    v.childForceExpandHeight = false;
+    auto& a = Child("A");
+    Element(a, -1, 50);
+    // The same layout in a tree that no canvas holds.
+    GameObject& loose = scene.CreateGameObject("Loose");
+    loose.AddComponent<engine::RectTransform>().sizeDelta = {300, 200};
+    loose.AddComponent<engine::VerticalLayoutGroup>().childForceExpandHeight = false;
+    auto& looseChild = MakeNode("Loose child", loose, {}, {40, 30});
+    Element(looseChild, -1, 50);
+
+    canvas->SetActive(false);
+    layout.Run();
+    ExpectBox(a, {0, 0, 40, 30});
+    canvas->SetActive(true);
+    layout.Run();
+    ExpectBox(a, {0, 150, 300, 50});
+    EXPECT_EQ(Rt(looseChild).sizeDelta, (Vector2{40, 30}));
 }
 
 TEST_F(LayoutTest, OnePassPerFrameOnlyThroughEnabledComponents) {
