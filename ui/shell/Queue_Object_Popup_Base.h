@@ -2,7 +2,7 @@
 
 #include "core/events/HubArguments.h"
 #include "engine/core/Handle.h"
-#include "ui/shell/DelayedButtonActiver.h"
+#include "ui/shell/buttons/DelayedButtonActiver.h"
 #include "ui/shell/Panel_Base.h"
 
 #include <any>

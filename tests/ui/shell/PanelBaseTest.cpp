@@ -2,12 +2,13 @@
 
 #include "ui/shell/BasicPanel.h"
 #include "ui/shell/CanvasController.h"
-#include "ui/shell/DelayedButtonActiver.h"
+#include "ui/shell/buttons/DelayedButtonActiver.h"
 #include "ui/shell/PanelAnimatorController.h"
 #include "ui/shell/TweenPanelAnimator.h"
 #include "engine/core/Loop.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/core/Screen.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/Button.h"
@@ -81,7 +82,7 @@ TEST_F(PanelBaseTest, APopupsButtonsWakeUpOnlyAfterTheActivatorsDelay) {
         int claims = 0;
         claim.onClick.AddListener([&claims] { ++claims; });
         auto& activer = popup.gameObject().AddComponent<DelayedButtonActiver>();
-        activer.buttons.push_back({&claim, &node});
+        activer.buttons.push_back({&claim, node.GetComponent<engine::RectTransform>()});
         activer.seconds = 1;
         activer.useInteractableFieldInsteadEnabledField = interactableField;
         activer.useAnimation = true;
