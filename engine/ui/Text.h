@@ -23,6 +23,11 @@ enum class TextAlignment {
 class Text : public Graphic {
 public:
     float fontSize = 36;
+    // Drawn in the bold face (numbers, titles, buttons) rather than the regular one.
+    bool bold = false;
+    // A line wider than its rect shrinks, down to this share of fontSize; 1 keeps its size. What
+    // still does not fit is cut at the rect.
+    float smallestShrink = 1;
     TextAlignment alignment = TextAlignment::MiddleCenter;
 
     const std::string& text() const { return text_; }

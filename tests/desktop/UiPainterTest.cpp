@@ -1,5 +1,8 @@
 #include "engine/desktop/UiPainter.h"
+#include "tests/desktop/CountingUiTextures.h"
 #include "tests/engine/ui/UiTestSupport.h"
+
+#include "core/data/ShippedContent.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -23,19 +26,26 @@ namespace {
 using engine::GameObject;
 using engine::Vector2;
 
-// A UI scene painted onto the background draw list of a window-less ImGui frame.
+// A UI scene painted onto the background draw list of a window-less ImGui frame, its textures
+// counted rather than made.
 struct UiPainterTest : uitest::UiFixture {
     ImDrawList* drawList = nullptr;
+    engine::desktop::FontLibrary fonts{engine::desktop::FontAtlas::kDejaVuSans, engine::desktop::FontAtlas::kDejaVuSansBold};
+    qvtest::CountingUiTextures textures;
+    engine::UiPainter painter{fonts, textures};
+    std::shared_ptr<const engine::desktop::InlineSpriteSheet> sprites = std::make_shared<const engine::desktop::InlineSpriteSheet>(
+        engine::desktop::InlineSpriteSheet::Load(ShippedContent::AssetsRoot() / "sprites" / "InlineIcons.json"));
 
     UiPainterTest() {
         ImGui::CreateContext();
         ImGuiIO& io = ImGui::GetIO();
         io.DisplaySize = ImVec2(540, 960);
         io.DeltaTime = 1.0f / 60;
-        io.Fonts->AddFontDefault();
+        io.Fonts->AddFontFromFileTTF(engine::desktop::FontAtlas::kDejaVuSans, 16);
         unsigned char* pixels = nullptr;
         int width = 0, height = 0;
         io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+        painter.SetInlineSprites(sprites);
         ImGui::NewFrame();
         drawList = ImGui::GetBackgroundDrawList();
     }
@@ -50,7 +60,13 @@ struct UiPainterTest : uitest::UiFixture {
         return image;
     }
 
-    void Paint() { engine::UiPainter().Paint(scene, *drawList); }
+    void Paint() { painter.Paint(scene, *drawList); }
+    // A new frame's empty draw list.
+    void NextFrame() {
+        ImGui::EndFrame();
+        ImGui::NewFrame();
+        drawList = ImGui::GetBackgroundDrawList();
+    }
 
     static ImU32 U32(engine::Color c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
 
@@ -62,17 +78,40 @@ struct UiPainterTest : uitest::UiFixture {
         return found;
     }
     // The bounding box of the vertices drawn in colour: min x, min y, max x, max y.
-    std::vector<float> BoxOf(ImU32 colour) const {
+    std::vector<float> BoxOf(ImU32 colour) const { return BoxOfVertices(VerticesOf(colour)); }
+    std::vector<float> BoxOfVertices(const std::vector<int>& vertices) const {
         std::vector<float> box{1e9f, 1e9f, -1e9f, -1e9f};
-        for (int i : VerticesOf(colour)) {
+        for (int i : vertices) {
             const ImVec2 p = drawList->VtxBuffer[i].pos;
             box = {std::min(box[0], p.x), std::min(box[1], p.y), std::max(box[2], p.x), std::max(box[3], p.y)};
         }
         return box;
     }
+    // The texture of the atlas of a face at a pixel height, or null when none was made from it.
+    const qvtest::CountingUiTextures::Made* AtlasTexture(int pixelHeight, bool bold = false) {
+        const auto atlas = fonts.Atlas(bold ? engine::desktop::FontFace::Bold : engine::desktop::FontFace::Regular,
+                                       static_cast<float>(pixelHeight));
+        return atlas ? textures.MadeFrom(atlas->coverage().data()) : nullptr;
+    }
+    const qvtest::CountingUiTextures::Made* IconTexture(int sprite) const {
+        const auto* image = sprites->Find(sprite);
+        return image ? textures.MadeFrom(image->rgba.data()) : nullptr;
+    }
+    // Indices of the vertices drawn from a texture.
+    std::vector<int> VerticesFrom(ImTextureID texture) const {
+        std::vector<int> found;
+        for (const ImDrawCmd& cmd : drawList->CmdBuffer)
+            if (cmd.TextureId == texture && !cmd.UserCallback)
+                for (unsigned i = 0; i < cmd.ElemCount; ++i) {
+                    const int v = static_cast<int>(drawList->IdxBuffer[static_cast<int>(cmd.IdxOffset + i)] + cmd.VtxOffset);
+                    if (std::find(found.begin(), found.end(), v) == found.end()) found.push_back(v);
+                }
+        std::sort(found.begin(), found.end());
+        return found;
+    }
 };
 
-const engine::Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1}, kWhite{1, 1, 1, 1}, kCashGreen{0.2f, 0.7f, 0.3f, 1};
+const engine::Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1}, kWhite{1, 1, 1, 1};
 
 TEST_F(UiPainterTest, PanelAndButtonLandWhereTheirRectsAreWithTheLabelAndItsIcon) {
     GameObject& screen = MakeCanvas("Screen", 0);
@@ -91,10 +130,14 @@ TEST_F(UiPainterTest, PanelAndButtonLandWhereTheirRectsAreWithTheLabelAndItsIcon
     EXPECT_EQ(BoxOf(U32(kBlue)), (std::vector<float>{60, 800, 160, 840}));
     EXPECT_LT(VerticesOf(U32(kRed)).back(), VerticesOf(U32(kBlue)).front()) << "parents under children";
 
-    const auto glyphs = BoxOf(U32(kWhite));
-    const auto icon = BoxOf(U32(kCashGreen));
-    ASSERT_FALSE(VerticesOf(U32(kWhite)).empty());
-    ASSERT_FALSE(VerticesOf(U32(kCashGreen)).empty()) << "the cash sprite is drawn as a green note";
+    const auto* font = AtlasTexture(16);
+    const auto* cash = IconTexture(1);
+    ASSERT_TRUE(font) << "the label's glyphs come from a 16 px atlas";
+    ASSERT_TRUE(cash) << "the cash sprite is its authored image";
+    const auto glyphs = BoxOfVertices(VerticesFrom(font->id));
+    const auto icon = BoxOfVertices(VerticesFrom(cash->id));
+    ASSERT_FALSE(VerticesFrom(font->id).empty());
+    ASSERT_FALSE(VerticesFrom(cash->id).empty());
     EXPECT_GE(glyphs[0], 60);
     EXPECT_LE(icon[2], 160) << "the centred line fits the button";
     EXPECT_GT(icon[0], glyphs[2] - 1) << "the icon follows the word";

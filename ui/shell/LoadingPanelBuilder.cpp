@@ -16,7 +16,8 @@ LoadingPanel& LoadingPanelBuilder::Build(engine::GameObject& uiRoot) {
     engine::GameObject& shadow = PanelTree::Stretched(root, "Shadow");
     PanelTree::AddImage(shadow, style.palette.shade, false);
     PanelTree::AddText(PanelTree::Placed(root, "Title", {0.5f, 0.6f}, style.sizes.coverTitleBox), "QUORVALE",
-                       style.type.coverTitle, style.palette.brand);
+                       style.type.coverTitle, style.palette.brand)
+        .bold = true;
     auto& version = PanelTree::AddText(PanelTree::Placed(root, "Version", {0.5f, 0.04f}, style.sizes.footnoteBox), "",
                                        style.type.footnote, style.palette.mutedText);
 
