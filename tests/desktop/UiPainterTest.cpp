@@ -18,6 +18,8 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,12 @@ namespace {
 
 using engine::GameObject;
 using engine::Vector2;
+
+// How a text's glyph quads lie: drawn texel for texel from their atlas (so at the size they are
+// shown at, not scaled), each starting on a whole pixel.
+struct GlyphQuads {
+    int quads = 0, scaled = 0, offPixel = 0;
+};
 
 // A UI scene painted onto the background draw list of a window-less ImGui frame, its textures
 // counted rather than made.
@@ -97,6 +105,26 @@ struct UiPainterTest : uitest::UiFixture {
         const auto* image = sprites->Find(sprite);
         return image ? textures.MadeFrom(image->rgba.data()) : nullptr;
     }
+    GlyphQuads QuadsFrom(const qvtest::CountingUiTextures::Made& atlas) const {
+        GlyphQuads found;
+        const std::vector<int> vertices = VerticesFrom(atlas.id);
+        for (std::size_t i = 0; i + 3 < vertices.size(); i += 4) {
+            const ImDrawVert& a = drawList->VtxBuffer[vertices[i]];
+            const ImDrawVert& c = drawList->VtxBuffer[vertices[i + 2]];
+            ++found.quads;
+            const float texelsAcross = (c.uv.x - a.uv.x) * static_cast<float>(atlas.width);
+            const float texelsDown = (c.uv.y - a.uv.y) * static_cast<float>(atlas.height);
+            if (std::fabs(c.pos.x - a.pos.x - texelsAcross) > 0.01f || std::fabs(c.pos.y - a.pos.y - texelsDown) > 0.01f)
+                ++found.scaled;
+            if (a.pos.x != std::round(a.pos.x) || a.pos.y != std::round(a.pos.y)) ++found.offPixel;
+        }
+        return found;
+    }
+    bool Clipped(float x0, float y0, float x1, float y1) const {
+        for (const ImDrawCmd& cmd : drawList->CmdBuffer)
+            if (cmd.ClipRect.x == x0 && cmd.ClipRect.y == y0 && cmd.ClipRect.z == x1 && cmd.ClipRect.w == y1) return true;
+        return false;
+    }
     // Indices of the vertices drawn from a texture.
     std::vector<int> VerticesFrom(ImTextureID texture) const {
         std::vector<int> found;
@@ -112,6 +140,7 @@ struct UiPainterTest : uitest::UiFixture {
 };
 
 const engine::Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1}, kWhite{1, 1, 1, 1};
+
 
 TEST_F(UiPainterTest, PanelAndButtonLandWhereTheirRectsAreWithTheLabelAndItsIcon) {
     GameObject& screen = MakeCanvas("Screen", 0);
@@ -141,8 +170,95 @@ TEST_F(UiPainterTest, PanelAndButtonLandWhereTheirRectsAreWithTheLabelAndItsIcon
     EXPECT_GE(glyphs[0], 60);
     EXPECT_LE(icon[2], 160) << "the centred line fits the button";
     EXPECT_GT(icon[0], glyphs[2] - 1) << "the icon follows the word";
+    EXPECT_EQ(icon[3] - icon[1], 16) << "the icon stands as high as the text";
     EXPECT_GT(glyphs[1], 800);
     EXPECT_LT(glyphs[3], 840);
+}
+
+// On the 1080 x 1920 reference frame at half scale, a 36 body text is set at 18 px in the regular
+// face and a 64 title at 32 px in the bold one. The window grown to 810 x 1440 sets them afresh at
+// 27 and 48 px; the sizes no longer shown give their textures back after a while.
+TEST_F(UiPainterTest, TextsAreSetAtTheSizeTheyAreShownAtAndAResizeSetsThemAfresh) {
+    GameObject& screen = MakeCanvas("Screen", 0);
+    screen.GetComponent<engine::CanvasScaler>()->referenceResolution = {1080, 1920};
+    auto& body = MakeNode("Body", screen, {40, 400}, {900, 80}).AddComponent<engine::Text>();
+    body.fontSize = 36;
+    body.SetText("Players earn while you are away");
+    auto& title = MakeNode("Title", screen, {40, 600}, {900, 100}).AddComponent<engine::Text>();
+    title.fontSize = 64;
+    title.bold = true;
+    title.SetText("Upgrades 12.4 K");
+
+    const struct {
+        int screenWidth, screenHeight, bodyPixels, titlePixels;
+    } sizes[] = {{540, 960, 18, 32}, {810, 1440, 27, 48}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(size.screenWidth);
+        engine::Screen::SetSize(size.screenWidth, size.screenHeight);
+        NextFrame();
+        Paint();
+        const auto* bodyAtlas = AtlasTexture(size.bodyPixels);
+        const auto* titleAtlas = AtlasTexture(size.titlePixels, /*bold=*/true);
+        ASSERT_TRUE(bodyAtlas && titleAtlas);
+        const GlyphQuads bodyQuads = QuadsFrom(*bodyAtlas), titleQuads = QuadsFrom(*titleAtlas);
+        EXPECT_EQ(bodyQuads.quads, 26) << "one quad a visible character";
+        EXPECT_EQ(titleQuads.quads, 13);
+        EXPECT_EQ(bodyQuads.scaled + titleQuads.scaled, 0) << "glyphs are drawn texel for texel";
+        EXPECT_EQ(bodyQuads.offPixel + titleQuads.offPixel, 0) << "glyphs start on whole pixels";
+        EXPECT_FALSE(AtlasTexture(size.titlePixels) && !VerticesFrom(AtlasTexture(size.titlePixels)->id).empty())
+            << "the title is not set in the regular face";
+    }
+    const auto* oldBody = AtlasTexture(18);
+    ASSERT_TRUE(oldBody);
+    const ImTextureID oldId = oldBody->id;
+    for (std::uint64_t i = 0; i <= engine::desktop::UiFontTextures::kIdleFrames; ++i) {
+        NextFrame();
+        Paint();
+    }
+    EXPECT_NE(std::find(textures.destroyed.begin(), textures.destroyed.end(), oldId), textures.destroyed.end())
+        << "the size no longer shown gave its texture back";
+    EXPECT_TRUE(AtlasTexture(27)) << "the shown sizes kept theirs";
+}
+
+// A line wider than its rect shrinks as far as its text allows, and what still does not fit is
+// cut at the rect; a line that fits is neither.
+TEST_F(UiPainterTest, ALineTooWideShrinksAsFarAsAllowedThenIsCutAtItsRect) {
+    const std::string line = "Collect 1,250 coins";
+    const float full = fonts.Atlas(engine::desktop::FontFace::Regular, 20)->Advance(line);
+    const struct {
+        const char* name;
+        float rectShare, smallestShrink;
+        int drawnPixels;
+        bool cut;
+    } cases[] = {
+        {"fits", 1.2f, 0.7f, 20, false},
+        {"shrinks to fit", 0.86f, 0.7f, 17, false},
+        {"may not shrink", 0.86f, 1, 20, true},
+        {"shrinks no further than allowed", 0.5f, 0.7f, 14, true},
+    };
+    GameObject* previous = nullptr;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (previous) previous->SetActive(false);
+        GameObject& screen = MakeCanvas(c.name, 0);
+        previous = &screen;
+        const float width = std::floor(full * c.rectShare);
+        auto& text = MakeNode("Label", screen, {100, 100}, {width, 40}).AddComponent<engine::Text>();
+        text.fontSize = 20;
+        text.smallestShrink = c.smallestShrink;
+        text.SetText(line);
+        NextFrame();
+        Paint();
+        const auto* atlas = AtlasTexture(c.drawnPixels);
+        ASSERT_TRUE(atlas);
+        const auto glyphs = BoxOfVertices(VerticesFrom(atlas->id));
+        ASSERT_FALSE(VerticesFrom(atlas->id).empty()) << "set at " << c.drawnPixels << " px";
+        EXPECT_EQ(Clipped(100, 820, 100 + width, 860), c.cut);
+        if (!c.cut) {
+            EXPECT_GE(glyphs[0], 100);
+            EXPECT_LE(glyphs[2], 100 + width);
+        }
+    }
 }
 
 TEST_F(UiPainterTest, CanvasesDrawInSortingOrderAndHiddenOnesNotAtAll) {
