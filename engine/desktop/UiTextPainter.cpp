@@ -93,6 +93,21 @@ void UiTextPainter::Paint(const Text& text, Box box, float pixelSize, float alph
 
     const bool overflows = setting.width > boxWidth + 0.5f || setting.size > boxHeight + 0.5f;
     if (overflows) drawList.PushClipRect({box.x0, box.y0}, {box.x1, box.y1}, /*intersect_with_current_clip_rect=*/true);
+    if (text.outline.a > 0) {
+        // The edge first, under the glyphs: the line drawn a pixel off in each of four directions.
+        constexpr float kOffsets[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+        for (const auto& offset : kOffsets) {
+            float x = penX + offset[0];
+            for (const TextRun& run : text.runs()) {
+                if (run.kind == TextRun::Kind::Sprite) {
+                    x += SpriteWidth(run.sprite, setting.size);
+                    continue;
+                }
+                PaintGlyphs(run, setting, x, baseline + offset[1], Colour(text.outline, alpha * run.color.a), drawList);
+                x += std::round(atlas.Advance(run.text) * setting.scale);
+            }
+        }
+    }
     for (const TextRun& run : text.runs()) {
         if (run.kind == TextRun::Kind::Sprite) {
             const float width = SpriteWidth(run.sprite, setting.size);
@@ -103,16 +118,15 @@ void UiTextPainter::Paint(const Text& text, Box box, float pixelSize, float alph
             }
             penX += width;
         } else {
-            PaintGlyphs(run, setting, penX, baseline, alpha, drawList);
+            PaintGlyphs(run, setting, penX, baseline, Colour(run.color, alpha), drawList);
             penX += std::round(atlas.Advance(run.text) * setting.scale);
         }
     }
     if (overflows) drawList.PopClipRect();
 }
 
-void UiTextPainter::PaintGlyphs(const TextRun& run, const Setting& setting, float penX, float baseline, float alpha,
+void UiTextPainter::PaintGlyphs(const TextRun& run, const Setting& setting, float penX, float baseline, ImU32 colour,
                                 ImDrawList& drawList) const {
-    const ImU32 colour = Colour(run.color, alpha);
     if ((colour & IM_COL32_A_MASK) == 0) return;
     const float k = setting.scale;
     drawList.PushTextureID(setting.font->texture);

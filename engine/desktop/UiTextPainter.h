@@ -17,9 +17,9 @@ namespace engine::desktop {
 
 // Sets a UI text in type: its runs on one line from the glyph atlas of its face at the pixel size
 // it is shown at (so a resized window re-rasterises rather than scales), aligned in its rect,
-// with the inline sprites as images of the line's height. Glyphs sit on whole pixels, so that
-// their anti-aliased edges stay sharp. A line too wide shrinks as far as the text allows and is
-// then cut at its rect.
+// with the inline sprites as images of the line's height, and the text's outline a pixel around
+// its glyphs when it has one. Glyphs sit on whole pixels, so that their anti-aliased edges stay
+// sharp. A line too wide shrinks as far as the text allows and is then cut at its rect.
 class UiTextPainter {
 public:
     struct Box {
@@ -54,7 +54,7 @@ private:
     Setting Set(const Text& text, float pixelSize);
     float SpriteWidth(int index, float lineHeight);
     const SpriteTexture* SpriteOf(int index);
-    void PaintGlyphs(const TextRun& run, const Setting& setting, float penX, float baseline, float alpha,
+    void PaintGlyphs(const TextRun& run, const Setting& setting, float penX, float baseline, unsigned colour,
                      ImDrawList& drawList) const;
 
     UiTextures& textures_;

@@ -261,6 +261,43 @@ TEST_F(UiPainterTest, ALineTooWideShrinksAsFarAsAllowedThenIsCutAtItsRect) {
     }
 }
 
+// A text over the court keeps a dark edge: its glyphs drawn a pixel off each way beneath them,
+// the icons left as they are; a text without an outline draws its glyphs once.
+TEST_F(UiPainterTest, AnOutlinedTextHasItsGlyphsEdgedAPixelEachWayBeneathThem) {
+    const engine::Color kEdge{0, 0, 0, 0.75f};
+    GameObject& screen = MakeCanvas("Screen", 0);
+    auto& total = MakeNode("Total", screen, {20, 900}, {200, 40}).AddComponent<engine::Text>();
+    total.fontSize = 20;
+    total.bold = true;
+    total.color = kWhite;
+    total.outline = kEdge;
+    total.SetText("<sprite=1> 12.4 K");
+    auto& plain = MakeNode("Plain", screen, {20, 800}, {200, 40}).AddComponent<engine::Text>();
+    plain.fontSize = 20;
+    plain.color = kRed;
+    plain.SetText("12.4 K");
+    Paint();
+
+    const auto glyphs = VerticesOf(U32(kWhite)), edges = VerticesOf(U32(kEdge));
+    const auto* cash = IconTexture(1);
+    ASSERT_TRUE(cash);
+    const std::size_t iconVertices = VerticesFrom(cash->id).size();
+    ASSERT_EQ(iconVertices, 4u);
+    const std::size_t glyphVertices = glyphs.size() - iconVertices; // the icon is drawn in white too
+    ASSERT_GT(glyphVertices, 0u);
+    EXPECT_EQ(edges.size(), 4 * glyphVertices);
+    std::vector<int> glyphsOnly;
+    const auto icon = VerticesFrom(cash->id);
+    for (int v : glyphs)
+        if (std::find(icon.begin(), icon.end(), v) == icon.end()) glyphsOnly.push_back(v);
+    const auto inner = BoxOfVertices(glyphsOnly);
+    EXPECT_LT(edges.back(), glyphsOnly.front()) << "the edge lies beneath";
+    const auto outer = BoxOf(U32(kEdge));
+    EXPECT_EQ(outer, (std::vector<float>{inner[0] - 1, inner[1] - 1, inner[2] + 1, inner[3] + 1}));
+    EXPECT_TRUE(VerticesOf(U32({0, 0, 0, 0})).empty());
+    EXPECT_EQ(VerticesOf(U32(kRed)).size(), 20u) << "five glyphs, drawn once";
+}
+
 TEST_F(UiPainterTest, CanvasesDrawInSortingOrderAndHiddenOnesNotAtAll) {
     const engine::Color kTop{0, 1, 0, 1}, kBottom{1, 1, 0, 1}, kHidden{1, 0, 1, 1};
     ImageAt("Top", MakeCanvas("High", 5), {0, 0}, {50, 50}, kTop);
