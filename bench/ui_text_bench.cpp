@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tests/desktop/CountingUiTextures.h"
+#include "tests/desktop/WindowlessImGui.h"
 
 #include "bench/support/AllocationCounter.h"
 
@@ -49,33 +50,23 @@ void BM_UiTextFrame(benchmark::State& state) {
     canvas.AddComponent<engine::CanvasScaler>().referenceResolution = {1080, 1920};
     for (int i = 0; i < 40; ++i) AddText(scene, canvas, i);
 
-    ImGui::CreateContext();
-    ImGuiIO& io = ImGui::GetIO();
-    io.DisplaySize = ImVec2(540, 960);
-    io.DeltaTime = 1.0f / 60;
-    io.Fonts->AddFontFromFileTTF(engine::desktop::FontAtlas::kDejaVuSans, 16);
-    unsigned char* pixels = nullptr;
-    int width = 0, height = 0;
-    io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
-    {
-        qvtest::CountingUiTextures textures;
-        engine::UiPainter painter{engine::desktop::FontLibrary::Shared(), textures};
-        painter.SetInlineSprites(std::make_shared<const engine::desktop::InlineSpriteSheet>(
-            engine::desktop::InlineSpriteSheet::Load(ShippedContent::AssetsRoot() / "sprites" / "InlineIcons.json")));
-        const auto frame = [&] {
-            ImGui::NewFrame();
-            painter.Paint(scene, *ImGui::GetBackgroundDrawList());
-            benchmark::DoNotOptimize(ImGui::GetBackgroundDrawList()->VtxBuffer.Size);
-            ImGui::EndFrame();
-        };
-        for (int i = 0; i < 10; ++i) frame(); // warm up: every face and size rasterised once
-        const long before = bench::Allocations();
-        for (auto _ : state) frame();
-        state.counters["allocs_per_frame"] =
-            static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations());
-        state.counters["textures"] = textures.made;
-    }
-    ImGui::DestroyContext();
+    const qvtest::WindowlessImGui imgui;
+    qvtest::CountingUiTextures textures;
+    engine::UiPainter painter{engine::desktop::FontLibrary::Shared(), textures};
+    painter.SetInlineSprites(std::make_shared<const engine::desktop::InlineSpriteSheet>(
+        engine::desktop::InlineSpriteSheet::Load(ShippedContent::AssetsRoot() / "sprites" / "InlineIcons.json")));
+    const auto frame = [&] {
+        ImGui::NewFrame();
+        painter.Paint(scene, *ImGui::GetBackgroundDrawList());
+        benchmark::DoNotOptimize(ImGui::GetBackgroundDrawList()->VtxBuffer.Size);
+        ImGui::EndFrame();
+    };
+    for (int i = 0; i < 10; ++i) frame(); // warm up: every face and size rasterised once
+    const long before = bench::Allocations();
+    for (auto _ : state) frame();
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations());
+    state.counters["textures"] = textures.made;
 }
 BENCHMARK(BM_UiTextFrame)->Unit(benchmark::kMicrosecond);
 

@@ -1,5 +1,6 @@
 #include "engine/desktop/UiPainter.h"
 #include "tests/desktop/CountingUiTextures.h"
+#include "tests/desktop/WindowlessImGui.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
 #include "core/data/ShippedContent.h"
@@ -37,6 +38,7 @@ struct GlyphQuads {
 // A UI scene painted onto the background draw list of a window-less ImGui frame, its textures
 // counted rather than made.
 struct UiPainterTest : uitest::UiFixture {
+    qvtest::WindowlessImGui imgui;
     ImDrawList* drawList = nullptr;
     engine::desktop::FontLibrary fonts{engine::desktop::FontAtlas::kDejaVuSans, engine::desktop::FontAtlas::kDejaVuSansBold};
     qvtest::CountingUiTextures textures;
@@ -45,22 +47,11 @@ struct UiPainterTest : uitest::UiFixture {
         engine::desktop::InlineSpriteSheet::Load(ShippedContent::AssetsRoot() / "sprites" / "InlineIcons.json"));
 
     UiPainterTest() {
-        ImGui::CreateContext();
-        ImGuiIO& io = ImGui::GetIO();
-        io.DisplaySize = ImVec2(540, 960);
-        io.DeltaTime = 1.0f / 60;
-        io.Fonts->AddFontFromFileTTF(engine::desktop::FontAtlas::kDejaVuSans, 16);
-        unsigned char* pixels = nullptr;
-        int width = 0, height = 0;
-        io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
         painter.SetInlineSprites(sprites);
         ImGui::NewFrame();
         drawList = ImGui::GetBackgroundDrawList();
     }
-    ~UiPainterTest() override {
-        ImGui::EndFrame();
-        ImGui::DestroyContext();
-    }
+    ~UiPainterTest() override { ImGui::EndFrame(); }
 
     engine::Image& ImageAt(const std::string& name, GameObject& parent, Vector2 pos, Vector2 size, engine::Color c) {
         auto& image = MakeNode(name, parent, pos, size).AddComponent<engine::Image>();
