@@ -15,11 +15,12 @@ namespace {
 
 using engine::desktop::InlineSpriteSheet;
 
-// The icons price and reward texts name: gold 0, cash 1, video 2, card 6, each a picture with
-// solid colour in its middle and clear corners.
-TEST(InlineSpriteSheetTest, TheShippedSheetHoldsTheFourTextIcons) {
+// The icons price and reward texts name (gold 0, cash 1, video 2, card 6) and the marks of stats
+// raised by a perk (5) or a booster (15), each a picture with solid colour in its middle and clear
+// corners.
+TEST(InlineSpriteSheetTest, TheShippedSheetHoldsEveryIconTheTextsName) {
     const auto sheet = InlineSpriteSheet::Load(ShippedContent::AssetsRoot() / "sprites" / "InlineIcons.json");
-    for (int index : {0, 1, 2, 6}) {
+    for (int index : {0, 1, 2, 5, 6, 15}) {
         SCOPED_TRACE(index);
         const auto* sprite = sheet.Find(index);
         ASSERT_TRUE(sprite);

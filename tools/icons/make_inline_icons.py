@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the inline text icons (gold, cash, video, card) as flat shapes into RGBA PNG files.
+"""Draws the inline text icons (gold, cash, video, card, and the perk and booster marks of stat
+texts) as flat shapes into RGBA PNG files.
 
 Run from the repository root: tools/icons/make_inline_icons.py. It rewrites assets/sprites/icons/;
 the sheet that numbers them is assets/sprites/InlineIcons.json. Each pixel is sampled 4 x 4 times,
@@ -57,6 +58,11 @@ def star(cx, cy, outer, inner, points=5):
         r = outer if i % 2 == 0 else inner
         angle = -math.pi / 2 + i * math.pi / points
         corners.append((cx + r * math.cos(angle), cy + r * math.sin(angle)))
+    return polygon(corners)
+
+
+def polygon(corners):
+    """Inside a closed outline, by the even-odd rule."""
     def inside(x, y):
         crossings = False
         for i in range(len(corners)):
@@ -91,6 +97,18 @@ ICONS = {
         (rounded(0.20, 0.08, 0.80, 0.92, 0.07), "#4DA3FF"),
         (frame(rounded(0.26, 0.14, 0.74, 0.86, 0.05), rounded(0.30, 0.18, 0.70, 0.82, 0.03)), "#FFFFFF"),
         (star(0.5, 0.51, 0.14, 0.06), "#FFFFFF"),
+    ],
+    # A stat raised by a perk: an upward chevron on violet.
+    "perk": [
+        (circle(0.5, 0.5, 0.46), "#6D3FC4"),
+        (circle(0.5, 0.5, 0.40), "#9B6BFF"),
+        (polygon([(0.5, 0.24), (0.80, 0.54), (0.67, 0.67), (0.5, 0.50), (0.33, 0.67), (0.20, 0.54)]), "#FFFFFF"),
+    ],
+    # A stat raised by a booster: a lightning bolt on the primary orange.
+    "booster": [
+        (circle(0.5, 0.5, 0.46), "#C96A00"),
+        (circle(0.5, 0.5, 0.40), "#FF8A00"),
+        (polygon([(0.56, 0.14), (0.28, 0.56), (0.47, 0.56), (0.41, 0.86), (0.72, 0.42), (0.53, 0.42)]), "#FFFFFF"),
     ],
 }
 
