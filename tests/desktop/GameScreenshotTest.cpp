@@ -114,8 +114,9 @@ Color Over(Color below, Color above) {
 }
 
 // Text in a colour over a background: anti-aliased glyph edges mix the two, their cores are the
-// text colour. A pixel counts when it lies on the mix, at least half of the way to the text colour.
-bool IsTextOver(const std::uint8_t* p, Color text, Color background) {
+// text colour. A pixel counts when it lies on the mix, at least `from` of the way to the text
+// colour (half by default) and no further than `to`.
+bool IsTextOver(const std::uint8_t* p, Color text, Color background, float from = 0.5f, float to = 1.05f) {
     const float bg[3] = {background.r, background.g, background.b};
     const float fg[3] = {text.r, text.g, text.b};
     float along = 0, length = 0;
@@ -124,7 +125,7 @@ bool IsTextOver(const std::uint8_t* p, Color text, Color background) {
         length += (fg[i] - bg[i]) * (fg[i] - bg[i]);
     }
     const float t = length > 0 ? along / length : 0;
-    if (t < 0.5f || t > 1.05f) return false;
+    if (t < from || t > to) return false;
     for (int i = 0; i < 3; ++i)
         if (std::fabs(p[i] / 255.0f - (bg[i] + (fg[i] - bg[i]) * t)) > 0.04f) return false;
     return true;
@@ -305,6 +306,11 @@ TEST_F(GameScreenshotTest, TheLoadingCoverFillsTheWindowInTheFirstFrame) {
     EXPECT_NEAR(title.CentreY(), cover.titleCentreY, cover.titleHalfHeight);
     EXPECT_GE(title.minY, cover.titleCentreY - cover.titleHalfHeight);
     EXPECT_LE(title.maxY, cover.titleCentreY + cover.titleHalfHeight);
+    // Set in TrueType: its glyphs' edges fade into the cover through many in-between shades.
+    const Region edges = Find(shot, [&](const std::uint8_t* p) {
+        return IsTextOver(p, cover.titleColour, cover.colour, 0.15f, 0.85f);
+    });
+    EXPECT_GT(edges.pixels, title.pixels / 10);
 }
 
 // Four seconds in, the cover has gone: sky above, the floor with its paint below, the hoop
