@@ -7,6 +7,7 @@
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
 
+#include <cstdio>
 #include <stdexcept>
 
 namespace engine::desktop {
@@ -25,6 +26,7 @@ ImGuiLayer::ImGuiLayer(const DesktopWindow& window) {
     if (auto* font = FontLibrary::Shared().FontData(FontFace::Regular)) {
         ImFontConfig config;
         config.FontDataOwnedByAtlas = false; // the library keeps the file for the program's life
+        std::snprintf(config.Name, sizeof config.Name, "DejaVu Sans, %.0f px", kDebugFontPixels);
         io.Fonts->AddFontFromMemoryTTF(const_cast<unsigned char*>(font->data()), static_cast<int>(font->size()), kDebugFontPixels, &config);
     }
     if (!ImGui_ImplSDL2_InitForOpenGL(window.handle(), window.glContext())) {
