@@ -114,7 +114,7 @@ void UiTextPainter::Paint(const Text& text, Box box, float pixelSize, float alph
             if (const SpriteTexture* sprite = SpriteOf(run.sprite)) {
                 const float lineTop = baseline - std::round(atlas.ascent() * setting.scale);
                 drawList.AddImage(sprite->texture, {penX, lineTop}, {penX + width, lineTop + setting.size}, {0, 0},
-                                  {1, 1}, Colour({1, 1, 1, 1}, alpha));
+                                  {1, 1}, Colour({1, 1, 1, run.color.a}, alpha)); // faded with its text
             }
             penX += width;
         } else {
