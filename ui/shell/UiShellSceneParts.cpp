@@ -9,7 +9,7 @@
 #include "ui/shell/MapTransitionPanelBuilder.h"
 #include "ui/shell/OfflineEarningsPanel.h"
 #include "ui/shell/QueueManager.h"
-#include "ui/shell/hud/MoneyAnimationBuilder.h"
+#include "ui/shell/hud/HudEffectsBuilder.h"
 #include "ui/shell/hud/MoneyAnimationController.h"
 #include "ui/shell/hud/ScrollingBackgroundSetter.h"
 #include "ui/shell/UIManager.h"
@@ -20,7 +20,7 @@ void AddUiShellParts(const GameSceneParts& parts) {
     UIManager& uiManager = ui.AddComponent<UIManager>();
     refs.SetUiManager(uiManager);
     refs.SetQueueManager(ui.AddComponent<QueueManager>());
-    refs.SetScrollingBackgroundSetter(ui.AddComponent<ScrollingBackgroundSetter>());
+    refs.SetScrollingBackgroundSetter(HudEffectsBuilder::BuildScrollingBackground(ui));
     refs.SetAttentionNotificationManager(ui.AddComponent<AttentionNotificationManager>());
     auto& offlineEarningsObject = parts.scene.CreateGameObject("OfflineEarningsPanel", &ui);
     auto& offlineEarnings = offlineEarningsObject.AddComponent<OfflineEarningsPanel>();
@@ -31,7 +31,7 @@ void AddUiShellParts(const GameSceneParts& parts) {
     uiManager.mapTransitionPanel = &mapTransition;
     uiManager.ProvideStep("LoadingPanel::Init", [&loading](ReferenceManager&) { loading.Init(); });
     uiManager.ProvideStep("OfflineEarningsPanel::Init", [&offlineEarnings](ReferenceManager& r) { offlineEarnings.Init(r); });
-    auto& coins = MoneyAnimationBuilder::Build(ui);
+    auto& coins = HudEffectsBuilder::BuildMoneyAnimation(ui);
     uiManager.ProvideStep("MoneyAnimationController::Init", [&coins](ReferenceManager&) { coins.Init(); });
     uiManager.ProvideStep("MapTransitionPanel::Init", [&mapTransition](ReferenceManager&) { mapTransition.Init(); });
 }

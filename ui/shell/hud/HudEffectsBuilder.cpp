@@ -1,11 +1,13 @@
-#include "ui/shell/hud/MoneyAnimationBuilder.h"
+#include "ui/shell/hud/HudEffectsBuilder.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/shell/PanelTree.h"
 #include "ui/shell/ScreenStyle.h"
 #include "ui/shell/hud/MoneyAnimationController.h"
+#include "ui/shell/hud/ScrollingBackgroundSetter.h"
 
 #include <cmath>
 #include <numbers>
@@ -26,7 +28,7 @@ engine::RectTransform& Point(engine::GameObject& parent, std::string name, engin
 
 } // namespace
 
-MoneyAnimationController& MoneyAnimationBuilder::Build(engine::GameObject& uiRoot) {
+MoneyAnimationController& HudEffectsBuilder::BuildMoneyAnimation(engine::GameObject& uiRoot) {
     const ScreenStyle& style = ScreenStyle::Instance();
     // Over the popups: the coins leave the popup that paid them.
     engine::GameObject& root =
@@ -48,4 +50,17 @@ MoneyAnimationController& MoneyAnimationBuilder::Build(engine::GameObject& uiRoo
         return coin;
     };
     return controller;
+}
+
+ScrollingBackgroundSetter& HudEffectsBuilder::BuildScrollingBackground(engine::GameObject& uiRoot) {
+    const ScreenStyle& style = ScreenStyle::Instance();
+    // Just under the screens that show it.
+    engine::GameObject& root = PanelTree::Root(uiRoot, "ScrollingBackground", style.sortingOrders.panels - 1,
+                                               style.frame.referenceResolution);
+    engine::Image& image = PanelTree::AddImage(PanelTree::Stretched(root, "Background"), style.palette.backdrop, false);
+    image.SetEnabled(false);
+    auto& setter = root.AddComponent<ScrollingBackgroundSetter>();
+    setter._camera = root.GetComponent<engine::Canvas>();
+    setter._renderer = &image;
+    return setter;
 }
