@@ -39,12 +39,6 @@ void UIManager::ProvideTick(std::string_view tickName, TickCall tick) {
     ticks_[i] = std::move(tick);
 }
 
-bool UIManager::HasStep(std::string_view call) const {
-    for (std::size_t i = 0; i < kUiStartSteps.size(); ++i)
-        if (kUiStartSteps[i].call == call) return static_cast<bool>(steps_[i]);
-    return false;
-}
-
 void UIManager::RunPhase(UiPhase phase, ReferenceManager& referenceManager) {
     for (std::size_t i = 0; i < kUiStartSteps.size(); ++i) {
         const UiStartStep& step = kUiStartSteps[i];

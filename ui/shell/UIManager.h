@@ -30,7 +30,6 @@ public:
     // provided twice, throws std::logic_error (a wiring fault, found when the scene is built).
     void ProvideStep(std::string_view call, StepCall step);
     void ProvideTick(std::string_view tickName, TickCall tick);
-    bool HasStep(std::string_view call) const;
 
     // The loading panel's step takes no registry; it is handed on for the uniform step call.
     void InitBeforeServices(ReferenceManager& referenceManager);

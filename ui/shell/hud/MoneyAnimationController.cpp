@@ -46,8 +46,6 @@ void MoneyAnimationController::Init() {
 
 void MoneyAnimationController::OnDisable() { subscriptions_.Clear(); }
 
-bool MoneyAnimationController::IsVisibleNow() const { return canvasController_ && canvasController_->IsCanvasEnabled(); }
-
 void MoneyAnimationController::AnimateMoney(bool isCash) {
     for (int i = 0; i < kCoinsPerRequest; ++i) {
         auto free = std::find_if(flights_.begin(), flights_.end(), [](const Flight& f) { return f.leg == Leg::Done; });

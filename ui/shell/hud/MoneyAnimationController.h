@@ -44,7 +44,6 @@ public:
     void OnDisable() override;
 
     int ActiveGoCount() const { return activeGoCount_; }
-    bool IsVisibleNow() const;
     std::size_t PooledCoinCount() const { return pool_ ? pool_->Size() : 0; }
 
 private:

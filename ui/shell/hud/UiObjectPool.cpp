@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 UiObjectPool::UiObjectPool(engine::GameObject& parent, Template make) : parent_(&parent), make_(std::move(make)) {}
@@ -42,8 +41,4 @@ void UiObjectPool::Despawn(engine::GameObject& object) {
             object.SetActive(false);
             return;
         }
-}
-
-std::size_t UiObjectPool::SpawnedCount() const {
-    return static_cast<std::size_t>(std::count_if(nodes_.begin(), nodes_.end(), [](const Node& n) { return n.spawned; }));
 }

@@ -24,7 +24,6 @@ public:
     engine::GameObject& Spawn();
     void Despawn(engine::GameObject& node);
 
-    std::size_t SpawnedCount() const;
     std::size_t Size() const { return nodes_.size(); }
 
 private:
