@@ -373,17 +373,20 @@ void ExpectTheActivePlayerWholeInTheLowerMiddle(const FrameImage& shot, const Co
     EXPECT_LT(shirt.maxY, kHeight * 85 / 100) << "its feet above the lower bars";
 }
 
-// The store as a first session leaves it, with the first court's one seated player moved from
-// its first slot to the given one (both unlocked), as the player would leave it by moving the card.
-void SaveWithTheStartingPlayerIn(engine::MemoryPreferenceStore& store, int slot) {
-    {
-        HeadlessGame first(store);
-        first.StartUp();
-        for (int i = 0; i < 60; ++i) first.Frame();
-        first.host->Quit();
-    }
+// The saved courts as a first session leaves them in the store.
+std::string FirstSessionCourts(engine::MemoryPreferenceStore& store) {
+    HeadlessGame first(store);
+    first.StartUp();
+    for (int i = 0; i < 60; ++i) first.Frame();
+    first.host->Quit();
+    return store.GetString(SaveManager::AllMapDataKey, "{}");
+}
+
+// Those courts saved again with the first court's one seated player moved from its first slot to
+// the given one (both unlocked), as the player would leave them by moving the card.
+void MoveTheStartingPlayerTo(engine::MemoryPreferenceStore& store, const std::string& firstSessionCourts, int slot) {
     const std::string key(SaveManager::AllMapDataKey);
-    nlohmann::json courts = nlohmann::json::parse(store.GetString(key, "{}"));
+    nlohmann::json courts = nlohmann::json::parse(firstSessionCourts);
     nlohmann::json& seats = courts["1"]["0"]["10"];
     ASSERT_TRUE(seats.is_array() && seats.size() == 5) << courts.dump();
     const int seated = seats[0]["1"].get<int>();
@@ -462,10 +465,11 @@ TEST_F(GameScreenshotTest, AfterLoadingTheCourtShowsItsFloorItsHoopAndThePlayer)
 // opens on that slot, and the player there stands as whole in the frame as on the first slot.
 TEST_F(GameScreenshotTest, ThePlayerOnEachSlotOfTheFirstCourtStandsWholeInTheFrame) {
     const CourtColours colours;
+    engine::MemoryPreferenceStore store;
+    const std::string firstSessionCourts = FirstSessionCourts(store);
     for (int slot = 1; slot < 5; ++slot) {
         SCOPED_TRACE("slot " + std::to_string(slot));
-        engine::MemoryPreferenceStore store;
-        SaveWithTheStartingPlayerIn(store, slot);
+        MoveTheStartingPlayerTo(store, firstSessionCourts, slot);
         GameInWindow windowed(store);
         windowed.StartUp();
         const Card_Player_SO* active = CalculatorHelper_SO::Instance().GetActivePlayer();
