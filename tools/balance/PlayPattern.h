@@ -23,7 +23,7 @@ struct MilestoneTimes {
 
 struct RunLimits {
     double tapsPerSecond = 2;
-    double continuousHours = 40; // play
+    double continuousHours = 120; // play
     int sessionDays = 30;
 };
 

@@ -37,6 +37,10 @@ bool AdvancesInRound(Card_Player_SO& card, StatType stat, int v) {
            InRhythm(card.StatMaxLevelsSo().SubLevelOf(stat)->Value(), v);
 }
 
+bool AnyoneSeated(const Map_SO& court) {
+    return std::any_of(court.slots.begin(), court.slots.end(), [](const Slot_SO* slot) { return slot->AssignedPlayer(); });
+}
+
 double CourtPartPrice(const Map_SO& court, MapUpgradeType part) {
     const auto& prices = court.upgradePrices;
     switch (part) {
@@ -72,25 +76,26 @@ const std::vector<Shopper::Purchase>& Shopper::BuyWhatIsAffordable() {
                         Currency().SpendCash(slot->UnlockPrice());
                         EventManager::UnlockSlot(slot);
                         SeatNewCard(*slot);
-                    });
+                        return slot->GetLockStatus() == LockStatus::UNLOCKED;
+                    }, !AnyoneSeated(*court));
                 if (Card_Player_SO* card = slot->AssignedPlayer()) ConsiderStatRound(*card, court->Index());
             }
             ConsiderCourtParts(*court);
         }
-        auto best = std::min_element(offers_.begin(), offers_.end(),
-                                     [](const Offer& a, const Offer& b) { return a.price < b.price; });
+        // On a court with nobody to play, a seat comes first; otherwise the cheapest offer.
+        auto best = std::min_element(offers_.begin(), offers_.end(), [](const Offer& a, const Offer& b) {
+            return a.first != b.first ? a.first : a.price < b.price;
+        });
         if (best == offers_.end() || best->price > Currency().TotalCashAmount()) break;
-        const double cashBefore = Currency().TotalCashAmount();
-        best->buy();
-        // A purchase the game refused spent nothing; trying it again would loop.
-        if (Currency().TotalCashAmount() >= cashBefore) break;
+        // A purchase the game refused changed nothing; trying it again would loop.
+        if (!best->buy()) break;
         bought_.push_back(best->what);
     }
     return bought_;
 }
 
-void Shopper::Consider(double price, Purchase what, std::function<void()> buy) {
-    if (price >= 0) offers_.push_back({price, what, std::move(buy)});
+void Shopper::Consider(double price, Purchase what, std::function<bool()> buy, bool first) {
+    if (price >= 0) offers_.push_back({price, what, std::move(buy), first});
 }
 
 void Shopper::ConsiderCourt(Map_SO& court) {
@@ -98,6 +103,7 @@ void Shopper::ConsiderCourt(Map_SO& court) {
     Consider(court.price, {Kind::Court, court.Index()}, [&court] {
         EventManager::UnlockMap(court.Id());
         if (court.isUnlocked) EventManager::ChangeMap(court.Index());
+        return court.isUnlocked;
     });
 }
 
@@ -106,10 +112,10 @@ void Shopper::ConsiderStatRound(Card_Player_SO& card, int court) {
     const int v = card.StatLevelsSo().MoneyPerShotSubLevel().Value();
     if (std::none_of(kStatOrder.begin(), kStatOrder.end(), [&](StatType stat) { return AdvancesInRound(card, stat, v); }))
         return;
-    Consider(card.UpgradePricesSo().X1Price, {Kind::StatRound, court}, [this, &card] { BuyStatRound(card); });
+    Consider(card.UpgradePricesSo().X1Price, {Kind::StatRound, court}, [this, &card] { return BuyStatRound(card); });
 }
 
-void Shopper::BuyStatRound(Card_Player_SO& card) {
+bool Shopper::BuyStatRound(Card_Player_SO& card) {
     const int v = card.StatLevelsSo().MoneyPerShotSubLevel().Value();
     const double price = card.UpgradePricesSo().X1Price;
     bool advanced = false;
@@ -118,18 +124,23 @@ void Shopper::BuyStatRound(Card_Player_SO& card) {
         EventManager::UpgradePlayer(&card, stat);
         advanced = true;
     }
-    if (!advanced) return;
+    if (!advanced) return false;
     Currency().SpendCash(price);
     EventManager::CalculatePlayerUpgradePrice(&card, StatType::MONEY_PER_BASKET);
+    return true;
 }
 
 void Shopper::ConsiderCourtParts(Map_SO& court) {
     for (MapUpgradeType part : kCourtParts) {
         if (court.GetStatUpgradeState(part) != MapUpgradeAvailableState::Available) continue;
         Consider(CourtPartPrice(court, part), {Kind::CourtPart, court.Index()}, [&court, part] {
+            const int subLevel = court.upgradeLevels.GetSubLevelByUpgradeType(part)->Value();
+            const int level = court.upgradeLevels.GetLevelByUpgradeType(part)->Value();
             Currency().SpendCash(CourtPartPrice(court, part));
             EventManager::UpgradeMap(&court, part);
             UIEventManager::UpdateCourtUpgradePanel(&court);
+            return court.upgradeLevels.GetSubLevelByUpgradeType(part)->Value() != subLevel ||
+                   court.upgradeLevels.GetLevelByUpgradeType(part)->Value() != level;
         });
     }
 }

@@ -12,7 +12,8 @@ class ReferenceManager;
 class Slot_SO;
 
 // What the player buys: every few seconds of play, the cheapest thing on sale that is affordable,
-// again and again while the cash lasts, through the same requests the game's buttons raise.
+// again and again while the cash lasts, through the same requests the game's buttons raise; on a
+// court with nobody seated, a seat before anything else.
 // - a stat upgrade round of a seated player, as the stat upgrade button makes it: the four stats
 //   in order, each where its rhythm allows, for one X1 price;
 // - a court part (floor, spectators, hoop);
@@ -42,14 +43,15 @@ private:
     struct Offer {
         double price;
         Purchase what;
-        std::function<void()> buy;
+        std::function<bool()> buy; // false: the game refused it
+        bool first;                // before any cheaper offer
     };
 
-    void Consider(double price, Purchase what, std::function<void()> buy);
+    void Consider(double price, Purchase what, std::function<bool()> buy, bool first = false);
     void ConsiderCourt(Map_SO& court);
     void ConsiderStatRound(Card_Player_SO& card, int court);
     void ConsiderCourtParts(Map_SO& court);
-    void BuyStatRound(Card_Player_SO& card);
+    bool BuyStatRound(Card_Player_SO& card);
     void SeatNewCard(Slot_SO& slot);
     Card_Player_SO* FindAssumedCard(Rarity tier);
 

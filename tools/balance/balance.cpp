@@ -7,7 +7,7 @@
 //
 //   balance [--taps N] [--hours H] [--days D]
 //     --taps   taps a second on the court while playing (default 2)
-//     --hours  the most continuous play (default 40)
+//     --hours  the most continuous play (default 120)
 //     --days   the most days of sessions (default 30)
 #include "tools/balance/PlayPattern.h"
 
