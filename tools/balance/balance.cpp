@@ -1,196 +1,133 @@
-// Simulates a new player's first hours on the shipped data: the game is started headless and run
-// through its real first session (the first court loaded, the start grant done), then cash
-// and XP come in at the economy query service's per-second figures, and every few seconds a
-// simple policy buys the cheapest useful thing (a stat upgrade of a seated player, the slot for
-// sale with a player for it, a court part, the next court once its requirements are met).
-// Prints when each milestone was reached.
+// Plays a new player's progress on the shipped data and prints when the milestones come: the real
+// game runs headless from its first session (start-up, the first court, the start grant), the
+// player taps the court at a steady rate and buys the cheapest thing on sale (see Shopper), in two
+// patterns: continuous play, and three 20-minute sessions a day with the game's offline earnings
+// in between. Each pattern plays in a child process of its own, side by side, because the game's
+// definitions are process-wide.
 //
-//   balance [hours=6] [tapShare=1]   (tapShare scales the income: 1 = everyone shoots at their rhythm)
-#include "host/GameHost.h"
-#include "core/bootstrap/FirstSessionManager.h"
-#include "core/bootstrap/GameManager.h"
-#include "core/bootstrap/ReferenceManager.h"
-#include "core/data/AllMaps_SO.h"
-#include "core/data/AllPlayerCards_SO.h"
-#include "core/data/Card_Player_SO.h"
-#include "core/data/CurrencyManager_SO.h"
-#include "core/data/GlobalVariablesHolder_SO.h"
-#include "core/data/Map_SO.h"
-#include "core/data/ShippedContent.h"
-#include "core/data/Slot_SO.h"
-#include "core/events/EventManager.h"
-#include "core/events/UIEventManager.h"
-#include "court/scene/AllMapsManager.h"
-#include "economy/queries/CalculatorHelper_SO.h"
-#include "economy/level/LevelManager.h"
-#include "engine/core/Scene.h"
-#include "engine/platform/Clocks.h"
-#include "engine/platform/Reachability.h"
-#include "engine/platform/UnbiasedClock.h"
-#include "engine/services/LocalRemoteConfigService.h"
-#include "engine/store/MemoryPreferenceStore.h"
+//   balance [--taps N] [--hours H] [--days D]
+//     --taps   taps a second on the court while playing (default 2)
+//     --hours  the most continuous play (default 120)
+//     --days   the most days of sessions (default 30)
+#include "tools/balance/PlayPattern.h"
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
-#include <limits>
+#include <cstring>
+#include <fcntl.h>
 #include <string>
-#include <vector>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
 std::string Clock(double seconds) {
+    if (seconds < 0) return "not reached";
     char text[32];
     const long s = static_cast<long>(seconds);
     std::snprintf(text, sizeof text, "%ld:%02ld:%02ld", s / 3600, s / 60 % 60, s % 60);
     return text;
 }
 
-struct Milestones {
-    std::vector<std::pair<std::string, double>> reached;
-    void Mark(const std::string& what, double at) {
-        for (const auto& [name, _] : reached)
-            if (name == what) return;
-        reached.emplace_back(what, at);
-        std::printf("%10s  %s\n", Clock(at).c_str(), what.c_str());
+std::string WithDay(double seconds, int day) {
+    return seconds < 0 ? Clock(seconds) : Clock(seconds) + " (day " + std::to_string(day) + ")";
+}
+
+bool ReadArgs(int argc, char** argv, RunLimits& limits) {
+    for (int i = 1; i < argc; ++i) {
+        const bool hasValue = i + 1 < argc;
+        char* end = nullptr;
+        const double value = hasValue ? std::strtod(argv[i + 1], &end) : 0;
+        if (!hasValue || end == argv[i + 1] || *end != '\0' || value < 0) {
+            std::fprintf(stderr, "balance: %s needs a number not below 0\n", argv[i]);
+            return false;
+        }
+        if (std::strcmp(argv[i], "--taps") == 0)
+            limits.tapsPerSecond = value;
+        else if (std::strcmp(argv[i], "--hours") == 0)
+            limits.continuousHours = value;
+        else if (std::strcmp(argv[i], "--days") == 0)
+            limits.sessionDays = static_cast<int>(value);
+        else {
+            std::fprintf(stderr, "balance: unknown option %s\n", argv[i]);
+            return false;
+        }
+        ++i;
     }
+    return true;
+}
+
+struct Child {
+    pid_t pid = -1;
+    int results = -1;
 };
 
-// One purchase the policy may make: its price and how to make it (after the price is spent).
-struct Offer {
-    double price = std::numeric_limits<double>::infinity();
-    std::function<void()> buy;
-    std::string what;
-};
+// Runs the pattern in a child whose own output (the game's log) goes nowhere; its times come back
+// through a pipe.
+Child Start(PlayPattern pattern, const RunLimits& limits) {
+    int fds[2];
+    if (pipe(fds) != 0) return {};
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        if (const int null = open("/dev/null", O_WRONLY); null >= 0) {
+            dup2(null, STDOUT_FILENO);
+            dup2(null, STDERR_FILENO);
+        }
+        const MilestoneTimes times = RunPattern(pattern, limits);
+        const bool written = write(fds[1], &times, sizeof times) == static_cast<ssize_t>(sizeof times);
+        _exit(written ? 0 : 1);
+    }
+    close(fds[1]);
+    if (pid < 0) {
+        close(fds[0]);
+        return {};
+    }
+    return {pid, fds[0]};
+}
+
+bool Finish(const Child& child, MilestoneTimes& times) {
+    if (child.pid < 0) return false;
+    const bool read = ::read(child.results, &times, sizeof times) == static_cast<ssize_t>(sizeof times);
+    close(child.results);
+    int status = 0;
+    waitpid(child.pid, &status, 0);
+    return read && WIFEXITED(status) && WEXITSTATUS(status) == 0 && times.started;
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
-    const double hours = argc > 1 ? std::atof(argv[1]) : 6;
-    const double tapShare = argc > 2 ? std::atof(argv[2]) : 1;
-    ShippedContent::Use();
-    engine::MemoryPreferenceStore store;
-    engine::ManualClock clock;
-    engine::UnbiasedClock unbiased(clock, clock, "balance");
-    engine::FakeReachability reachability;
-    engine::LocalRemoteConfigService remoteConfig;
-    GameHost host(PlatformServices{&store, &unbiased, &reachability, &remoteConfig}, [&] { return clock.Seconds(); });
-    // The real first session: start-up, the first court's load and the start grant after it.
-    auto frame = [&] {
-        clock.AdvanceSeconds(1.0 / 60.0);
-        host.RunFrame(1.0f / 60.0f);
-    };
-    while (!host.gameManager().isGameInitialized) frame();
-    for (int frames = 0; !store.HasKey(FirstSessionManager::StartGrantDoneKey); ++frames) {
-        if (frames > 60 * 60) {
-            std::fprintf(stderr, "the first court and the start grant did not come within a minute\n");
-            return 1;
-        }
-        frame();
+    RunLimits limits;
+    if (!ReadArgs(argc, argv, limits)) return 2;
+    const Child continuous = Start(PlayPattern::Continuous, limits);
+    const Child sessions = Start(PlayPattern::ThreeSessionsADay, limits);
+    MilestoneTimes c, s;
+    const bool continuousDone = Finish(continuous, c);
+    const bool sessionsDone = Finish(sessions, s);
+    if (!continuousDone || !sessionsDone) {
+        std::fprintf(stderr, "balance: a run did not come through the first session\n");
+        return 1;
     }
-    ReferenceManager& refs = *host.scene().FindWithTag("Manager")->GetComponent<ReferenceManager>();
 
-    auto& helper = CalculatorHelper_SO::Instance();
-    auto& currency = CurrencyManager_SO::Instance();
-    auto& globals = GlobalVariablesHolder_SO::Instance();
-    const auto& courts = AllMaps_SO::Instance().Map_SOs();
-    const auto& cards = AllPlayerCards_SO::Instance().PlayerCards();
-
-    // A bought slot takes a card the player owns and has not seated (the start grant's second
-    // card), else one the player is assumed to have got by then, in catalogue order (packs are not
-    // simulated).
-    auto seatNewCard = [&](Slot_SO& slot) {
-        Card_Player_SO* owned = nullptr;
-        Card_Player_SO* assumed = nullptr;
-        for (Card_Player_SO* card : cards) {
-            if (card->Slot()) continue;
-            if (card->GetLockStatus() == LockStatus::UNLOCKED) {
-                owned = card;
-                break;
-            }
-            if (!assumed) assumed = card;
-        }
-        Card_Player_SO* card = owned ? owned : assumed;
-        if (!card) return;
-        if (!owned) {
-            card->SetLockStatus(LockStatus::UNLOCKED);
-            if (card->StarLevel().Value() < 1) card->StarLevel().SetValue(1);
-            card->SetMaxStatLevels();
-        }
-        EventManager::AssignCharacterToSlot(slot.Id(), card->Id(), false, true, true);
+    std::printf("%.2f taps a second; times are play (h:mm:ss)\n\n", limits.tapsPerSecond);
+    std::printf("%-44s %-16s %s\n", "milestone", "continuous", "3 x 20 min a day");
+    auto row = [](const std::string& name, const std::string& a, const std::string& b) {
+        std::printf("%-44s %-16s %s\n", name.c_str(), a.c_str(), b.c_str());
     };
-    for (Slot_SO* slot : courts.front()->slots)
-        if (slot->GetLockStatus() == LockStatus::UNLOCKED && !slot->AssignedPlayer()) seatNewCard(*slot);
-
-    std::printf("simulating %.1f h, income share %.2f, start cash %.0f\n", hours, tapShare, currency.TotalCashAmount());
-    Milestones milestones;
-    int statUpgrades = 0, slotsBought = 0, courtsBought = 0, partsBought = 0;
-    constexpr double kStep = 1;        // simulated seconds per step
-    constexpr double kDecideEvery = 5; // the player looks at the shop every few seconds
-    for (double t = 0; t < hours * 3600; t += kStep) {
-        currency.AddCash(helper.FinalIncomePerSecond() * tapShare * kStep);
-        refs.LevelManager().AddXp(helper.GetXpPerSecond() * tapShare * kStep);
-        if (static_cast<long>(t) % static_cast<long>(kDecideEvery) != 0) continue;
-
-        for (;;) {
-            Offer best;
-            auto consider = [&](double price, std::function<void()> buy, std::string what) {
-                if (price > 0 && price < best.price) best = {price, std::move(buy), std::move(what)};
-            };
-            for (Map_SO* court : courts) {
-                if (!court->isUnlocked) {
-                    if (helper.CheckCourtIsUnlockableExceptCashRequirement(*court))
-                        consider(court->price, [&, court] { EventManager::UnlockMap(court->Id()); }, "court");
-                    break;
-                }
-                for (Slot_SO* slot : court->slots) {
-                    if (slot->GetLockStatus() == LockStatus::LOCKED_BUT_UNLOCKABLE)
-                        consider(slot->UnlockPrice(), [&, slot] {
-                            currency.SpendCash(slot->UnlockPrice());
-                            EventManager::UnlockSlot(slot);
-                            seatNewCard(*slot);
-                        }, "slot");
-                    Card_Player_SO* card = slot->AssignedPlayer();
-                    if (!card) continue;
-                    EventManager::CalculatePlayerUpgradePrice(card, StatType::MONEY_PER_BASKET);
-                    // Alternate money and speed, the two stats that lift income most.
-                    const StatType stat = card->StatLevelsSo().MoneyPerShot_ActualLevel() >
-                                                  3 * card->StatLevelsSo().Speed_ActualLevel()
-                                              ? StatType::SPEED
-                                              : StatType::MONEY_PER_BASKET;
-                    if (card->GetStatUpgradeState(stat) == PlayerUpgradeAvailableState::Available)
-                        consider(card->UpgradePricesSo().X1Price, [&, card, stat] {
-                            currency.SpendCash(card->UpgradePricesSo().X1Price);
-                            EventManager::UpgradePlayer(card, stat);
-                            EventManager::CalculatePlayerUpgradePrice(card, stat);
-                        }, "stat");
-                }
-                for (MapUpgradeType part : {MapUpgradeType::FLOOR, MapUpgradeType::SPECTATOR, MapUpgradeType::HOOP}) {
-                    if (court->GetStatUpgradeState(part) != MapUpgradeAvailableState::Available) continue;
-                    const auto& prices = court->upgradePrices;
-                    const double price = part == MapUpgradeType::FLOOR       ? prices.floorUpgradePrice.Value()
-                                         : part == MapUpgradeType::SPECTATOR ? prices.spectatorUpgradePrice.Value()
-                                                                             : prices.hoopUpgradePrice.Value();
-                    consider(price, [&, court, part, price] {
-                        currency.SpendCash(price);
-                        EventManager::UpgradeMap(court, part);
-                        UIEventManager::UpdateCourtUpgradePanel(court);
-                    }, "part");
-                }
-            }
-            if (!best.buy || best.price > currency.TotalCashAmount()) break;
-            best.buy();
-            if (best.what == "stat" && ++statUpgrades == 1) milestones.Mark("first stat upgrade", t);
-            if (best.what == "slot") milestones.Mark("slot " + std::to_string(++slotsBought + 1) + " unlocked", t);
-            if (best.what == "court") milestones.Mark("court " + std::to_string(++courtsBought + 1) + " unlocked", t);
-            if (best.what == "part" && ++partsBought == 1) milestones.Mark("first court part upgrade", t);
-        }
-        if (static_cast<long>(t) % 1800 == 0)
-            std::printf("%10s  income %.1f/s, cash %.0f, level %d, %d stat upgrades, %d court parts\n", Clock(t).c_str(),
-                        helper.FinalIncomePerSecond() * tapShare, currency.TotalCashAmount(), globals.level.Value(),
-                        statUpgrades, partsBought);
-    }
-    std::printf("end: %d stat upgrades, %d slots, %d courts bought, level %d\n", statUpgrades, slotsBought, courtsBought,
-                globals.level.Value());
+    row("first upgrade", Clock(c.firstUpgrade), WithDay(s.firstUpgrade, 1));
+    for (int i = 1; i < MilestoneTimes::kCourts; ++i)
+        row("court " + std::to_string(i + 1) + " unlocked", Clock(c.courtUnlocked[i]),
+            WithDay(s.courtUnlocked[i], s.courtDay[i]));
+    row("longest stretch, nothing to buy, courts 1-2", Clock(c.longestQuietOnFirstCourts),
+        Clock(s.longestQuietOnFirstCourts));
+    row("  ... ending at", Clock(c.quietEndsAt), Clock(s.quietEndsAt));
+    row("last court", Clock(c.courtUnlocked.back()), WithDay(s.courtUnlocked.back(), s.courtDay.back()));
+    row("played in all", Clock(c.played), WithDay(s.played, s.days));
+    row("baskets of the tapped player", std::to_string(c.tappedBaskets), std::to_string(s.tappedBaskets));
+    char cash[32];
+    std::snprintf(cash, sizeof cash, "%.3g", s.offlineCash);
+    row("offline earnings claimed", "-", cash);
     return 0;
 }

@@ -20,7 +20,9 @@ void Queue_Object_Popup_Base::RemoveFromQueue() {
 
 void Queue_Object_Popup_Base::OpenPanel(std::any) {
     if (DelayedButtonActiver* activer = delayedButtonActiver.Get()) activer->StartDelayedActiver();
-    Panel_Base::OpenPanel();
+    // Dispatched: a popup's own opening (the offline offer computes its amounts there) runs
+    // however the popup is opened, by the queue too.
+    OpenPanel();
     PlayPopUpSound();
 }
 

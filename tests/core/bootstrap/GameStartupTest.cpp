@@ -1,11 +1,13 @@
 #include "tests/host/HeadlessGame.h"
 
+#include "core/bootstrap/FirstSessionManager.h"
 #include "core/data/AllMaps_SO.h"
 #include "core/data/GlobalVariablesHolder_SO.h"
 #include "core/data/Map_SO.h"
 #include "core/events/EventManager.h"
 #include "core/events/UIEventManager.h"
 #include "engine/core/CallTrace.h"
+#include "economy/queries/CalculatorHelper_SO.h"
 #include "ui/shell/OfflineEarningsPanel.h"
 #include "core/events/HubArguments.h"
 
@@ -246,6 +248,23 @@ TEST_F(PauseResumeTest, ALongAbsenceOffersOfflineEarningsFromUserLevelThree) {
     EXPECT_TRUE(OfflinePopupQueued());
     EXPECT_EQ(afkReports.size(), 2u);
     EXPECT_TRUE(trace.Saw("MobileNotifications_BASE::PrepareAllNotifications"));
+}
+
+TEST_F(PauseResumeTest, TheOfferTheQueueOpensPaysWhatTheCourtsEarnedAway) {
+    for (int i = 0; i < 60 * 60 && !store.HasKey(FirstSessionManager::StartGrantDoneKey); ++i) game.Frame();
+    game.clock.AdvanceSeconds(40);
+    auto& globals = GlobalVariablesHolder_SO::Instance();
+    globals.fame.actualLevel = 3;
+    const double perSecond = CalculatorHelper_SO::Instance().FinalIncomePerSecond();
+    ASSERT_GT(perSecond, 0) << "the start player earns";
+
+    game.Away(3600);
+    auto* offer = game.host->scene().Find("UI/OfflineEarningsPanel")->GetComponent<OfflineEarningsPanel>();
+    for (int i = 0; i < 5 * 60 && !offer->IsOpen; ++i) game.Frame();
+    ASSERT_TRUE(offer->IsOpen);
+    // Opened by the queue, not by a direct call: its own opening works the amounts out.
+    const double expected = perSecond * 3600 * OfflineEarningsCalculator::RewardRatio * globals.fame.fameLevel;
+    EXPECT_NEAR(offer->totalEarnings, expected, expected * 0.01);
 }
 
 TEST_F(PauseResumeTest, PauseSavesAndTheQuitAfterItDoesNotSaveAgain) {
