@@ -100,9 +100,9 @@ void Card_Booster_SO::UseBooster() {
             EventManager::UsePlayerBooster(this, player);
             break;
         }
-        // Nothing was used, so nothing is reported.
+        // The click is still reported: it counts presses of the booster button, not uses.
         VDebug::LogError("You can not use player booster when active player is null");
-        return;
+        break;
     case BoosterCategory::NA: return;
     }
     GameAnalytics::Current().LogButtonClick(ButtonClickType::BoosterAny);

@@ -1,5 +1,6 @@
 // What the card definitions and the card texts read from the economy, through the seam the economy's
 // query service fills: here a fake with fixed answers, or nothing installed at all.
+#include "core/analytics/GameAnalytics.h"
 #include "core/data/Card_Booster_SO.h"
 #include "core/data/Card_CashCurrency_SO.h"
 #include "core/data/Card_Player_SO.h"
@@ -128,8 +129,16 @@ TEST_F(BoosterUseTest, EachCategoryGoesToItsTargetFromTheEconomy) {
     }
 }
 
+struct ClickCounter final : GameAnalytics {
+    int boosterClicks = 0;
+    void LogButtonClick(ButtonClickType type) override { boosterClicks += type == ButtonClickType::BoosterAny; }
+};
+
+// Every press of a booster of a known category is reported, whether or not a target answered.
 TEST_F(BoosterUseTest, NoCourtOrPlayerAnsweringIsNoCrash) {
     NoEconomy noEconomy;
+    ClickCounter clicks;
+    GameAnalytics::Installation reporting(&clicks);
     card.boosterType = BoosterType::DJ;
     EXPECT_NO_THROW(card.UseBooster()) << "nothing serves the shown court";
     EXPECT_EQ(uses, (std::vector<Use>{{"court", &card, nullptr}}));
@@ -138,11 +147,13 @@ TEST_F(BoosterUseTest, NoCourtOrPlayerAnsweringIsNoCrash) {
     card.boosterType = BoosterType::EnergyDrink;
     card.UseBooster();
     EXPECT_TRUE(uses.empty()) << "a player booster without a player starts nothing";
+    EXPECT_EQ(clicks.boosterClicks, 2) << "the press is reported without a player too";
 
     card.cardCount.SetValue(0);
     card.boosterType = BoosterType::Income;
     card.UseBooster();
     EXPECT_TRUE(uses.empty()) << "no card, no use";
+    EXPECT_EQ(clicks.boosterClicks, 2) << "no card, no report";
 }
 
 // Star steps of the shipped constants replaced by {1, 3, 8, 18, 38, 78} for the common rarity.
