@@ -6,6 +6,9 @@
 #include "ui/shell/MapTransitionPanel.h"
 #include "ui/shell/OfflineEarningsPanel.h"
 #include "ui/shell/StartAfterServices.h"
+#include "ui/shell/hud/PlayerLowerNavigationPanel.h"
+#include "ui/shell/hud/TopPanel.h"
+#include "ui/shell/hud/UpperNavigationPanel.h"
 
 void UIManager::InitBeforeServices() {
     engine::CallTrace::Mark("UIManager::InitBeforeServices");
@@ -15,6 +18,15 @@ void UIManager::InitBeforeServices() {
 void UIManager::Init(ReferenceManager& referenceManager) {
     engine::CallTrace::Mark("UIManager::Init");
     referenceManager_ = &referenceManager;
+    if (topPanel) topPanel->Init(referenceManager);
+    if (upperNavigationPanel) {
+        upperNavigationPanel->InitAwake();
+        upperNavigationPanel->OpenPanel();
+    }
+    if (playerLowerNavigationPanel) {
+        playerLowerNavigationPanel->Init(referenceManager);
+        playerLowerNavigationPanel->OpenPanel();
+    }
     if (mapTransitionPanel) mapTransitionPanel->Init();
     if (offlineEarningsPanel) offlineEarningsPanel->Init(referenceManager);
 }
@@ -27,4 +39,8 @@ void UIManager::InitStartAfterServices() {
     ConsentFlowStart::Current().Init(*referenceManager_);
 }
 
-void UIManager::Tick(float) { engine::CallTrace::Mark("UIManager::Tick"); }
+void UIManager::Tick(float deltaTime) {
+    engine::CallTrace::Mark("UIManager::Tick");
+    if (topPanel) topPanel->Tick(deltaTime);
+    if (playerLowerNavigationPanel) playerLowerNavigationPanel->Tick(deltaTime);
+}

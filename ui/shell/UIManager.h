@@ -6,6 +6,9 @@ class ReferenceManager;
 class OfflineEarningsPanel;
 class LoadingPanel;
 class MapTransitionPanel;
+class TopPanel;
+class UpperNavigationPanel;
+class PlayerLowerNavigationPanel;
 
 // Holds the panels and runs the UI's start-up steps and its per-frame tick.
 class UIManager : public engine::Component {
@@ -13,6 +16,9 @@ public:
     OfflineEarningsPanel* offlineEarningsPanel = nullptr;
     LoadingPanel* loadingPanel = nullptr;
     MapTransitionPanel* mapTransitionPanel = nullptr;
+    TopPanel* topPanel = nullptr;
+    UpperNavigationPanel* upperNavigationPanel = nullptr;
+    PlayerLowerNavigationPanel* playerLowerNavigationPanel = nullptr;
 
     void InitBeforeServices();
     void Init(ReferenceManager& referenceManager);

@@ -7,7 +7,9 @@
 #include "ui/shell/MapTransitionPanelBuilder.h"
 #include "ui/shell/OfflineEarningsPanel.h"
 #include "ui/shell/QueueManager.h"
+#include "ui/shell/hud/LowerNavigationBuilder.h"
 #include "ui/shell/hud/ScrollingBackgroundSetter.h"
+#include "ui/shell/hud/TopBarsBuilder.h"
 #include "ui/shell/UIManager.h"
 
 void AddUiShellParts(const GameSceneParts& parts) {
@@ -21,4 +23,7 @@ void AddUiShellParts(const GameSceneParts& parts) {
     refs.UiManager().offlineEarningsPanel = &offlineEarningsObject.AddComponent<OfflineEarningsPanel>();
     refs.UiManager().loadingPanel = &LoadingPanelBuilder::Build(ui);
     refs.UiManager().mapTransitionPanel = &MapTransitionPanelBuilder::Build(ui);
+    refs.UiManager().topPanel = &TopBarsBuilder::BuildTopPanel(ui);
+    refs.UiManager().upperNavigationPanel = &TopBarsBuilder::BuildUpperNavigationPanel(ui);
+    refs.UiManager().playerLowerNavigationPanel = &LowerNavigationBuilder::Build(ui);
 }
