@@ -37,6 +37,7 @@ void UIManager::InitStartAfterServices() {
     engine::CallTrace::Mark("UIManager::InitStartAfterServices");
     TutorialStart::Current().Init(*referenceManager_);
     ConsentFlowStart::Current().Init(*referenceManager_);
+    if (offlineEarningsPanel) offlineEarningsPanel->InitStart();
 }
 
 void UIManager::Tick(float deltaTime) {

@@ -5,7 +5,7 @@
 #include "ui/shell/hud/AttentionNotificationManager.h"
 #include "ui/shell/LoadingPanelBuilder.h"
 #include "ui/shell/MapTransitionPanelBuilder.h"
-#include "ui/shell/OfflineEarningsPanel.h"
+#include "ui/shell/OfflineEarningsPanelBuilder.h"
 #include "ui/shell/QueueManager.h"
 #include "ui/shell/hud/LowerNavigationBuilder.h"
 #include "ui/shell/hud/ScrollingBackgroundSetter.h"
@@ -19,8 +19,7 @@ void AddUiShellParts(const GameSceneParts& parts) {
     refs.SetQueueManager(ui.AddComponent<QueueManager>());
     refs.SetScrollingBackgroundSetter(ui.AddComponent<ScrollingBackgroundSetter>());
     refs.SetAttentionNotificationManager(ui.AddComponent<AttentionNotificationManager>());
-    auto& offlineEarningsObject = parts.scene.CreateGameObject("OfflineEarningsPanel", &ui);
-    refs.UiManager().offlineEarningsPanel = &offlineEarningsObject.AddComponent<OfflineEarningsPanel>();
+    refs.UiManager().offlineEarningsPanel = &OfflineEarningsPanelBuilder::Build(ui);
     refs.UiManager().loadingPanel = &LoadingPanelBuilder::Build(ui);
     refs.UiManager().mapTransitionPanel = &MapTransitionPanelBuilder::Build(ui);
     refs.UiManager().topPanel = &TopBarsBuilder::BuildTopPanel(ui);
