@@ -6,6 +6,10 @@
 #include "ui/shell/MapTransitionPanel.h"
 #include "ui/shell/OfflineEarningsPanel.h"
 #include "ui/shell/StartAfterServices.h"
+#include "ui/shell/hud/OverviewCourtSwitchController.h"
+#include "ui/shell/hud/OverviewLowerNavigationPanel.h"
+#include "ui/shell/hud/OverviewSlotPopups.h"
+#include "ui/shell/hud/OverviewSlotsUI.h"
 #include "ui/shell/hud/PlayerLowerNavigationPanel.h"
 #include "ui/shell/hud/TopPanel.h"
 #include "ui/shell/hud/UpperNavigationPanel.h"
@@ -27,6 +31,11 @@ void UIManager::Init(ReferenceManager& referenceManager) {
         playerLowerNavigationPanel->Init(referenceManager);
         playerLowerNavigationPanel->OpenPanel();
     }
+    if (overviewLowerNavigationPanel) overviewLowerNavigationPanel->Init(referenceManager);
+    if (overviewSlotsUI) overviewSlotsUI->Init();
+    if (overviewSlotPopUpUI) overviewSlotPopUpUI->Init();
+    if (overviewSlotUnlockInfoPanel) overviewSlotUnlockInfoPanel->InitAwake(referenceManager);
+    if (overviewCourtSwitchController) overviewCourtSwitchController->Init(referenceManager);
     if (mapTransitionPanel) mapTransitionPanel->Init();
     if (offlineEarningsPanel) offlineEarningsPanel->Init(referenceManager);
 }
@@ -44,4 +53,5 @@ void UIManager::Tick(float deltaTime) {
     engine::CallTrace::Mark("UIManager::Tick");
     if (topPanel) topPanel->Tick(deltaTime);
     if (playerLowerNavigationPanel) playerLowerNavigationPanel->Tick(deltaTime);
+    if (overviewLowerNavigationPanel) overviewLowerNavigationPanel->Tick(deltaTime);
 }

@@ -9,6 +9,11 @@ class MapTransitionPanel;
 class TopPanel;
 class UpperNavigationPanel;
 class PlayerLowerNavigationPanel;
+class OverviewCourtSwitchController;
+class OverviewLowerNavigationPanel;
+class OverviewSlotPopUpUI;
+class OverviewSlotsUI;
+class OverviewSlotUnlockInfoPanel;
 
 // Holds the panels and runs the UI's start-up steps and its per-frame tick.
 class UIManager : public engine::Component {
@@ -19,6 +24,11 @@ public:
     TopPanel* topPanel = nullptr;
     UpperNavigationPanel* upperNavigationPanel = nullptr;
     PlayerLowerNavigationPanel* playerLowerNavigationPanel = nullptr;
+    OverviewLowerNavigationPanel* overviewLowerNavigationPanel = nullptr;
+    OverviewCourtSwitchController* overviewCourtSwitchController = nullptr;
+    OverviewSlotsUI* overviewSlotsUI = nullptr;
+    OverviewSlotPopUpUI* overviewSlotPopUpUI = nullptr;
+    OverviewSlotUnlockInfoPanel* overviewSlotUnlockInfoPanel = nullptr;
 
     void InitBeforeServices();
     void Init(ReferenceManager& referenceManager);

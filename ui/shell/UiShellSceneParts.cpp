@@ -8,6 +8,7 @@
 #include "ui/shell/OfflineEarningsPanelBuilder.h"
 #include "ui/shell/QueueManager.h"
 #include "ui/shell/hud/LowerNavigationBuilder.h"
+#include "ui/shell/hud/OverviewBuilder.h"
 #include "ui/shell/hud/ScrollingBackgroundSetter.h"
 #include "ui/shell/hud/TopBarsBuilder.h"
 #include "ui/shell/UIManager.h"
@@ -25,4 +26,10 @@ void AddUiShellParts(const GameSceneParts& parts) {
     refs.UiManager().topPanel = &TopBarsBuilder::BuildTopPanel(ui);
     refs.UiManager().upperNavigationPanel = &TopBarsBuilder::BuildUpperNavigationPanel(ui);
     refs.UiManager().playerLowerNavigationPanel = &LowerNavigationBuilder::Build(ui);
+    const OverviewBuilder::Parts overview = OverviewBuilder::Build(ui);
+    refs.UiManager().overviewLowerNavigationPanel = overview.bar;
+    refs.UiManager().overviewCourtSwitchController = overview.courtSwitch;
+    refs.UiManager().overviewSlotsUI = overview.slots;
+    refs.UiManager().overviewSlotPopUpUI = overview.slotPopup;
+    refs.UiManager().overviewSlotUnlockInfoPanel = overview.unlockTooltip;
 }

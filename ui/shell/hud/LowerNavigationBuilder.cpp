@@ -10,6 +10,7 @@
 #include "ui/shell/buttons/ActionButtons.h"
 #include "ui/shell/buttons/OpenCourtsPanel_Button.h"
 #include "ui/shell/hud/HudTree.h"
+#include "ui/shell/hud/OverviewSwitchButtons.h"
 #include "ui/shell/hud/PlayerButton.h"
 #include "ui/shell/hud/PlayerLowerNavigationPanel.h"
 
@@ -134,6 +135,7 @@ PlayerLowerNavigationPanel& Build(engine::GameObject& uiRoot) {
     engine::GameObject& courtUpgrade = place(2, "CourtUpgradeButton", "Upgrade", style.palette.button);
     courtUpgrade.AddComponent<OpenCourtUpgradePanel_Button>();
     place(3, "MissionsButton", "Missions", style.palette.row).AddComponent<OpenMissionPanel_Button>();
+    place(4, "OverviewButton", "Overview", style.palette.button).AddComponent<SwitchToOverview_Button>();
 
     auto& panel = root.AddComponent<PlayerLowerNavigationPanel>();
     panel.playerButtons = std::move(buttons);
