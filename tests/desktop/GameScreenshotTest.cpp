@@ -1,6 +1,7 @@
 // The game in its window, as the player sees it: first the loading cover, then the court with its
 // hoop and the starting player. The colours looked for come from the shipped UI and court data.
 #include "DesktopTestSupport.h"
+#include "GameShot.h"
 
 #include "core/data/AllMaps_SO.h"
 #include "core/data/AllPlayerCards_SO.h"
@@ -38,41 +39,10 @@ namespace {
 
 using engine::Color;
 using engine::desktop::FrameImage;
+using qvtest::Screenshot;
 
 constexpr int kWidth = 540, kHeight = 960;
 constexpr long kPixels = static_cast<long>(kWidth) * kHeight;
-
-// The game run in its window for a number of fixed frames, playing an input script when given one;
-// its last frame as it wrote it.
-FrameImage Screenshot(long frames, const std::string& script = "") {
-    qvtest::TempDir dir;
-    const auto shot = dir / "shot.png";
-    std::string command = std::string(QV_APP_BINARY) + " --frames " + std::to_string(frames) + " --screenshot " +
-                          shot.string() + " --data-dir " + (dir / "data").string();
-    if (!script.empty()) {
-        std::FILE* file = std::fopen((dir / "taps.script").c_str(), "w");
-        std::fputs(script.c_str(), file);
-        std::fclose(file);
-        command += " --script " + (dir / "taps.script").string();
-    }
-    command += " > " + (dir / "log.txt").string() + " 2>&1";
-    FrameImage image;
-    if (std::system(command.c_str()) != 0) {
-        ADD_FAILURE() << command << " failed";
-        return image;
-    }
-    int width = 0, height = 0, channels = 0;
-    stbi_uc* pixels = stbi_load(shot.c_str(), &width, &height, &channels, 4);
-    if (!pixels) {
-        ADD_FAILURE() << "no readable screenshot from " << command;
-        return image;
-    }
-    image.width = width;
-    image.height = height;
-    image.rgba.assign(pixels, pixels + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-    stbi_image_free(pixels);
-    return image;
-}
 
 // Where the pixels that pass a test lie.
 struct Region {

@@ -87,10 +87,10 @@ Parts Build(engine::GameObject& uiRoot) {
 
     auto& name = HudTree::Label(bar, "CourtName", {0, 1}, {420, 56}, {f.sideMargin + 210, -36}, "", style.type.body,
                                 white, TextAlignment::MiddleLeft);
-    auto& profit = HudTree::Label(bar, "ProfitText", {0.5f, 1}, {300, 56}, {40, -36}, "", style.type.body, p.cash);
-    auto& multiplier = HudTree::Label(bar, "MultiplierText", {1, 1}, {140, 56}, {-f.sideMargin - 70, -36}, "",
+    auto& profit = HudTree::Label(bar, "ProfitText", {0.5f, 1}, {360, 56}, {0, -36}, "", style.type.body, p.cash);
+    auto& multiplier = HudTree::Label(bar, "MultiplierText", {1, 1}, {120, 56}, {-f.sideMargin - 60, -36}, "",
                                       style.type.body, p.gold, TextAlignment::MiddleRight);
-    engine::GameObject& best = PanelTree::Placed(bar, "MostProfitable", {1, 1}, {200, 40}, {-f.sideMargin - 250, -36});
+    engine::GameObject& best = PanelTree::Placed(bar, "MostProfitable", {1, 1}, {150, 40}, {-f.sideMargin - 235, -36});
     PanelTree::AddImage(best, p.gold, false).sprite = "Rounded";
     auto& bestText = PanelTree::AddText(PanelTree::Stretched(best, "Text"), "BEST", style.type.badge, {0, 0, 0, 1});
 
