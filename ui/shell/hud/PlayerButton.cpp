@@ -43,7 +43,11 @@ void PlayerButton::OnDisable() {
     Button_Base::OnDisable();
 }
 
-void PlayerButton::Tick(float) {
+void PlayerButton::Tick(float deltaTime) {
+    if (_isUnlockEffectPlaying && (unlockEffectLeft_ -= deltaTime) <= 0) {
+        SetActive(slotUnlockParticle, false);
+        _isUnlockEffectPlaying = false;
+    }
     if (!isInited || !slot_) return;
     if (slot_->GetLockStatus() == LockStatus::LOCKED_BUT_UNLOCKABLE) SetPulse(Affordable(*slot_));
     if (slot_->GetLockStatus() != lockStatus_) {
@@ -227,14 +231,9 @@ engine::Routine PlayerButton::HideTooltipLater() {
 void PlayerButton::ShowUnlockEffect() {
     if (_isUnlockEffectPlaying) return;
     _isUnlockEffectPlaying = true;
+    // Counted down by Tick (no routine), so that the effect allocates nothing.
+    unlockEffectLeft_ = UnlockEffectSeconds;
     SetActive(slotUnlockParticle, true);
-    StartRoutine(EndUnlockEffectLater());
-}
-
-engine::Routine PlayerButton::EndUnlockEffectLater() {
-    co_await engine::Seconds{UnlockEffectSeconds};
-    SetActive(slotUnlockParticle, false);
-    _isUnlockEffectPlaying = false;
 }
 
 void PlayerButton::LevelIncreased(Fame_SO*) { SetUiChanges(); }
@@ -277,7 +276,8 @@ void PlayerButton_Small::SetFace(engine::Color face) {
 void PlayerButton_Small::SetRequiredMoney(bool on) {
     SetActive(moneyIndicator, on);
     const Slot_SO* current = slot();
-    if (!on || !current) return;
+    if (!on || !current || current->UnlockPrice() == shownPrice_) return;
+    shownPrice_ = current->UnlockPrice(); // rewritten only when it changes: the label is redrawn often
     if (engine::Text* price = requiredMoneyText.Get())
         price->SetText(std::string(GameContstansHolder_SO::CashIconString) + " " +
                        CurrencyStringConverter::ToCurrencyString(current->UnlockPrice()));

@@ -81,12 +81,12 @@ private:
     void EventManager_OnUpgradePlayer(Card_Player_SO* player, StatType stat);
     void SetPulse(bool playing);
     engine::Routine HideTooltipLater();
-    engine::Routine EndUnlockEffectLater();
 
     ReferenceManager* referenceManager_ = nullptr;
     Slot_SO* slot_ = nullptr;
     LockStatus lockStatus_ = LockStatus::LOCKED;
     bool _isUnlockEffectPlaying = false;
+    float unlockEffectLeft_ = 0;
     engine::tween::TweenHandle pulse_;
     engine::Subscriptions subscriptions_;
 };
@@ -116,4 +116,6 @@ public:
 private:
     void SetRequiredMoney(bool on);
     void SetFace(engine::Color face);
+
+    double shownPrice_ = -1;
 };

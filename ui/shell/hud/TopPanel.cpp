@@ -91,8 +91,14 @@ void TopPanel::UIEventManagerOnOnShowTopMenu(TopInfoMenuTheme theme) {
     lastThemeState = theme;
 }
 
+// One tween, made at the first bump and played again for every later one, so that a bump
+// allocates nothing.
 void TopPanel::OnPlayTopPanelMoneyTween() {
     if (IsMoneyTweenPlaying()) return;
+    if (engine::tween::Tween* tween = moneyTween_.Get()) {
+        tween->Play();
+        return;
+    }
     engine::Text* money = moneyText.Get();
     if (!money) return;
     engine::Handle<engine::GameObject> node(&money->gameObject());
@@ -104,13 +110,13 @@ void TopPanel::OnPlayTopPanelMoneyTween() {
                                            engine::Vector3{moneyBumpScale, moneyBumpScale, 1}, moneyBumpSeconds)
                       .SetEase(engine::tween::Ease::OutQuad)
                       .SetLoops(2, engine::tween::LoopType::Yoyo)
+                      .SetAutoKill(false)
                       .SetLink(money->gameObject())
                       .OnComplete([this] { OnMoneyTweenCompleted(); });
 }
 
 void TopPanel::OnMoneyTweenCompleted() {
-    if (engine::Text* money = moneyText.Get()) money->gameObject().localScale = {1, 1, 1};
-    moneyTween_ = {};
+    if (engine::tween::Tween* tween = moneyTween_.Get()) tween->Rewind();
 }
 
 void TopPanel::OnSetTopPanelInteraction(bool isEnabled) {

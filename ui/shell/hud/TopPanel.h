@@ -40,7 +40,7 @@ public:
     void UIEventManagerOnOnShowTopMenu(TopInfoMenuTheme theme);
     void OnPlayTopPanelMoneyTween();
     void OnSetTopPanelInteraction(bool isEnabled);
-    bool IsMoneyTweenPlaying() const { return moneyTween_.IsActive(); }
+    bool IsMoneyTweenPlaying() const { return moneyTween_.IsPlaying(); }
 
     void OnDisable() override;
 
