@@ -1,20 +1,14 @@
 // Cost of the HUD's per-frame path (the top bar, the slot buttons, the overview bar) with the
 // cash, gold and XP changing every frame, and the heap allocations it makes (0 in steady state).
-#include "host/GameHost.h"
-#include "core/bootstrap/GameManager.h"
 #include "core/bootstrap/ReferenceManager.h"
 #include "core/data/CurrencyManager_SO.h"
 #include "core/data/GlobalVariablesHolder_SO.h"
-#include "core/data/ShippedContent.h"
 #include "core/events/UIEventManager.h"
-#include "engine/platform/Clocks.h"
-#include "engine/platform/Reachability.h"
-#include "engine/platform/UnbiasedClock.h"
-#include "engine/services/LocalRemoteConfigService.h"
-#include "engine/store/MemoryPreferenceStore.h"
 #include "ui/shell/UIManager.h"
 
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/GameOnFolder.h"
+#include "bench/support/TemporaryFolder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,18 +16,13 @@ namespace {
 
 // mode 0: the court view; 1: the overview, its bar and part buttons ticking.
 void BM_HudTick(benchmark::State& state) {
-    ShippedContent::Use();
-    engine::MemoryPreferenceStore store;
-    engine::ManualClock clock;
-    engine::UnbiasedClock unbiased(clock, clock, "bench");
-    engine::FakeReachability reachability;
-    engine::LocalRemoteConfigService remoteConfig;
-    GameHost host(PlatformServices{&store, &unbiased, &reachability, &remoteConfig}, [&] { return clock.Seconds(); });
-    const float dt = 1.0f / 60.0f;
-    while (!host.gameManager().isGameInitialized) host.RunFrame(dt);
+    bench::TemporaryFolder folder;
+    bench::GameOnFolder game(folder.path());
+    game.StartUp();
     if (state.range(0) == 1) UIEventManager::OpenOverviewLowerNavigationPanel();
-    for (int i = 0; i < 120; ++i) host.RunFrame(dt);
-    UIManager& ui = host.gameManager().gameObject().GetComponent<ReferenceManager>()->UiManager();
+    for (int i = 0; i < 120; ++i) game.Frame();
+    const float dt = bench::GameOnFolder::kFrame;
+    UIManager& ui = game.references().UiManager();
     auto& currency = CurrencyManager_SO::Instance().CurrencyHolder();
     auto& xp = GlobalVariablesHolder_SO::Instance().XPGainedInCurrentLevel;
 

@@ -3,7 +3,7 @@
 #include "core/data/Map_SO.h"
 #include "core/text/StringHelper.h"
 #include "engine/core/GameObject.h"
-#include "engine/tween/TweenRunner.h"
+#include "ui/shell/hud/ScaleTween.h"
 
 void CourtPartRow::SetTexts() {
     if (!map) return;
@@ -23,14 +23,6 @@ void CourtPartRow::SetSlider() {
 void CourtPartRow::PlayParticle() {
     engine::Text* level = levelText.Get();
     if (!level) return;
-    engine::Handle<engine::GameObject> node(&level->gameObject());
-    node->localScale = {1, 1, 1};
-    engine::tween::TweenRunner::Default()
-        .To<engine::Vector3>([node] { return node ? node->localScale : engine::Vector3{1, 1, 1}; },
-                             [node](engine::Vector3 scale) {
-                                 if (node) node->localScale = scale;
-                             },
-                             engine::Vector3{1.2f, 1.2f, 1}, 0.08f)
-        .SetLoops(2, engine::tween::LoopType::Yoyo)
-        .SetLink(level->gameObject());
+    level->gameObject().localScale = {1, 1, 1};
+    ScaleTween(level->gameObject(), 1.2f, 0.08f).SetLoops(2, engine::tween::LoopType::Yoyo);
 }

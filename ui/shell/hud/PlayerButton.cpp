@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/shell/hud/ScaleTween.h"
 
 namespace {
 
@@ -67,16 +68,9 @@ void PlayerButton::SetPulse(bool playing) {
         pulse->Play();
         return;
     }
-    engine::Handle<engine::GameObject> node(&gameObject());
-    pulse_ = engine::tween::TweenRunner::Default()
-                 .To<engine::Vector3>([node] { return node ? node->localScale : engine::Vector3{1, 1, 1}; },
-                                      [node](engine::Vector3 scale) {
-                                          if (node) node->localScale = scale;
-                                      },
-                                      engine::Vector3{pulseScale, pulseScale, 1}, pulseSeconds)
+    pulse_ = ScaleTween(gameObject(), pulseScale, pulseSeconds)
                  .SetEase(engine::tween::Ease::InOutSine)
-                 .SetLoops(engine::tween::kInfiniteLoops, engine::tween::LoopType::Yoyo)
-                 .SetLink(gameObject());
+                 .SetLoops(engine::tween::kInfiniteLoops, engine::tween::LoopType::Yoyo);
 }
 
 void PlayerButton::SetUiChanges() {

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/shell/hud/ScaleTween.h"
 
 void TopPanel::Init(ReferenceManager& referenceManager) {
     referenceManager_ = &referenceManager;
@@ -101,17 +102,10 @@ void TopPanel::OnPlayTopPanelMoneyTween() {
     }
     engine::Text* money = moneyText.Get();
     if (!money) return;
-    engine::Handle<engine::GameObject> node(&money->gameObject());
-    moneyTween_ = engine::tween::TweenRunner::Default()
-                      .To<engine::Vector3>([node] { return node ? node->localScale : engine::Vector3{1, 1, 1}; },
-                                           [node](engine::Vector3 scale) {
-                                               if (node) node->localScale = scale;
-                                           },
-                                           engine::Vector3{moneyBumpScale, moneyBumpScale, 1}, moneyBumpSeconds)
+    moneyTween_ = ScaleTween(money->gameObject(), moneyBumpScale, moneyBumpSeconds)
                       .SetEase(engine::tween::Ease::OutQuad)
                       .SetLoops(2, engine::tween::LoopType::Yoyo)
                       .SetAutoKill(false)
-                      .SetLink(money->gameObject())
                       .OnComplete([this] { OnMoneyTweenCompleted(); });
 }
 
