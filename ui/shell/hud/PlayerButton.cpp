@@ -256,6 +256,7 @@ void PlayerButton_Small::Tick(float deltaTime) {
         const bool enough = Affordable(*current);
         if (engine::Image* bg = requiredMoneyBg.Get()) bg->color = enough ? moneyEnoughBackColor : moneyNotEnoughBackColor;
         if (engine::Text* price = requiredMoneyText.Get()) price->color = enough ? moneyEnoughTextColor : moneyNotEnoughTextColor;
+        SetRequiredMoney(moneyIndicator && moneyIndicator->activeSelf());
         SetFace(enough ? unlockableFace : lockedFace);
         if (enough) ShowUnlockEffect();
     } else if (!current->AssignedPlayer() && CalculatorHelper_SO::Instance().CheckIsUnassignedPlayerExist()) {
@@ -270,10 +271,14 @@ void PlayerButton_Small::SetFace(engine::Color face) {
 void PlayerButton_Small::SetRequiredMoney(bool on) {
     SetActive(moneyIndicator, on);
     const Slot_SO* current = slot();
-    if (!on || !current || current->UnlockPrice() == shownPrice_) return;
-    shownPrice_ = current->UnlockPrice(); // rewritten only when it changes: the label is redrawn often
-    if (engine::Text* price = requiredMoneyText.Get())
-        price->SetText(std::string(GameContstansHolder_SO::CashIconString) + " " +
+    engine::Text* price = requiredMoneyText.Get();
+    if (!on || !current || !price) return;
+    // Rewritten only when the price or its colour changes (the tagged text takes the colour of the
+    // moment it is written): the label is redrawn four times a second.
+    if (current->UnlockPrice() == shownPrice_ && price->color == shownColour_) return;
+    shownPrice_ = current->UnlockPrice();
+    shownColour_ = price->color;
+    price->SetText(std::string(GameContstansHolder_SO::CashIconString) + " " +
                        CurrencyStringConverter::ToCurrencyString(current->UnlockPrice()));
 }
 

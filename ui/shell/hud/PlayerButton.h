@@ -118,4 +118,5 @@ private:
     void SetFace(engine::Color face);
 
     double shownPrice_ = -1;
+    engine::Color shownColour_;
 };
