@@ -62,7 +62,11 @@ PlayerButton_Small& BuildSlotButton(engine::GameObject& row, int index, float wi
     engine::GameObject& price = Inactive(PanelTree::Placed(node, "Price", {0.5f, 0.5f}, {width - 16, 56}, {0, -10}));
     engine::Image& priceBg = PanelTree::AddImage(price, p.row, false);
     priceBg.sprite = "Rounded";
-    engine::Text& priceText = PanelTree::AddText(PanelTree::Stretched(price, "Amount"), "", style.type.smallLabel, white);
+    // The cash icon apart from the amount: the amount is plain text, rewritten without allocating.
+    PanelTree::AddText(PanelTree::Placed(price, "Icon", {0, 0.5f}, {44, 44}, {34, 0}), "<sprite=1>", style.type.smallLabel, white);
+    engine::Text& priceText =
+        PanelTree::AddText(PanelTree::Placed(price, "Amount", {1, 0.5f}, {width - 80, 56}, {-(width - 80) / 2 - 8, 0}), "",
+                           style.type.smallLabel, white);
 
     engine::GameObject& flash = Inactive(PanelTree::Stretched(node, "UnlockFlash"));
     PanelTree::AddImage(flash, {1, 1, 1, 0.35f}, false).sprite = "Rounded";

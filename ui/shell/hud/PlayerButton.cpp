@@ -273,13 +273,12 @@ void PlayerButton_Small::SetRequiredMoney(bool on) {
     const Slot_SO* current = slot();
     engine::Text* price = requiredMoneyText.Get();
     if (!on || !current || !price) return;
-    // Rewritten only when the price or its colour changes (the tagged text takes the colour of the
+    // Rewritten only when the price or its colour changes (a text's runs take the colour of the
     // moment it is written): the label is redrawn four times a second.
     if (current->UnlockPrice() == shownPrice_ && price->color == shownColour_) return;
     shownPrice_ = current->UnlockPrice();
     shownColour_ = price->color;
-    price->SetText(std::string(GameContstansHolder_SO::CashIconString) + " " +
-                       CurrencyStringConverter::ToCurrencyString(current->UnlockPrice()));
+    price->SetText(CurrencyStringConverter::ToCurrencyString(current->UnlockPrice()));
 }
 
 void PlayerButton_Small::PlayerAssigned() {

@@ -91,7 +91,7 @@ private:
     engine::Subscriptions subscriptions_;
 };
 
-// The slot button of the lower bar: adds the unlock price label, the state looks and the upgrade
+// The slot button of the lower bar: adds the unlock price label (the cash icon and the amount), the state looks and the upgrade
 // button of the active slot.
 class PlayerButton_Small final : public PlayerButton {
 public:

@@ -78,7 +78,7 @@ TEST_F(PlayerButtonsTest, EachButtonDrawsTheStateOfItsSlot) {
     EXPECT_TRUE(Active("Price", 1));
     EXPECT_FALSE(Active("Level", 1));
     EXPECT_EQ(Button(1).requiredMoneyText->text(),
-              "<sprite=1> " + CurrencyStringConverter::ToCurrencyString(SlotAt(1).UnlockPrice()));
+              CurrencyStringConverter::ToCurrencyString(SlotAt(1).UnlockPrice()));
     for (int i = 2; i < 5; ++i) EXPECT_FALSE(Button(i).buttonImage->enabled()) << "locked slot " << i << " is hidden";
 }
 
