@@ -138,12 +138,24 @@ void RunHeadless(GameHost& host, RunFrames& frames) {
 using WindowRun = void (*)(GameHost&, RunFrames&, const AppOptions&);
 
 #ifdef QV_HAS_DESKTOP
+// The icons price and reward texts show inline; without them those places stay empty.
+std::shared_ptr<const engine::desktop::InlineSpriteSheet> LoadInlineIcons() {
+    try {
+        return std::make_shared<const engine::desktop::InlineSpriteSheet>(
+            engine::desktop::InlineSpriteSheet::Load(ShippedContent::AssetsRoot() / "sprites" / "InlineIcons.json"));
+    } catch (const std::runtime_error& error) {
+        engine::Log::Error(std::string("quorvale: texts show no icons: ") + error.what());
+        return nullptr;
+    }
+}
+
 // In the window the game draws, plays its sound and takes the mouse; an open run takes each
 // frame's real length and a screenshot run writes its last frame.
 void RunInWindow(GameHost& host, RunFrames& frames, const AppOptions& options) {
     FigurePoseHints poseHints; // outlives the session that draws with it
     engine::desktop::DesktopSession desktop(host.loop(), host.inputFeed());
     engine::UiPainter uiPainter;
+    uiPainter.SetInlineSprites(LoadInlineIcons());
     desktop.SetPoseHints(&poseHints);
     desktop.SetUiPainter([&host, &uiPainter](ImDrawList& drawList) { uiPainter.Paint(host.scene(), drawList); });
     if (!engine::SdlAudioOutput::OpenFor(host.audio()))

@@ -25,6 +25,7 @@
 void AddEconomyParts(const GameSceneParts& parts) {
     ReferenceManager& refs = parts.references;
     refs.SetAllMapPerks(AllMapPerks_SO::Instance());
+    AllMapPerks_SO::ServeSavedCourts();
     refs.SetAllRerollers(AllRerollers_SO::Instance());
     engine::GameObject& managers = parts.managers;
     refs.SetPlayerRequiredCardCountManager(managers.AddComponent<PlayerRequiredCardCountManager>());

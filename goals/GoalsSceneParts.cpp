@@ -5,10 +5,13 @@
 #include "goals/objectives/ObjectiveManager.h"
 #include "goals/quests/QuestManager.h"
 #include "goals/tutorial/TutorialManager.h"
+#include "ui/shell/UIManager.h"
 
 void AddGoalsParts(const GameSceneParts& parts) {
     ReferenceManager& refs = parts.references;
-    refs.SetTutorialManager(parts.managers.AddComponent<TutorialManager>());
+    auto& tutorial = parts.managers.AddComponent<TutorialManager>();
+    refs.SetTutorialManager(tutorial);
+    refs.UiManager().ProvideStep("TutorialManager::Init", [&tutorial](ReferenceManager& r) { tutorial.Init(r); });
     refs.SetObjectiveManager(parts.managers.AddComponent<ObjectiveManager>());
     refs.SetQuestManager(parts.managers.AddComponent<QuestManager>());
 }

@@ -12,6 +12,7 @@
 #include "services/RemoteConfigManager.h"
 #include "services/ServicesBootstrapManager.h"
 #include "services/SocialServiceManager.h"
+#include "ui/shell/UIManager.h"
 
 void AddServicesParts(const GameSceneParts& parts) {
     ReferenceManager& refs = parts.references;
@@ -22,7 +23,9 @@ void AddServicesParts(const GameSceneParts& parts) {
     refs.SetAttributionService(managers.AddComponent<AttributionService>());
     refs.SetGameServicesManager(managers.AddComponent<GameServicesManager>());
     refs.SetInAppReviewManager(managers.AddComponent<InAppReviewManager>());
-    refs.SetGdprConsentManager(managers.AddComponent<GDPRConsentManager>());
+    auto& consent = managers.AddComponent<GDPRConsentManager>();
+    refs.SetGdprConsentManager(consent);
+    refs.UiManager().ProvideStep("GDPRConsentManager::Init", [&consent](ReferenceManager& r) { consent.Init(r); });
     refs.SetServicesBootstrapManager(managers.AddComponent<ServicesBootstrapManager>());
     managers.AddComponent<RemoteConfigManager>(); // started by the services' start-up beside it
     managers.AddComponent<CloudServicesManager>();

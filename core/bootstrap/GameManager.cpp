@@ -121,7 +121,7 @@ engine::Routine GameManager::StartUp() {
     ReferenceManager& refs = *referenceManager;
     refs.TimersManager().InitAwake();
     refs.QueueManager().Init(refs.TutorialManager());
-    refs.UiManager().InitBeforeServices();
+    refs.UiManager().InitBeforeServices(refs);
     refs.GlobalVariables().SetToDefaultValues();
     AnalyticsListenerVariables_SO::Instance().SetToDefaultValues();
     // Started only once the flags are reset: the dependency answer and remote configuration arrive

@@ -202,8 +202,8 @@ void GameContstansHolder_SO::Load(const engine::DataReader& data) {
 
     mapsPassiveAbilities.clear();
     if (data.Has("mapsPassiveAbilities"))
-        mapsPassiveAbilities = ReadIntKeyed<std::vector<std::string>>(data["mapsPassiveAbilities"], 0, [](const engine::DataReader& n) {
-            return n.List<std::string>([](const engine::DataReader& e) { return e.String(); });
+        mapsPassiveAbilities = ReadIntKeyed<std::vector<int>>(data["mapsPassiveAbilities"], 0, [](const engine::DataReader& n) {
+            return n.List<int>([](const engine::DataReader& e) { return e.Int(0); });
         });
     mapsPassiveAbilitiesStatValues.clear();
     if (data.Has("mapsPassiveAbilitiesStatValues"))

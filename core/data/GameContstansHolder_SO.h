@@ -186,9 +186,9 @@ public:
     std::map<int, int> courtMaxLevelSubLevels;
     int guaranteedPlayerCountForRandomPacks = 0;
     float xpCampaignXpRatio = 0;
-    // Perks offered per court index, and the perk stat values per court index (asset names of
-    // Map_PassiveAbilityBase_SO and Stats_SO definitions). Public fields.
-    std::map<int, std::vector<std::string>> mapsPassiveAbilities;
+    // The court perks of each position in the court order, as court perk ids, and the perk stat
+    // values per position (asset names of Stats_SO definitions). Public fields.
+    std::map<int, std::vector<int>> mapsPassiveAbilities;
     std::map<int, std::string> mapsPassiveAbilitiesStatValues;
 
     // --- read-only properties ---

@@ -3,6 +3,7 @@
 #include "core/data/AllMaps_SO.h"
 #include "core/data/AllPlayerCards_SO.h"
 #include "core/data/Card_Player_SO.h"
+#include "core/data/CourtPerkCatalogue.h"
 #include "core/data/GameContstansHolder_SO.h"
 #include "core/data/Map_SO.h"
 #include "core/data/Slot_SO.h"
@@ -32,6 +33,18 @@ void MapVariablesData::SetMapVariablesWithLoadedData(Map_SO& map) const {
             if (!map.slots[i]) continue;
             map.slots[i]->assignedPlayerId = (*slots)[i].assignedPlayerId;
             map.slots[i]->lockStatus = (*slots)[i].lockStatus;
+        }
+    }
+    if (passiveAbilitiesIds) {
+        // A rerolled perk comes back at its position; the positions past either list keep theirs.
+        const std::size_t count = std::min(passiveAbilitiesIds->size(), map.passiveAbilities.size());
+        for (std::size_t i = 0; i < count; ++i) {
+            const int id = (*passiveAbilitiesIds)[i];
+            if (Map_PassiveAbilityBase_SO* perk = CourtPerkCatalogue::Current().PerkById(id))
+                map.passiveAbilities[i] = perk;
+            else
+                engine::Log::Error("the saved court perk id " + std::to_string(id) + " is no court perk; " + map.courtName +
+                                   " keeps its perk at position " + std::to_string(i));
         }
     }
 }
@@ -120,8 +133,13 @@ void AllMapData::SetMapDataValuesToMapVariableValuesForSaving(const AllMaps_SO& 
             }
             entry.slots->push_back(saved);
         }
-        if (auto it = kept.mapVariablesDatas.find(map->Index()); it != kept.mapVariablesDatas.end())
+        if (!map->passiveAbilities.empty()) {
+            entry.passiveAbilitiesIds.emplace();
+            for (const Map_PassiveAbilityBase_SO* perk : map->passiveAbilities)
+                entry.passiveAbilitiesIds->push_back(CourtPerkCatalogue::Current().IdOf(*perk));
+        } else if (auto it = kept.mapVariablesDatas.find(map->Index()); it != kept.mapVariablesDatas.end()) {
             entry.passiveAbilitiesIds = it->second.passiveAbilitiesIds;
+        }
         mapVariablesDatas[map->Index()] = std::move(entry);
     }
 }

@@ -35,6 +35,7 @@ struct MapVariablesData {
     std::optional<std::vector<SlotVariablesData>> slots;     // "10"
     std::optional<std::vector<int>> passiveAbilitiesIds;      // "11"
 
+    // The perks by their saved ids, for the positions the court holds (see CourtPerkCatalogue).
     void SetMapVariablesWithLoadedData(Map_SO& map) const;
     savejson::Json ToJson() const;
     static MapVariablesData FromJson(const savejson::Json& record, std::string_view member);
@@ -47,8 +48,8 @@ struct AllMapData {
     // A fresh record: every court numbered by its catalogue position, the first one unlocked with
     // its first slot unlocked.
     static AllMapData CreateMapVariablesDataForAllMaps(AllMaps_SO& maps);
-    // Fills from the live courts. The court perks are not held live yet, so their ids come from
-    // the loaded record (kept) of the same court.
+    // Fills from the live courts, their perks as ids. A court that holds no perks keeps the ids
+    // of its loaded record (kept), so that ids this content cannot place are not lost.
     void SetMapDataValuesToMapVariableValuesForSaving(const AllMaps_SO& maps, const AllMapData& kept);
     // Applies each entry to the court of that index; unknown indexes are skipped with an error line.
     void Apply(AllMaps_SO& maps) const;

@@ -14,6 +14,8 @@
 #include "core/text/VDebug.h"
 #include "core/bootstrap/ReferenceManager.h"
 #include "core/data/EconomyVariables_SO.h"
+#include "core/data/GameContstansHolder_SO.h"
+#include "economy/perks/AllMapPerks_SO.h"
 #include "economy/players/PlayersManager.h"
 #include "economy/courts/MapManager.h"
 #include "engine/assets/AssetCatalogue.h"
@@ -70,6 +72,25 @@ void AllMapsManager::SetMapValuesByPosition() {
         court.slots.assign(slots.begin() + static_cast<std::ptrdiff_t>(i * perCourt),
                            slots.begin() + static_cast<std::ptrdiff_t>((i + 1) * perCourt));
         for (Slot_SO* slot : court.slots) slot->Map(&court);
+    }
+    SetPassiveAbilitiesByPosition();
+}
+
+void AllMapsManager::SetPassiveAbilitiesByPosition() {
+    const auto& lists = GameContstansHolder_SO::Instance().mapsPassiveAbilities;
+    const auto& courts = AllMaps_SO::Instance().Map_SOs();
+    for (std::size_t i = 0; i < courts.size(); ++i) {
+        Map_SO& court = *courts[i];
+        court.passiveAbilities.clear();
+        const auto list = lists.find(static_cast<int>(i));
+        if (list == lists.end()) continue;
+        for (const int id : list->second) {
+            if (Map_PassiveAbilityBase_SO* perk = AllMapPerks_SO::Instance().GetPerkById(id))
+                court.passiveAbilities.push_back(perk);
+            else
+                VDebug::LogError("the court perks of position " + std::to_string(i) + " name the perk id " + std::to_string(id) +
+                                 ", which no court perk has");
+        }
     }
 }
 

@@ -60,8 +60,10 @@ public:
 
 private:
     void SetAllMapsFromRemote();
-    // Prices, multiplier ranges and unlock levels belong to a court's position in the court order.
+    // Prices, multiplier ranges, unlock levels and slots belong to a court's position in the court order.
     void SetMapValuesByPosition();
+    // The court perks too: the court at position i takes the perk list of position i.
+    void SetPassiveAbilitiesByPosition();
     void InitAllMaps();
     void OnSceneLoaded(const engine::LoadedScene& scene);
     void Handle_Completed();

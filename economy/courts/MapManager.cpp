@@ -8,8 +8,9 @@
 #include "core/events/EventManager.h"
 #include "core/save/SaveManager.h"
 #include "core/text/VDebug.h"
-#include "economy/requirements/RequirementsManager.h"
 #include "economy/courts/MapSlotsManager.h"
+#include "economy/perks/MapPassiveAbilityController.h"
+#include "economy/requirements/RequirementsManager.h"
 
 MapManager::MapManager(ReferenceManager& refs, Map_SO& court)
     : referenceManager(&refs), map(&court), mapSlotsManager(std::make_unique<MapSlotsManager>(refs, court.slots)) {
@@ -17,6 +18,7 @@ MapManager::MapManager(ReferenceManager& refs, Map_SO& court)
     EventManager::CalculateMapUpgradeValue(map, MapUpgradeType::SPECTATOR);
     EventManager::CalculateMapUpgradeValue(map, MapUpgradeType::HOOP);
     ClearBoosterStats();
+    passiveAbilityController = std::make_unique<MapPassiveAbilityController>(map);
 }
 
 MapManager::~MapManager() = default;

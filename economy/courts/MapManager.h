@@ -3,14 +3,16 @@
 #include <memory>
 
 class Map_SO;
+class MapPassiveAbilityController;
 class MapSlotsManager;
 class ReferenceManager;
 
-// The runtime manager of one court: its slots on the scene, its booster stats and its purchase.
+// The runtime manager of one court: its slots on the scene, its booster stats, its perks and its
+// purchase.
 class MapManager {
 public:
-    // Keeps both, creates the court's slot placer, asks for the three court part values and
-    // resets the court's booster stats.
+    // Keeps both, creates the court's slot placer, asks for the three court part values, resets
+    // the court's booster stats and starts the court's perk controller.
     MapManager(ReferenceManager& referenceManager, Map_SO& map);
     ~MapManager();
     MapManager(const MapManager&) = delete;
@@ -18,6 +20,7 @@ public:
 
     Map_SO& Map() const { return *map; }
     MapSlotsManager& GetMapSlotsManager() const { return *mapSlotsManager; }
+    MapPassiveAbilityController& PassiveAbilityController() const { return *passiveAbilityController; }
 
     // The neutral booster stats: 0 for stats that boosters add to, 1 for those they multiply.
     void ClearBoosterStats();
@@ -33,4 +36,5 @@ private:
     ReferenceManager* referenceManager;
     Map_SO* map;
     std::unique_ptr<MapSlotsManager> mapSlotsManager;
+    std::unique_ptr<MapPassiveAbilityController> passiveAbilityController;
 };

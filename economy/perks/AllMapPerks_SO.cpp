@@ -1,5 +1,6 @@
 #include "economy/perks/AllMapPerks_SO.h"
 
+#include "core/data/CourtPerkCatalogue.h"
 #include "core/data/DataAsset.h"
 #include "engine/assets/DataReader.h"
 
@@ -7,6 +8,20 @@
 #include <string>
 
 AllMapPerks_SO& AllMapPerks_SO::Instance() { return DataAsset<AllMapPerks_SO>::Instance(); }
+
+namespace {
+// Asks whichever catalogue is loaded at the time, so that a reloaded catalogue is the one used.
+class LoadedCourtPerks final : public CourtPerkCatalogue {
+public:
+    int IdOf(const Map_PassiveAbilityBase_SO& perk) const override { return perk.Id(); }
+    Map_PassiveAbilityBase_SO* PerkById(int id) const override { return AllMapPerks_SO::Instance().GetPerkById(id); }
+};
+} // namespace
+
+void AllMapPerks_SO::ServeSavedCourts() {
+    static LoadedCourtPerks catalogue;
+    static CourtPerkCatalogue::Installation installed(&catalogue);
+}
 
 Map_PassiveAbilityBase_SO* AllMapPerks_SO::GetPerkById(int id) const {
     for (Map_PassiveAbilityBase_SO* perk : mapPerks)

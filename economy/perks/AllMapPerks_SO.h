@@ -15,6 +15,9 @@ class AllMapPerks_SO {
 public:
     static constexpr const char* ResourceName = "AllMapPerks";
     static AllMapPerks_SO& Instance();
+    // From now on the saved courts name their perks through the loaded catalogue (see
+    // CourtPerkCatalogue); the game does this as its scene is built.
+    static void ServeSavedCourts();
 
     std::vector<Map_PassiveAbilityBase_SO*> mapPerks;
     const std::vector<Map_PassiveAbilityBase_SO*>& MapPerks() const { return mapPerks; }

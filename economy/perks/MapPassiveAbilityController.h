@@ -23,7 +23,7 @@ public:
     CourtPerkReroller_SO* reroller = nullptr;
     Map_PassiveAbilityBase_SO* previousMapPassiveAbility = nullptr; // the last draw, for this controller's lifetime
 
-    // The controller alive for that court, or none (the game creates none yet).
+    // The controller alive for that court (its MapManager owns it), or none.
     static const MapPassiveAbilityController* Of(const Map_SO& owner);
 
     const std::vector<std::unique_ptr<Map_PassiveAbilityBase_SO>>& PassiveAbilityInstances() const { return instances_; }

@@ -9,25 +9,25 @@
 
 namespace engine::desktop {
 
-namespace {
-
-std::vector<unsigned char> ReadFile(const std::filesystem::path& file) {
+std::vector<unsigned char> FontAtlas::ReadFontFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read the font " + file.string());
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-} // namespace
+FontAtlas::FontAtlas(const std::filesystem::path& file, float pixelHeight)
+    : FontAtlas(ReadFontFile(file), pixelHeight, file.string()) {}
 
-FontAtlas::FontAtlas(const std::filesystem::path& file, float pixelHeight) : pixelHeight_(pixelHeight) {
+FontAtlas::FontAtlas(std::span<const unsigned char> font, float pixelHeight, std::string_view name)
+    : pixelHeight_(pixelHeight) {
+    const std::string file(name);
     if (!(pixelHeight >= 4 && pixelHeight <= 256))
-        throw std::runtime_error("font " + file.string() + ": pixel height " + std::to_string(pixelHeight) +
+        throw std::runtime_error("font " + file + ": pixel height " + std::to_string(pixelHeight) +
                                  " is outside 4 to 256");
-    const std::vector<unsigned char> font = ReadFile(file);
     stbtt_fontinfo info;
     const int offset = font.empty() ? -1 : stbtt_GetFontOffsetForIndex(font.data(), 0);
     if (offset < 0 || !stbtt_InitFont(&info, font.data(), offset))
-        throw std::runtime_error("the file " + file.string() + " is no TrueType font");
+        throw std::runtime_error("the file " + file + " is no TrueType font");
 
     const float scale = stbtt_ScaleForPixelHeight(&info, pixelHeight);
     int ascent = 0, descent = 0, lineGap = 0;
@@ -42,11 +42,11 @@ FontAtlas::FontAtlas(const std::filesystem::path& file, float pixelHeight) : pix
     while (static_cast<double>(side) * side < area) side *= 2;
     std::vector<stbtt_packedchar> packed(kCount);
     for (;; side *= 2) {
-        if (side > 4096) throw std::runtime_error("font " + file.string() + ": the glyphs do not fit a 4096 bitmap");
+        if (side > 4096) throw std::runtime_error("font " + file + ": the glyphs do not fit a 4096 bitmap");
         coverage_.assign(static_cast<std::size_t>(side) * static_cast<std::size_t>(side), 0);
         stbtt_pack_context pack;
         if (!stbtt_PackBegin(&pack, coverage_.data(), side, side, 0, 1, nullptr))
-            throw std::runtime_error("font " + file.string() + ": cannot start packing");
+            throw std::runtime_error("font " + file + ": cannot start packing");
         const int fitted = stbtt_PackFontRange(&pack, font.data(), 0, pixelHeight, static_cast<int>(kFirst),
                                                static_cast<int>(kCount), packed.data());
         stbtt_PackEnd(&pack);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -29,6 +30,11 @@ public:
     // face's full height, ascender to descender). Throws std::runtime_error naming the file when
     // it cannot be read, is no TrueType font, or does not fit the bitmap.
     FontAtlas(const std::filesystem::path& file, float pixelHeight);
+    // The same from a font file already read; name says which file in the errors.
+    FontAtlas(std::span<const unsigned char> font, float pixelHeight, std::string_view name);
+
+    // The whole of a file, or std::runtime_error naming it.
+    static std::vector<unsigned char> ReadFontFile(const std::filesystem::path& file);
 
     float pixelHeight() const { return pixelHeight_; }
     // Above the baseline (positive) and below it (negative), in pixels.

@@ -52,6 +52,7 @@ namespace engine::desktop {
     X(PFNGLBINDTEXTUREPROC, BindTexture, glBindTexture)             \
     X(PFNGLTEXIMAGE2DPROC, TexImage2D, glTexImage2D)                \
     X(PFNGLTEXPARAMETERIPROC, TexParameteri, glTexParameteri)       \
+    X(PFNGLGENERATEMIPMAPPROC, GenerateMipmap, glGenerateMipmap)    \
     X(PFNGLACTIVETEXTUREPROC, ActiveTexture, glActiveTexture)       \
     X(PFNGLBLENDFUNCPROC, BlendFunc, glBlendFunc)                   \
     X(PFNGLDEPTHMASKPROC, DepthMask, glDepthMask)                   \

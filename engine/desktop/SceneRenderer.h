@@ -62,7 +62,7 @@ private:
     std::vector<PrimitiveMesh*> meshes_; // reused every frame
     std::vector<TrailPoints*> trails_;   // reused every frame
     const PoseHints* poseHints_ = nullptr;
-    WorldTextRenderer texts_{gl_, FontAtlas::kDejaVuSansBold};
+    WorldTextRenderer texts_{gl_, FontLibrary::Shared()};
 };
 
 } // namespace engine::desktop

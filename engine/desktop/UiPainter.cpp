@@ -1,7 +1,9 @@
 #include "engine/desktop/UiPainter.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/desktop/GlUiTextures.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasOrder.h"
@@ -13,8 +15,9 @@
 #include <imgui.h>
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 namespace engine {
 namespace {
@@ -73,6 +76,12 @@ bool HasMask(const GameObject& node) {
 
 } // namespace
 
+UiPainter::UiPainter() : fonts_(desktop::FontLibrary::Shared()), textures_(nullptr) {}
+
+UiPainter::UiPainter(desktop::FontLibrary& fonts, desktop::UiTextures& textures) : fonts_(fonts), textures_(&textures) {}
+
+UiPainter::~UiPainter() = default;
+
 void UiPainter::Paint(const Scene& scene, ImDrawList& drawList) {
     CanvasOrder::CollectShown(scene, canvases_);
     for (Canvas* canvas : canvases_) {
@@ -82,6 +91,7 @@ void UiPainter::Paint(const Scene& scene, ImDrawList& drawList) {
         PaintNode(node, drawList, alpha, /*entry=*/true);
         for (int i = 0; i < pushed; ++i) drawList.PopClipRect();
     }
+    if (text_) text_->EndFrame();
 }
 
 int UiPainter::PushAncestorMasks(const GameObject* node, ImDrawList& drawList) {
@@ -140,71 +150,36 @@ void UiPainter::PaintImage(const Image& image, ImDrawList& drawList, float alpha
     }
 }
 
-ImFont* UiPainter::Font() const { return font_ ? font_ : ImGui::GetFont(); }
+desktop::UiTextPainter* UiPainter::TextPainter() {
+    if (text_ || noTextures_) return text_.get();
+    if (!textures_) {
+        try {
+            ownTextures_ = std::make_unique<desktop::GlUiTextures>();
+        } catch (const std::runtime_error& error) {
+            noTextures_ = true;
+            Log::Error(std::string("texts in the window are not drawn: ") + error.what());
+            return nullptr;
+        }
+        textures_ = ownTextures_.get();
+    }
+    text_ = std::make_unique<desktop::UiTextPainter>(fonts_, *textures_);
+    text_->SetSprites(sprites_);
+    return text_.get();
+}
 
-float UiPainter::RunWidth(const TextRun& run, float size) const {
-    if (run.kind == TextRun::Kind::Sprite) return size;
-    const char* begin = run.text.data();
-    return Font()->CalcTextSizeA(size, FLT_MAX, 0, begin, begin + run.text.size()).x;
+void UiPainter::SetInlineSprites(std::shared_ptr<const desktop::InlineSpriteSheet> sprites) {
+    sprites_ = std::move(sprites);
+    if (text_) text_->SetSprites(sprites_);
 }
 
 void UiPainter::PaintText(const Text& text, ImDrawList& drawList, float alpha) {
     const RectTransform* rt = text.rectTransform();
     if (!rt || text.runs().empty()) return;
-    const float size = text.fontSize * ScaleOf(*rt);
-    float width = 0;
-    for (const TextRun& run : text.runs()) width += RunWidth(run, size);
-
+    desktop::UiTextPainter* painter = TextPainter();
+    if (!painter) return;
     const Corners c = CornersOf(*rt);
     const ImVec2 lo = Min(c), hi = Max(c);
-    const int a = static_cast<int>(text.alignment);
-    const float fx = (a % 3) * 0.5f, fy = (a / 3) * 0.5f; // upper left is 0, 0
-    ImVec2 pen{lo.x + (hi.x - lo.x - width) * fx, lo.y + (hi.y - lo.y - size) * fy};
-    ImFont* font = Font();
-    for (const TextRun& run : text.runs()) {
-        const float w = RunWidth(run, size);
-        if (run.kind == TextRun::Kind::Sprite) {
-            PaintSprite(run.sprite, {pen.x, pen.y, pen.x + w, pen.y + size}, drawList, alpha);
-        } else {
-            const char* begin = run.text.data();
-            drawList.AddText(font, size, pen, Colour(run.color, alpha), begin, begin + run.text.size());
-        }
-        pen.x += w;
-    }
-}
-
-// The inline icons of price and reward texts, drawn as shapes in a square of the text's size.
-void UiPainter::PaintSprite(int sprite, Box b, ImDrawList& drawList, float alpha) {
-    const float s = b.x1 - b.x0, inset = s * 0.1f;
-    const ImVec2 lo{b.x0 + inset, b.y0 + inset}, hi{b.x1 - inset, b.y1 - inset};
-    const ImVec2 centre{(b.x0 + b.x1) / 2, (b.y0 + b.y1) / 2};
-    switch (sprite) {
-    case 0: // gold: a coin
-        drawList.AddCircleFilled(centre, s * 0.4f, Colour({1, 0.8f, 0.1f, 1}, alpha));
-        drawList.AddCircle(centre, s * 0.28f, Colour({0.75f, 0.5f, 0.05f, 1}, alpha), 0, s * 0.06f);
-        break;
-    case 1: // cash: a green note
-        drawList.AddRectFilled({lo.x, centre.y - s * 0.22f}, {hi.x, centre.y + s * 0.22f},
-                               Colour({0.2f, 0.7f, 0.3f, 1}, alpha), s * 0.06f);
-        drawList.AddCircleFilled(centre, s * 0.12f, Colour({0.75f, 0.95f, 0.75f, 1}, alpha));
-        break;
-    case 2: // video: a red screen with a play mark
-        drawList.AddRectFilled({lo.x, lo.y + s * 0.1f}, {hi.x, hi.y - s * 0.1f}, Colour({0.85f, 0.2f, 0.2f, 1}, alpha),
-                               s * 0.1f);
-        drawList.AddTriangleFilled({centre.x - s * 0.12f, centre.y - s * 0.16f},
-                                   {centre.x - s * 0.12f, centre.y + s * 0.16f}, {centre.x + s * 0.18f, centre.y},
-                                   Colour({1, 1, 1, 1}, alpha));
-        break;
-    case 6: // card: a blue card with a light edge
-        drawList.AddRectFilled({centre.x - s * 0.28f, lo.y}, {centre.x + s * 0.28f, hi.y},
-                               Colour({0.25f, 0.45f, 0.95f, 1}, alpha), s * 0.06f);
-        drawList.AddRect({centre.x - s * 0.28f, lo.y}, {centre.x + s * 0.28f, hi.y}, Colour({0.9f, 0.95f, 1, 1}, alpha),
-                         s * 0.06f, 0, s * 0.05f);
-        break;
-    default:
-        drawList.AddCircleFilled(centre, s * 0.3f, Colour({0.6f, 0.6f, 0.6f, 1}, alpha));
-        break;
-    }
+    painter->Paint(text, {lo.x, lo.y, hi.x, hi.y}, text.fontSize * ScaleOf(*rt), alpha, drawList);
 }
 
 } // namespace engine

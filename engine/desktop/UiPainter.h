@@ -1,11 +1,14 @@
 #pragma once
 
-#include "engine/ui/RichText.h"
+#include "engine/desktop/FontLibrary.h"
+#include "engine/desktop/InlineSpriteSheet.h"
+#include "engine/desktop/UiTextPainter.h"
+#include "engine/desktop/UiTextures.h"
 
+#include <memory>
 #include <vector>
 
 struct ImDrawList;
-struct ImFont;
 
 namespace engine {
 
@@ -18,32 +21,41 @@ class Text;
 // Draws the UI of a scene onto a Dear ImGui draw list: the shown canvases in sorting order, each
 // tree in hierarchy order, with canvas groups' alpha and masks as clip rectangles. Images are
 // rectangles (sprite "Rounded": a rounded panel, "Circle": a disc) filled to their fill amount
-// from the left; texts are drawn run by run with the inline sprites as small coloured shapes
-// (0 gold coin, 1 cash note, 2 video, 6 card). Screen pixels have their origin at the bottom
-// left; the draw list's at the top left.
+// from the left; texts are set in TrueType at the size they are shown at, with their inline
+// sprites from the sheet given (see desktop::UiTextPainter). Screen pixels have their origin at
+// the bottom left; the draw list's at the top left.
 class UiPainter {
 public:
-    // font: the font texts are drawn with; none takes the draw list's current font.
-    explicit UiPainter(ImFont* font = nullptr) : font_(font) {}
+    // Draws in the window: the shared fonts, and textures made in the OpenGL context current at
+    // the first Paint. Destroy it while that context lives.
+    UiPainter();
+    // Draws with these fonts into these textures (a test's, or another store's).
+    UiPainter(desktop::FontLibrary& fonts, desktop::UiTextures& textures);
+    ~UiPainter();
+    UiPainter(const UiPainter&) = delete;
+    UiPainter& operator=(const UiPainter&) = delete;
+
+    // The images of <sprite=N> tags; without a sheet their places stay empty.
+    void SetInlineSprites(std::shared_ptr<const desktop::InlineSpriteSheet> sprites);
 
     void Paint(const Scene& scene, ImDrawList& drawList);
 
 private:
-    struct Box {
-        float x0, y0, x1, y1; // draw-list pixels, top left to bottom right
-    };
-
     void PaintNode(const GameObject& node, ImDrawList& drawList, float alpha, bool entry);
     void PaintImage(const Image& image, ImDrawList& drawList, float alpha);
     void PaintText(const Text& text, ImDrawList& drawList, float alpha);
-    void PaintSprite(int sprite, Box box, ImDrawList& drawList, float alpha);
     // Pushes the clip rectangles of the masks on node and above it (for a canvas drawn in its own
     // place); returns how many.
     int PushAncestorMasks(const GameObject* node, ImDrawList& drawList);
-    float RunWidth(const TextRun& run, float size) const;
-    ImFont* Font() const;
+    // The text painter, made at the first Paint; null when the window's textures cannot be had.
+    desktop::UiTextPainter* TextPainter();
 
-    ImFont* font_;
+    desktop::FontLibrary& fonts_;
+    desktop::UiTextures* textures_;
+    std::unique_ptr<desktop::UiTextures> ownTextures_;
+    std::unique_ptr<desktop::UiTextPainter> text_; // after the textures: gives them back first
+    std::shared_ptr<const desktop::InlineSpriteSheet> sprites_;
+    bool noTextures_ = false; // said once
     std::vector<Canvas*> canvases_; // reused every frame
 };
 

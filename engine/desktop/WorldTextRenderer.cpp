@@ -7,8 +7,6 @@
 #include "engine/desktop/ShaderProgram.h"
 
 #include <cstddef>
-#include <stdexcept>
-#include <string>
 
 namespace engine::desktop {
 
@@ -45,11 +43,10 @@ constexpr float kOutlineDirections[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0
 
 } // namespace
 
-WorldTextRenderer::WorldTextRenderer(const GlFunctions& gl, const std::filesystem::path& font, float pixelHeight) : gl_(gl) {
-    try {
-        atlas_ = std::make_unique<FontAtlas>(font, pixelHeight);
-    } catch (const std::runtime_error& error) {
-        Log::Error(std::string("texts in the 3D scene are not drawn: ") + error.what());
+WorldTextRenderer::WorldTextRenderer(const GlFunctions& gl, FontLibrary& fonts, FontFace face, float pixelHeight)
+    : gl_(gl), atlas_(fonts.Atlas(face, pixelHeight)) {
+    if (!atlas_) {
+        Log::Error("texts in the 3D scene are not drawn: their font is missing");
         return;
     }
     program_ = BuildShaderProgram(gl_, kVertexShader, kFragmentShader);

@@ -2,7 +2,7 @@
 
 #include "engine/camera/Matrix4x4.h"
 #include "engine/core/Math.h"
-#include "engine/desktop/FontAtlas.h"
+#include "engine/desktop/FontLibrary.h"
 #include "engine/desktop/GlFunctions.h"
 
 #include <memory>
@@ -21,7 +21,7 @@ namespace engine::desktop {
 // says so once.
 class WorldTextRenderer {
 public:
-    WorldTextRenderer(const GlFunctions& gl, const std::filesystem::path& font, float pixelHeight = 64);
+    WorldTextRenderer(const GlFunctions& gl, FontLibrary& fonts, FontFace face = FontFace::Bold, float pixelHeight = 64);
     ~WorldTextRenderer();
     WorldTextRenderer(const WorldTextRenderer&) = delete;
     WorldTextRenderer& operator=(const WorldTextRenderer&) = delete;
@@ -37,7 +37,7 @@ private:
     void AddLine(const WorldText& text, Vector3 centre, Vector3 right, Vector3 up, Color color);
 
     const GlFunctions& gl_;
-    std::unique_ptr<FontAtlas> atlas_;
+    std::shared_ptr<const FontAtlas> atlas_;
     unsigned program_ = 0, texture_ = 0, vertexArray_ = 0, vertexBuffer_ = 0;
     int mvpLocation_ = -1, atlasLocation_ = -1;
     std::vector<WorldText*> texts_;  // reused every frame

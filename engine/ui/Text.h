@@ -23,6 +23,14 @@ enum class TextAlignment {
 class Text : public Graphic {
 public:
     float fontSize = 36;
+    // Drawn in the bold face (numbers, titles, buttons) rather than the regular one.
+    bool bold = false;
+    // A line wider than its rect shrinks, down to this share of fontSize; 1 keeps its size. What
+    // still does not fit is cut at the rect.
+    float smallestShrink = 1;
+    // A one-pixel edge around the glyphs, so that a text stays readable over the court; clear
+    // (alpha 0) draws none.
+    Color outline{0, 0, 0, 0};
     TextAlignment alignment = TextAlignment::MiddleCenter;
 
     const std::string& text() const { return text_; }

@@ -6,12 +6,15 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/desktop/DesktopSession.h"
+#include "engine/desktop/FontAtlas.h"
 #include "tests/support/TempDir.h"
 
 #include <SDL.h>
+#include <imgui.h>
 #include <stb_image.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -43,6 +46,17 @@ TEST_F(DesktopSessionTest, TheWindowOpensUprightAndSetsTheScreenSize) {
     EXPECT_EQ(pixels.height, 960);
     EXPECT_EQ(engine::Screen::width(), 540);
     EXPECT_EQ(engine::Screen::height(), 960);
+}
+
+// Debug windows are drawn in the game's regular face at its own size; the built-in bitmap font is
+// never made.
+TEST_F(DesktopSessionTest, ImGuiWindowsUseTheRegularFaceNotTheBuiltInBitmapFont) {
+    engine::desktop::DesktopSession session(loop, feed);
+    const ImFontAtlas& fonts = *ImGui::GetIO().Fonts;
+    ASSERT_EQ(fonts.ConfigData.Size, 1);
+    EXPECT_STREQ(fonts.ConfigData[0].Name, "DejaVu Sans, 16 px");
+    EXPECT_EQ(static_cast<std::size_t>(fonts.ConfigData[0].FontDataSize),
+              std::filesystem::file_size(engine::desktop::FontAtlas::kDejaVuSans));
 }
 
 TEST_F(DesktopSessionTest, FocusLossIsThePauseNoticeAndClosingTheWindowEndsTheRun) {

@@ -1,13 +1,25 @@
 // The game in its window, as the player sees it: first the loading cover, then the court with its
-// hoop and the starting player. The colours looked for come from the shipped UI and court data.
+// hoop and the active player on each slot, and the amount of a basket over the hoop. The colours
+// looked for come from the shipped UI and court data.
 #include "DesktopTestSupport.h"
 #include "GameShot.h"
+
+#include "app/FigurePoseHints.h"
+#include "core/events/EventManager.h"
+#include "core/save/SaveManager.h"
+#include "engine/desktop/DesktopSession.h"
+#include "engine/desktop/UiPainter.h"
+#include "engine/input/InputScript.h"
+#include "engine/platform/Random.h"
+#include "tests/host/HeadlessGame.h"
 
 #include "core/data/AllMaps_SO.h"
 #include "core/data/AllPlayerCards_SO.h"
 #include "core/data/Card_Player_SO.h"
 #include "core/data/Map_SO.h"
 #include "core/data/ShippedContent.h"
+#include "core/data/Slot_SO.h"
+#include "economy/queries/CalculatorHelper_SO.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/DataReader.h"
 #include "engine/assets/ResourceLoader.h"
@@ -32,6 +44,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
@@ -84,8 +98,9 @@ Color Over(Color below, Color above) {
 }
 
 // Text in a colour over a background: anti-aliased glyph edges mix the two, their cores are the
-// text colour. A pixel counts when it lies on the mix, at least half of the way to the text colour.
-bool IsTextOver(const std::uint8_t* p, Color text, Color background) {
+// text colour. A pixel counts when it lies on the mix, at least `from` of the way to the text
+// colour (half by default) and no further than `to`.
+bool IsTextOver(const std::uint8_t* p, Color text, Color background, float from = 0.5f, float to = 1.05f) {
     const float bg[3] = {background.r, background.g, background.b};
     const float fg[3] = {text.r, text.g, text.b};
     float along = 0, length = 0;
@@ -94,7 +109,7 @@ bool IsTextOver(const std::uint8_t* p, Color text, Color background) {
         length += (fg[i] - bg[i]) * (fg[i] - bg[i]);
     }
     const float t = length > 0 ? along / length : 0;
-    if (t < 0.5f || t > 1.05f) return false;
+    if (t < from || t > to) return false;
     for (int i = 0; i < 3; ++i)
         if (std::fabs(p[i] / 255.0f - (bg[i] + (fg[i] - bg[i]) * t)) > 0.04f) return false;
     return true;
@@ -253,6 +268,107 @@ struct CourtColours {
 
 bool IsSky(const std::uint8_t* p) { return IsFlat(p, engine::desktop::SceneRenderer::kSky, 2); }
 
+// The game in its window inside the test, drawn as the desktop game draws it (its figure poses and
+// its UI) and stepped by fixed frames: for runs that start from a save put in the store, or whose
+// draws are fixed by the test.
+struct GameInWindow {
+    HeadlessGame game;
+    FigurePoseHints poseHints;
+    engine::UiPainter painter;
+    std::unique_ptr<engine::desktop::DesktopSession> session; // goes before the game it draws
+
+    explicit GameInWindow(engine::MemoryPreferenceStore& store, std::optional<engine::input::InputScript> script = {})
+        : game(store) {
+        GameHost& host = game.Create(std::move(script));
+        session = std::make_unique<engine::desktop::DesktopSession>(host.loop(), host.inputFeed());
+        session->SetPoseHints(&poseHints);
+        session->SetUiPainter([this](ImDrawList& drawList) { painter.Paint(game.host->scene(), drawList); });
+    }
+    ~GameInWindow() { session.reset(); }
+    GameInWindow(const GameInWindow&) = delete;
+    GameInWindow& operator=(const GameInWindow&) = delete;
+
+    void Frame() {
+        session->PollEvents();
+        game.Frame();
+    }
+    // The game's start-up, then the seconds the loading cover takes to leave.
+    void StartUp() {
+        for (int i = 0; i < 60 * 60 && !game.manager().isGameInitialized; ++i) Frame();
+        EXPECT_TRUE(game.manager().isGameInitialized) << "the game never started";
+        for (int i = 0; i < 3 * 60; ++i) Frame();
+    }
+    FrameImage Shot() {
+        session->CaptureNextFrame();
+        Frame();
+        if (!session->lastCapture()) {
+            ADD_FAILURE() << "no frame was captured";
+            return {};
+        }
+        return *session->lastCapture();
+    }
+};
+
+// While it lives, the game draws from a source seeded by the test.
+struct SeededDraws {
+    engine::SystemRandom source;
+    engine::IRandomSource* previous;
+    explicit SeededDraws(std::uint64_t seed) : source(seed), previous(engine::Random::SetSource(&source)) {}
+    ~SeededDraws() { engine::Random::SetSource(previous); }
+    SeededDraws(const SeededDraws&) = delete;
+    SeededDraws& operator=(const SeededDraws&) = delete;
+};
+
+// The first court's hoop as the window shows it.
+struct HoopInShot {
+    Region backboard, rim;
+    HoopInShot(const FrameImage& shot, const CourtColours& colours)
+        : backboard(Find(shot, [s = ShownColour(colours.backboard)](const std::uint8_t* p) { return s.ShownBy(p); })),
+          rim(Find(shot, [s = ShownColour(colours.rim)](const std::uint8_t* p) { return s.ShownBy(p); })) {}
+};
+
+// The active player stands whole in the lower middle, seen from behind below the hoop: its head
+// and hands well inside the frame, its feet above the lower bars.
+void ExpectTheActivePlayerWholeInTheLowerMiddle(const FrameImage& shot, const CourtColours& colours) {
+    const HoopInShot hoop(shot, colours);
+    ASSERT_GT(hoop.rim.pixels, 60) << "the hoop is out of sight";
+    const Region figure = Find(shot, [s = ShownColour(colours.skin)](const std::uint8_t* p) { return s.ShownBy(p); });
+    const Region shirt = Find(shot, [s = ShownColour(colours.shirt)](const std::uint8_t* p) { return s.ShownBy(p); });
+    EXPECT_GT(figure.pixels, 1000);
+    EXPECT_GT(shirt.pixels, 5000);
+    EXPECT_NEAR(shirt.CentreX(), kWidth / 2.0, kWidth * 0.08) << "the player stands in the middle";
+    EXPECT_GT(figure.minX, kWidth / 10);
+    EXPECT_LT(figure.maxX, kWidth * 9 / 10);
+    EXPECT_GT(std::min(figure.minY, shirt.minY), hoop.rim.maxY) << "below the hoop";
+    EXPECT_GT(shirt.CentreY(), kHeight / 2.0) << "in the lower half";
+    EXPECT_LT(shirt.maxY, kHeight * 85 / 100) << "its feet above the lower bars";
+}
+
+// The saved courts as a first session leaves them in the store.
+std::string FirstSessionCourts(engine::MemoryPreferenceStore& store) {
+    HeadlessGame first(store);
+    first.StartUp();
+    for (int i = 0; i < 60; ++i) first.Frame();
+    first.host->Quit();
+    return store.GetString(SaveManager::AllMapDataKey, "{}");
+}
+
+// Those courts saved again with the first court's one seated player moved from its first slot to
+// the given one (both unlocked), as the player would leave them by moving the card.
+void MoveTheStartingPlayerTo(engine::MemoryPreferenceStore& store, const std::string& firstSessionCourts, int slot) {
+    const std::string key(SaveManager::AllMapDataKey);
+    nlohmann::json courts = nlohmann::json::parse(firstSessionCourts);
+    nlohmann::json& seats = courts["1"]["0"]["10"];
+    ASSERT_TRUE(seats.is_array() && seats.size() == 5) << courts.dump();
+    const int seated = seats[0]["1"].get<int>();
+    ASSERT_GE(seated, 0) << "a first session seats its starting player in the first slot";
+    constexpr int kUnlocked = static_cast<int>(LockStatus::UNLOCKED);
+    seats[0] = {{"1", -1}, {"2", kUnlocked}};
+    seats[slot] = {{"1", seated}, {"2", kUnlocked}};
+    store.SetString(key, courts.dump());
+    store.Flush();
+}
+
 class GameScreenshotTest : public qvtest::DesktopTest {};
 
 // In its first frame the game is still loading: the cover hides the court, and its title shows.
@@ -275,6 +391,11 @@ TEST_F(GameScreenshotTest, TheLoadingCoverFillsTheWindowInTheFirstFrame) {
     EXPECT_NEAR(title.CentreY(), cover.titleCentreY, cover.titleHalfHeight);
     EXPECT_GE(title.minY, cover.titleCentreY - cover.titleHalfHeight);
     EXPECT_LE(title.maxY, cover.titleCentreY + cover.titleHalfHeight);
+    // Set in TrueType: its glyphs' edges fade into the cover through many in-between shades.
+    const Region edges = Find(shot, [&](const std::uint8_t* p) {
+        return IsTextOver(p, cover.titleColour, cover.colour, 0.15f, 0.85f);
+    });
+    EXPECT_GT(edges.pixels, title.pixels / 10);
 }
 
 // Four seconds in, the cover has gone: sky above, the floor with its paint below, the hoop
@@ -294,10 +415,9 @@ TEST_F(GameScreenshotTest, AfterLoadingTheCourtShowsItsFloorItsHoopAndThePlayer)
     const Region sky = Find(shot, IsSky);
     const Region floor = Find(shot, [s = ShownColour(colours.floor)](const std::uint8_t* p) { return s.ShownBy(p); });
     const Region paint = Find(shot, [s = ShownColour(colours.paint)](const std::uint8_t* p) { return s.ShownBy(p); });
-    const Region backboard =
-        Find(shot, [s = ShownColour(colours.backboard)](const std::uint8_t* p) { return s.ShownBy(p); });
-    const Region rim = Find(shot, [s = ShownColour(colours.rim)](const std::uint8_t* p) { return s.ShownBy(p); });
-    const Region figure = Find(shot, [s = ShownColour(colours.skin)](const std::uint8_t* p) { return s.ShownBy(p); });
+    const HoopInShot hoop(shot, colours);
+    const Region& backboard = hoop.backboard;
+    const Region& rim = hoop.rim;
 
     EXPECT_GT(sky.pixels, kPixels / 5);
     EXPECT_LT(sky.CentreY(), kHeight / 2.0) << "the sky is above";
@@ -314,17 +434,67 @@ TEST_F(GameScreenshotTest, AfterLoadingTheCourtShowsItsFloorItsHoopAndThePlayer)
     EXPECT_GT(rim.CentreY(), backboard.CentreY()) << "the rim hangs at the foot of the backboard";
     EXPECT_LT(rim.CentreY(), backboard.maxY + (backboard.maxY - backboard.minY) / 2.0);
 
-    // The starting player stands whole in the lower middle, seen from behind below the hoop: its
-    // head and hands well inside the frame, its feet above the lower bars.
-    const Region shirt = Find(shot, [s = ShownColour(colours.shirt)](const std::uint8_t* p) { return s.ShownBy(p); });
-    EXPECT_GT(figure.pixels, 1000);
-    EXPECT_GT(shirt.pixels, 5000);
-    EXPECT_NEAR(shirt.CentreX(), kWidth / 2.0, kWidth * 0.08) << "the player stands in the middle";
-    EXPECT_GT(figure.minX, kWidth / 10);
-    EXPECT_LT(figure.maxX, kWidth * 9 / 10);
-    EXPECT_GT(std::min(figure.minY, shirt.minY), rim.maxY) << "below the hoop";
-    EXPECT_GT(shirt.CentreY(), kHeight / 2.0) << "in the lower half";
-    EXPECT_LT(shirt.maxY, kHeight * 85 / 100) << "its feet above the lower bars";
+    ExpectTheActivePlayerWholeInTheLowerMiddle(shot, colours);
+}
+
+// The camera shows the first seated slot of the court: a save whose only player sits in slot k
+// opens on that slot, and the player there stands as whole in the frame as on the first slot.
+TEST_F(GameScreenshotTest, ThePlayerOnEachSlotOfTheFirstCourtStandsWholeInTheFrame) {
+    const CourtColours colours;
+    engine::MemoryPreferenceStore store;
+    const std::string firstSessionCourts = FirstSessionCourts(store);
+    for (int slot = 1; slot < 5; ++slot) {
+        SCOPED_TRACE("slot " + std::to_string(slot));
+        MoveTheStartingPlayerTo(store, firstSessionCourts, slot);
+        GameInWindow windowed(store);
+        windowed.StartUp();
+        const Card_Player_SO* active = CalculatorHelper_SO::Instance().GetActivePlayer();
+        ASSERT_TRUE(active && active->Slot());
+        ASSERT_EQ(active->Slot()->Index(), slot) << "the game opens on the seated slot";
+        const FrameImage shot = windowed.Shot();
+        ExpectTheActivePlayerWholeInTheLowerMiddle(shot, colours);
+    }
+}
+
+// A basket of the active player shows its amount over the hoop, in the money text's colour. The
+// game's draws come from a seeded source, so the taps give the same baskets on every run.
+TEST_F(GameScreenshotTest, ABasketShowsItsAmountOverTheHoop) {
+    const CourtColours colours;
+    engine::ResourceLoader content{ShippedContent::AssetsRoot()};
+    const auto template_ = content.Load("objects/MoneyText");
+    Color amount{};
+    for (const auto& component : (*template_)["components"])
+        if (component.value("type", "") == "WorldText") {
+            const auto& c = component["color"];
+            amount = {c[0].get<float>(), c[1].get<float>(), c[2].get<float>(), 1};
+        }
+    ASSERT_GT(amount.g, 0.5f) << "the money text is cash green";
+
+    const SeededDraws draws(20261229);
+    std::string taps;
+    for (int i = 0; i < 40; ++i) taps += std::to_string(3.0 + i * 0.8) + " tap 270 650\n";
+    engine::MemoryPreferenceStore store;
+    {
+        GameInWindow windowed(store, engine::input::InputScript::Parse(taps, "taps"));
+        windowed.StartUp();
+        bool scored = false;
+        EventManager::OnBasket.Subscribe(&scored, [&scored](int) { scored = true; });
+        for (int i = 0; i < 40 * 60 && !scored; ++i) windowed.Frame();
+        EventManager::OnBasket.Unsubscribe(&scored);
+        ASSERT_TRUE(scored) << "no basket in forty taps";
+        for (int i = 0; i < 10; ++i) windowed.Frame(); // the amount rises clear of the rim
+        const FrameImage shot = windowed.Shot();
+
+        const HoopInShot hoop(shot, colours);
+        ASSERT_GT(hoop.backboard.pixels, kPixels / 200) << "the hoop is out of sight";
+        const Region text = Find(shot, [&](const std::uint8_t* p) { return IsFlat(p, amount, 8); });
+        EXPECT_GT(text.pixels, 150) << "no amount in the money text's colour";
+        EXPECT_GE(text.CentreX(), hoop.backboard.minX) << "over the hoop";
+        EXPECT_LE(text.CentreX(), hoop.backboard.maxX) << "over the hoop";
+        EXPECT_LT(text.CentreY(), hoop.rim.CentreY()) << "above the rim";
+        EXPECT_GT(text.minY, 0) << "whole in the frame";
+        EXPECT_LT(text.maxX - text.minX, kWidth / 2) << "an amount, not a wash of green";
+    }
 }
 
 } // namespace

@@ -15,10 +15,12 @@ LoadingPanel& LoadingPanelBuilder::Build(engine::GameObject& uiRoot) {
     PanelTree::AddImage(PanelTree::Stretched(root, "Background"), style.palette.backdrop);
     engine::GameObject& shadow = PanelTree::Stretched(root, "Shadow");
     PanelTree::AddImage(shadow, style.palette.shade, false);
-    PanelTree::AddText(PanelTree::Placed(root, "Title", {0.5f, 0.6f}, style.sizes.coverTitleBox), "QUORVALE",
-                       style.type.coverTitle, style.palette.brand);
+    auto& title = PanelTree::AddText(PanelTree::Placed(root, "Title", {0.5f, 0.6f}, style.sizes.coverTitleBox),
+                                     "QUORVALE", style.type.coverTitle, style.palette.brand);
+    title.bold = true;
     auto& version = PanelTree::AddText(PanelTree::Placed(root, "Version", {0.5f, 0.04f}, style.sizes.footnoteBox), "",
                                        style.type.footnote, style.palette.mutedText);
+    title.smallestShrink = version.smallestShrink = style.type.smallestShrink;
 
     auto& panel = root.AddComponent<LoadingPanel>();
     panel.isPanelFullPanel = true;

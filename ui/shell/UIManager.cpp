@@ -1,57 +1,100 @@
 #include "ui/shell/UIManager.h"
 
-#include "core/bootstrap/ReferenceManager.h"
 #include "engine/core/CallTrace.h"
-#include "ui/shell/LoadingPanel.h"
-#include "ui/shell/MapTransitionPanel.h"
-#include "ui/shell/OfflineEarningsPanel.h"
-#include "ui/shell/StartAfterServices.h"
-#include "ui/shell/hud/OverviewCourtSwitchController.h"
-#include "ui/shell/hud/OverviewLowerNavigationPanel.h"
-#include "ui/shell/hud/OverviewSlotPopups.h"
-#include "ui/shell/hud/OverviewSlotsUI.h"
-#include "ui/shell/hud/PlayerLowerNavigationPanel.h"
-#include "ui/shell/hud/TopPanel.h"
-#include "ui/shell/hud/UpperNavigationPanel.h"
+#include "engine/core/Log.h"
 
-void UIManager::InitBeforeServices() {
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+constexpr std::string_view PhaseName(UiPhase phase) {
+    switch (phase) {
+    case UiPhase::BeforeServices: return "InitBeforeServices";
+    case UiPhase::Init: return "Init";
+    case UiPhase::StartBeforeServices: return "InitStartBeforeServices";
+    case UiPhase::StartAfterServices: return "InitStartAfterServices";
+    }
+    return "?";
+}
+
+template <class Names>
+std::size_t IndexOf(const Names& names, std::string_view name, auto nameOf) {
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (nameOf(names[i]) == name) return i;
+    throw std::logic_error("the UI has no step \"" + std::string(name) + "\"");
+}
+
+} // namespace
+
+void UIManager::ProvideStep(std::string_view call, StepCall step) {
+    const std::size_t i = IndexOf(kUiStartSteps, call, [](const UiStartStep& s) { return s.call; });
+    if (steps_[i]) throw std::logic_error("the UI step \"" + std::string(call) + "\" is provided twice");
+    steps_[i] = std::move(step);
+}
+
+void UIManager::ProvideTick(std::string_view tickName, TickCall tick) {
+    const std::size_t i = IndexOf(kUiTickOrder, tickName, [](std::string_view s) { return s; });
+    if (ticks_[i]) throw std::logic_error("the UI tick \"" + std::string(tickName) + "\" is provided twice");
+    ticks_[i] = std::move(tick);
+}
+
+void UIManager::RunPhase(UiPhase phase, ReferenceManager& referenceManager) {
+    for (std::size_t i = 0; i < kUiStartSteps.size(); ++i) {
+        const UiStartStep& step = kUiStartSteps[i];
+        if (step.phase != phase) continue;
+        std::string line = "UIManager::" + std::string(PhaseName(phase)) + " step " + std::to_string(step.number) +
+                           ": " + std::string(step.call);
+        if (!steps_[i]) {
+            engine::Log::Info(line + " skipped, not in this build");
+            continue;
+        }
+        engine::Log::Info(line);
+        steps_[i](referenceManager);
+    }
+}
+
+void UIManager::InitBeforeServices(ReferenceManager& referenceManager) {
     engine::CallTrace::Mark("UIManager::InitBeforeServices");
-    if (loadingPanel) loadingPanel->Init();
+    RunPhase(UiPhase::BeforeServices, referenceManager);
 }
 
 void UIManager::Init(ReferenceManager& referenceManager) {
     engine::CallTrace::Mark("UIManager::Init");
     referenceManager_ = &referenceManager;
-    if (topPanel) topPanel->Init(referenceManager);
-    if (upperNavigationPanel) {
-        upperNavigationPanel->InitAwake();
-        upperNavigationPanel->OpenPanel();
-    }
-    if (playerLowerNavigationPanel) {
-        playerLowerNavigationPanel->Init(referenceManager);
-        playerLowerNavigationPanel->OpenPanel();
-    }
-    if (overviewLowerNavigationPanel) overviewLowerNavigationPanel->Init(referenceManager);
-    if (overviewSlotsUI) overviewSlotsUI->Init();
-    if (overviewSlotPopUpUI) overviewSlotPopUpUI->Init();
-    if (overviewSlotUnlockInfoPanel) overviewSlotUnlockInfoPanel->InitAwake(referenceManager);
-    if (overviewCourtSwitchController) overviewCourtSwitchController->Init(referenceManager);
-    if (mapTransitionPanel) mapTransitionPanel->Init();
-    if (offlineEarningsPanel) offlineEarningsPanel->Init(referenceManager);
+    RunPhase(UiPhase::Init, referenceManager);
 }
 
-void UIManager::InitStartBeforeServices() { engine::CallTrace::Mark("UIManager::InitStartBeforeServices"); }
+void UIManager::InitStartBeforeServices() {
+    engine::CallTrace::Mark("UIManager::InitStartBeforeServices");
+    RunPhase(UiPhase::StartBeforeServices, Registry());
+}
 
 void UIManager::InitStartAfterServices() {
     engine::CallTrace::Mark("UIManager::InitStartAfterServices");
-    TutorialStart::Current().Init(*referenceManager_);
-    ConsentFlowStart::Current().Init(*referenceManager_);
-    if (offlineEarningsPanel) offlineEarningsPanel->InitStart();
+    RunPhase(UiPhase::StartAfterServices, Registry());
+}
+
+ReferenceManager& UIManager::Registry() const {
+    if (!referenceManager_) throw std::logic_error("the UI's late start-up steps run before UIManager::Init");
+    return *referenceManager_;
 }
 
 void UIManager::Tick(float deltaTime) {
     engine::CallTrace::Mark("UIManager::Tick");
-    if (topPanel) topPanel->Tick(deltaTime);
-    if (playerLowerNavigationPanel) playerLowerNavigationPanel->Tick(deltaTime);
-    if (overviewLowerNavigationPanel) overviewLowerNavigationPanel->Tick(deltaTime);
+    if (!tickOrderLogged_) {
+        LogTickOrder();
+        tickOrderLogged_ = true;
+    }
+    for (const TickCall& tick : ticks_)
+        if (tick) tick(deltaTime);
+}
+
+void UIManager::LogTickOrder() const {
+    std::string line = "UIManager::Tick order:";
+    for (std::size_t i = 0; i < kUiTickOrder.size(); ++i) {
+        line += (i ? ", " : " ") + std::string(kUiTickOrder[i]);
+        if (!ticks_[i]) line += " (not in this build)";
+    }
+    engine::Log::Info(line);
 }

@@ -2,34 +2,84 @@
 
 #include "core/bootstrap/ReferenceManager.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/shell/hud/AttentionNotificationManager.h"
+#include "ui/shell/LoadingPanel.h"
 #include "ui/shell/LoadingPanelBuilder.h"
+#include "ui/shell/MapTransitionPanel.h"
 #include "ui/shell/MapTransitionPanelBuilder.h"
+#include "ui/shell/OfflineEarningsPanel.h"
 #include "ui/shell/OfflineEarningsPanelBuilder.h"
 #include "ui/shell/QueueManager.h"
+#include "ui/shell/hud/HudEffectsBuilder.h"
 #include "ui/shell/hud/LowerNavigationBuilder.h"
+#include "ui/shell/hud/MoneyAnimationController.h"
 #include "ui/shell/hud/OverviewBuilder.h"
+#include "ui/shell/hud/OverviewCourtSwitchController.h"
+#include "ui/shell/hud/OverviewLowerNavigationPanel.h"
+#include "ui/shell/hud/OverviewSlotPopups.h"
+#include "ui/shell/hud/OverviewSlotsUI.h"
+#include "ui/shell/hud/PlayerLowerNavigationPanel.h"
 #include "ui/shell/hud/ScrollingBackgroundSetter.h"
 #include "ui/shell/hud/TopBarsBuilder.h"
+#include "ui/shell/hud/TopPanel.h"
+#include "ui/shell/hud/UpperNavigationPanel.h"
 #include "ui/shell/UIManager.h"
+
+namespace {
+
+// The bars, the slot buttons and the overview: each provides its start-up step and its tick.
+void AddHudParts(engine::GameObject& ui, UIManager& uiManager, MoneyAnimationController& coins) {
+    auto& top = TopBarsBuilder::BuildTopPanel(ui);
+    auto& upper = TopBarsBuilder::BuildUpperNavigationPanel(ui);
+    auto& lower = LowerNavigationBuilder::Build(ui);
+    const OverviewBuilder::Parts overview = OverviewBuilder::Build(ui);
+    // Coins fly to the counters of the top bar.
+    coins.cashDestination = ui.Find("TopPanel/Bar/CashIcon")->GetComponent<engine::RectTransform>();
+    coins.goldDestination = ui.Find("TopPanel/Bar/GoldIcon")->GetComponent<engine::RectTransform>();
+
+    uiManager.ProvideStep("TopPanel::Init", [&top](ReferenceManager& r) { top.Init(r); });
+    uiManager.ProvideStep("PlayerLowerNavigationPanel::Init", [&lower](ReferenceManager& r) {
+        lower.Init(r);
+        lower.OpenPanel(); // the bar of the court view, where a run starts
+    });
+    uiManager.ProvideStep("UpperNavigationPanel::InitAwake", [&upper](ReferenceManager&) {
+        upper.InitAwake();
+        upper.OpenPanel();
+    });
+    uiManager.ProvideStep("OverviewLowerNavigationPanel::Init", [bar = overview.bar](ReferenceManager& r) { bar->Init(r); });
+    uiManager.ProvideStep("OverviewSlotsUI::Init", [slots = overview.slots](ReferenceManager&) { slots->Init(); });
+    uiManager.ProvideStep("OverviewSlotPopUpUI::Init", [popup = overview.slotPopup](ReferenceManager&) { popup->Init(); });
+    uiManager.ProvideStep("OverviewSlotUnlockInfoPanel::InitAwake",
+                          [tip = overview.unlockTooltip](ReferenceManager& r) { tip->InitAwake(r); });
+    uiManager.ProvideStep("OverviewCourtSwitchController::Init",
+                          [courts = overview.courtSwitch](ReferenceManager& r) { courts->Init(r); });
+    uiManager.ProvideTick("TopPanel", [&top](float dt) { top.Tick(dt); });
+    uiManager.ProvideTick("PlayerLowerNavigationPanel", [&lower](float dt) { lower.Tick(dt); });
+    uiManager.ProvideTick("OverviewLowerNavigationPanel", [bar = overview.bar](float dt) { bar->Tick(dt); });
+}
+
+} // namespace
 
 void AddUiShellParts(const GameSceneParts& parts) {
     ReferenceManager& refs = parts.references;
     engine::GameObject& ui = parts.ui;
-    refs.SetUiManager(ui.AddComponent<UIManager>());
+    UIManager& uiManager = ui.AddComponent<UIManager>();
+    refs.SetUiManager(uiManager);
     refs.SetQueueManager(ui.AddComponent<QueueManager>());
-    refs.SetScrollingBackgroundSetter(ui.AddComponent<ScrollingBackgroundSetter>());
+    refs.SetScrollingBackgroundSetter(HudEffectsBuilder::BuildScrollingBackground(ui));
     refs.SetAttentionNotificationManager(ui.AddComponent<AttentionNotificationManager>());
-    refs.UiManager().offlineEarningsPanel = &OfflineEarningsPanelBuilder::Build(ui);
-    refs.UiManager().loadingPanel = &LoadingPanelBuilder::Build(ui);
-    refs.UiManager().mapTransitionPanel = &MapTransitionPanelBuilder::Build(ui);
-    refs.UiManager().topPanel = &TopBarsBuilder::BuildTopPanel(ui);
-    refs.UiManager().upperNavigationPanel = &TopBarsBuilder::BuildUpperNavigationPanel(ui);
-    refs.UiManager().playerLowerNavigationPanel = &LowerNavigationBuilder::Build(ui);
-    const OverviewBuilder::Parts overview = OverviewBuilder::Build(ui);
-    refs.UiManager().overviewLowerNavigationPanel = overview.bar;
-    refs.UiManager().overviewCourtSwitchController = overview.courtSwitch;
-    refs.UiManager().overviewSlotsUI = overview.slots;
-    refs.UiManager().overviewSlotPopUpUI = overview.slotPopup;
-    refs.UiManager().overviewSlotUnlockInfoPanel = overview.unlockTooltip;
+    auto& offlineEarnings = OfflineEarningsPanelBuilder::Build(ui);
+    auto& loading = LoadingPanelBuilder::Build(ui);
+    auto& mapTransition = MapTransitionPanelBuilder::Build(ui);
+    uiManager.offlineEarningsPanel = &offlineEarnings;
+    uiManager.loadingPanel = &loading;
+    uiManager.mapTransitionPanel = &mapTransition;
+    uiManager.ProvideStep("LoadingPanel::Init", [&loading](ReferenceManager&) { loading.Init(); });
+    uiManager.ProvideStep("OfflineEarningsPanel::Init", [&offlineEarnings](ReferenceManager& r) { offlineEarnings.Init(r); });
+    uiManager.ProvideStep("OfflineEarningsPanel::InitStart", [&offlineEarnings](ReferenceManager&) { offlineEarnings.InitStart(); });
+    auto& coins = HudEffectsBuilder::BuildMoneyAnimation(ui);
+    uiManager.ProvideStep("MoneyAnimationController::Init", [&coins](ReferenceManager&) { coins.Init(); });
+    uiManager.ProvideStep("MapTransitionPanel::Init", [&mapTransition](ReferenceManager&) { mapTransition.Init(); });
+    AddHudParts(ui, uiManager, coins);
 }

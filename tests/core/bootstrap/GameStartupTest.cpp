@@ -10,13 +10,19 @@
 #include "core/events/HubArguments.h"
 
 #include "core/data/AllSlots_SO.h"
+#include "core/data/GameContstansHolder_SO.h"
 #include "core/data/Slot_SO.h"
+#include "core/save/SaveManager.h"
+#include "economy/perks/MapPassiveAbilityController.h"
+#include "economy/perks/Map_PassiveAbility_SO.h"
+#include "economy/queries/CalculatorHelper_SO.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -350,6 +356,48 @@ void ExpectSlotsByPosition() {
     }
 }
 
+std::vector<int> IdsOf(const std::vector<Map_PassiveAbilityBase_SO*>& perks) {
+    std::vector<int> ids;
+    for (const Map_PassiveAbilityBase_SO* perk : perks) ids.push_back(perk->Id());
+    return ids;
+}
+
+// Each court holds the perks of its position (but for rerolled ones: position -> perk id) and
+// its controller runs copies of them in that order.
+void ExpectPerksByPosition(const std::map<std::size_t, int>& rerolled = {}) {
+    const auto& courts = AllMaps_SO::Instance().Map_SOs();
+    const auto& lists = GameContstansHolder_SO::Instance().mapsPassiveAbilities;
+    for (std::size_t i = 0; i < courts.size(); ++i) {
+        ASSERT_TRUE(lists.contains(static_cast<int>(i))) << "the shipped tables give perks to every position";
+        std::vector<int> expected = lists.at(static_cast<int>(i));
+        if (i == 0)
+            for (const auto& [position, id] : rerolled) expected.at(position) = id;
+        EXPECT_EQ(IdsOf(courts[i]->passiveAbilities), expected) << "court at position " << i;
+        const MapPassiveAbilityController* controller = MapPassiveAbilityController::Of(*courts[i]);
+        ASSERT_TRUE(controller) << "court at position " << i << " runs no perks";
+        std::vector<int> running;
+        for (const auto& copy : controller->PassiveAbilityInstances()) running.push_back(copy->Id());
+        EXPECT_EQ(running, expected) << "court at position " << i;
+    }
+}
+
+// The court in front (the one a new game unlocks) earns by the first perk of the front position,
+// which unlocks at court level 1; locked courts run none.
+void ExpectTheFrontCourtsFirstPerkInPlay() {
+    const auto& courts = AllMaps_SO::Instance().Map_SOs();
+    const auto* first = dynamic_cast<const Map_PassiveAbility_DirectBonus_SO*>(courts[0]->passiveAbilities.at(0));
+    ASSERT_TRUE(first && first->statType == StatType::MONEY_PER_BASKET) << "the front position opens with a money perk";
+    const auto& unlock = GameContstansHolder_SO::Instance().CourtPerkUnlockLevels().at(courts[0]->courtName).levels;
+    ASSERT_EQ(unlock.at(0), 1);
+    const auto& helper = CalculatorHelper_SO::Instance();
+    EXPECT_NEAR(helper.GetCourtPerkMoneyMultiplier(courts[0]->id), 1 + first->amount / 100, 1e-6);
+    EXPECT_TRUE(MapPassiveAbilityController::Of(*courts[0])->PassiveAbilityInstances().at(0)->IsActive());
+    for (std::size_t i = 1; i < courts.size(); ++i) {
+        ASSERT_FALSE(courts[i]->isUnlocked);
+        EXPECT_EQ(helper.GetCourtPerkMoneyMultiplier(courts[i]->id), 1.0) << "court at position " << i;
+    }
+}
+
 TEST(CourtOrderAtStartUp, TheFirstSessionTakesTheRemoteOrderAndLaterSessionsKeepIt) {
     engine::MemoryPreferenceStore store;
     const auto orderOf = [] {
@@ -365,6 +413,7 @@ TEST(CourtOrderAtStartUp, TheFirstSessionTakesTheRemoteOrderAndLaterSessionsKeep
     const std::vector<int> authored = orderOf();
     ASSERT_GE(authored.size(), 3u);
     const std::vector<int> remote = {authored[2], authored[0], authored[1]};
+    int rerolled = -1;
     {
         HeadlessGame first(store);
         const std::string file = (std::filesystem::temp_directory_path() / "quorvale-court-order.json").string();
@@ -377,6 +426,15 @@ TEST(CourtOrderAtStartUp, TheFirstSessionTakesTheRemoteOrderAndLaterSessionsKeep
         std::filesystem::remove(file);
         EXPECT_EQ(firstThree(), remote);
         ExpectSlotsByPosition();
+        ExpectPerksByPosition();
+        ExpectTheFrontCourtsFirstPerkInPlay();
+        // A reroll of the front court's second perk is saved with the court and outlives the session.
+        Map_SO& front = *AllMaps_SO::Instance().Map_SOs().front();
+        const int before = front.passiveAbilities.at(1)->Id();
+        EventManager::RerollMapPassiveAbility(front.id, before);
+        rerolled = front.passiveAbilities.at(1)->Id();
+        EXPECT_NE(rerolled, before);
+        SaveManager::SaveMapData(true);
         first.host->Quit();
     }
     store.SetInt("SessionCount", 2); // the first court load of the first session counted it
@@ -386,6 +444,8 @@ TEST(CourtOrderAtStartUp, TheFirstSessionTakesTheRemoteOrderAndLaterSessionsKeep
     EXPECT_EQ(firstThree(), remote);
     EXPECT_EQ(orderOf().size(), authored.size());
     ExpectSlotsByPosition();
+    ExpectPerksByPosition({{1, rerolled}});
+    ExpectTheFrontCourtsFirstPerkInPlay();
     AllMaps_SO::Unload();
 }
 

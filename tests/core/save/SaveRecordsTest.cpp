@@ -1,11 +1,13 @@
 #include "tests/core/save/SaveTestSupport.h"
 
 #include "core/bootstrap/UnbiasedTimerObject.h"
+#include "core/data/CourtPerkCatalogue.h"
 #include "core/save/GlobalGameData.h"
 #include "core/save/SerializableDictionary.h"
 #include "core/save/TutorialData.h"
 #include "core/text/VDebug.h"
 #include "core/data/BoosterTimer.h"
+#include "economy/perks/Map_PassiveAbility_SO.h"
 #include "engine/core/Log.h"
 
 #include <functional>
@@ -248,6 +250,44 @@ TEST_F(SaveRecordsTest, ACourtAddedToTheContentLaterKeepsItsValuesAndIsSavedNext
     EXPECT_EQ(written["2"]["1"], false);
     EXPECT_EQ(written["2"]["10"].size(), 5u);
     EXPECT_EQ(written["0"]["11"], (json{4, 6})) << "perk ids are kept";
+}
+
+// The court perks the economy would hold, found by id.
+struct PerksById final : CourtPerkCatalogue {
+    std::vector<Map_PassiveAbilityBase_SO*> perks;
+    int IdOf(const Map_PassiveAbilityBase_SO& perk) const override { return perk.Id(); }
+    Map_PassiveAbilityBase_SO* PerkById(int id) const override {
+        for (Map_PassiveAbilityBase_SO* perk : perks)
+            if (perk->Id() == id) return perk;
+        return nullptr;
+    }
+};
+
+TEST_F(SaveRecordsTest, SavedCourtPerksComeBackByIdPositionByPositionAndAreSavedAsTheCourtHoldsThem) {
+    Map_PassiveAbility_DirectBonus_SO a, b, c;
+    a.SetId(1), b.SetId(4), c.SetId(6);
+    PerksById catalogue;
+    catalogue.perks = {&a, &b, &c};
+    const CourtPerkCatalogue::Installation installed(&catalogue);
+    // Saved: a reroll put perk 4 first; 404 is no perk (content that dropped it); the list is short.
+    Put(SaveManager::AllMapDataKey, json{{"1", {{"0", {{"11", {4, 404}}}}}}});
+    std::vector<std::string> errors;
+    auto previousSink = engine::Log::SetSink([&](engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::Error) errors.emplace_back(line);
+    });
+    UseContent();
+    Court(0).passiveAbilities = {&a, &a, &c}; // as the court's position gives them
+    saveManager = std::make_unique<SaveManager>();
+    saveManager->Init(refs);
+    engine::Log::SetSink(previousSink);
+
+    std::vector<int> ids;
+    for (const Map_PassiveAbilityBase_SO* perk : Court(0).passiveAbilities) ids.push_back(perk->Id());
+    EXPECT_EQ(ids, (std::vector<int>{4, 1, 6})) << "an unknown id and the positions past the record keep their perks";
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("404"), std::string::npos) << errors[0];
+    SaveManager::SaveMapData(false);
+    EXPECT_EQ(Written(SaveManager::AllMapDataKey)["1"]["0"]["11"], (json{4, 1, 6}));
 }
 
 TEST_F(SaveRecordsTest, AShorterSlotListLoadsAsFarAsItGoes) {

@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/shell/NotchController.h"
 #include "ui/shell/PanelTree.h"
 #include "ui/shell/ScreenStyle.h"
 #include "ui/shell/buttons/ActionButtons.h"
@@ -43,6 +45,9 @@ TopPanel& BuildTopPanel(engine::GameObject& uiRoot) {
     engine::GameObject& xpBack = PanelTree::Placed(bar, "XpBar", {1, 0.5f}, {220, 26}, {-right - 120 - 110, -32});
     PanelTree::AddImage(xpBack, style.palette.row, false).sprite = "Rounded";
     engine::Image& xpFill = PanelTree::AddImage(PanelTree::Stretched(xpBack, "Fill"), style.palette.xp, false);
+
+    // Under the safe area's top edge; its background grows up to the screen's edge.
+    bar.AddComponent<NotchController>(background.GetComponent<engine::RectTransform>());
 
     auto& panel = root.AddComponent<TopPanel>();
     panel.moneyText = &money;

@@ -38,7 +38,7 @@ TEST(ConstantsTables, TheFixtureLoadsWithEveryTableInItsShape) {
     EXPECT_EQ(constants.boosterStatBoostTypes[StatType::MONEY_PER_BASKET], BoosterStatBoostType::Multiply);
     EXPECT_EQ(constants.boosterStatBoostTypes[StatType::SPEED], BoosterStatBoostType::Add);
     EXPECT_EQ(constants.courtPerkUnlockLevels.at("Downtown").levels, (std::vector<int>{2, 5}));
-    EXPECT_EQ(constants.mapsPassiveAbilities.at(0), (std::vector<std::string>{"Perk_A", "Perk_B"}));
+    EXPECT_EQ(constants.mapsPassiveAbilities.at(0), (std::vector<int>{1, 2}));
     EXPECT_EQ(constants.rarityColors[Rarity::RARE], (engine::Color{0x3D / 255.0f, 0x8B / 255.0f, 1.0f, 1.0f}));
     EXPECT_FLOAT_EQ(constants.SwipeDistanceLimit(), 1200);
     EXPECT_FLOAT_EQ(constants.XpCampaignXpRatio(), 2);
