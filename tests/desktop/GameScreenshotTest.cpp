@@ -35,6 +35,7 @@
 #include "engine/ui/Text.h"
 #include "tests/support/TempDir.h"
 #include "ui/shell/LoadingPanelBuilder.h"
+#include "ui/shell/ScreenStyle.h"
 
 #include <gtest/gtest.h>
 #include <stb_image.h>
@@ -487,7 +488,14 @@ TEST_F(GameScreenshotTest, ABasketShowsItsAmountOverTheHoop) {
 
         const HoopInShot hoop(shot, colours);
         ASSERT_GT(hoop.backboard.pixels, kPixels / 200) << "the hoop is out of sight";
-        const Region text = Find(shot, [&](const std::uint8_t* p) { return IsFlat(p, amount, 8); });
+        // Between the HUD's bars, whose cash-green marks are not the amount.
+        const ScreenStyle& style = ScreenStyle::Instance();
+        const int courtTop = static_cast<int>((style.frame.topBarHeight + style.frame.upperNavigationHeight) / 2);
+        const int courtBottom = kHeight - static_cast<int>((style.frame.slotButtonsHeight + style.frame.lowerNavigationHeight) / 2);
+        const Region text = Find(shot, [&](const std::uint8_t* p) {
+            const long row = (p - shot.rgba.data()) / 4 / shot.width;
+            return row >= courtTop && row < courtBottom && IsFlat(p, amount, 8);
+        });
         EXPECT_GT(text.pixels, 150) << "no amount in the money text's colour";
         EXPECT_GE(text.CentreX(), hoop.backboard.minX) << "over the hoop";
         EXPECT_LE(text.CentreX(), hoop.backboard.maxX) << "over the hoop";
