@@ -27,6 +27,7 @@ engine::Text& Label(engine::GameObject& parent, std::string name, engine::Vector
     engine::Text& label =
         PanelTree::AddText(PanelTree::Placed(parent, std::move(name), anchor, size, offset), std::move(text), fontSize, color);
     label.alignment = alignment;
+    label.smallestShrink = ScreenStyle::Instance().type.smallestShrink; // shrinks to fit, never overflows
     return label;
 }
 
@@ -36,9 +37,12 @@ engine::GameObject& ButtonFace(engine::GameObject& parent, std::string name, eng
     engine::GameObject& node = PanelTree::Placed(parent, std::move(name), anchor, size, offset);
     PanelTree::AddImage(node, face).sprite = "Rounded";
     node.AddComponent<engine::Button>();
-    if (!caption.empty())
-        PanelTree::AddText(PanelTree::Stretched(node, "Caption"), std::move(caption), style.type.smallLabel,
-                           style.palette.buttonText);
+    if (!caption.empty()) {
+        engine::Text& text = PanelTree::AddText(PanelTree::Stretched(node, "Caption"), std::move(caption),
+                                                style.type.smallLabel, style.palette.buttonText);
+        text.bold = true;
+        text.smallestShrink = style.type.smallestShrink;
+    }
     return node;
 }
 

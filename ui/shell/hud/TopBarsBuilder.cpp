@@ -49,6 +49,8 @@ TopPanel& BuildTopPanel(engine::GameObject& uiRoot) {
     // Under the safe area's top edge; its background grows up to the screen's edge.
     bar.AddComponent<NotchController>(background.GetComponent<engine::RectTransform>());
 
+    for (engine::Text* number : {&money, &gold, &level}) number->bold = true;
+
     auto& panel = root.AddComponent<TopPanel>();
     panel.moneyText = &money;
     panel.goldText = &gold;
