@@ -19,7 +19,7 @@ namespace {
 TEST(HudFirstSession, TheUpgradesHeldInTheOverviewAreInTheSave) {
     qvtest::TempDir dir;
     const std::string script = std::string(QV_TEST_FIXTURES) + "/../scripts/hud-first-session.script";
-    const qvtest::RunResult run = qvtest::RunGame("--headless --seconds 23 --data-dir " + (dir / "data").string() +
+    const qvtest::RunResult run = qvtest::RunGame("--headless --seconds 29 --data-dir " + (dir / "data").string() +
                                                   " --script " + script);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     ASSERT_NE(run.output.find("input script played to its end"), std::string::npos) << run.output;

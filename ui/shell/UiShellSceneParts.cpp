@@ -21,6 +21,7 @@
 #include "ui/shell/hud/OverviewSlotsUI.h"
 #include "ui/shell/hud/PlayerLowerNavigationPanel.h"
 #include "ui/shell/hud/ScrollingBackgroundSetter.h"
+#include "ui/shell/hud/SwitchToGameViewOnClickOverview.h"
 #include "ui/shell/hud/TopBarsBuilder.h"
 #include "ui/shell/hud/TopPanel.h"
 #include "ui/shell/hud/UpperNavigationPanel.h"
@@ -29,11 +30,12 @@
 namespace {
 
 // The bars, the slot buttons and the overview: each provides its start-up step and its tick.
-void AddHudParts(engine::GameObject& ui, UIManager& uiManager, MoneyAnimationController& coins) {
+void AddHudParts(engine::GameObject& ui, ReferenceManager& refs, UIManager& uiManager, MoneyAnimationController& coins) {
     auto& top = TopBarsBuilder::BuildTopPanel(ui);
     auto& upper = TopBarsBuilder::BuildUpperNavigationPanel(ui);
     auto& lower = LowerNavigationBuilder::Build(ui);
     const OverviewBuilder::Parts overview = OverviewBuilder::Build(ui);
+    ui.scene().CreateGameObject("SwitchToGameViewOnClickOverview", &ui).AddComponent<SwitchToGameViewOnClickOverview>(refs);
     // Coins fly to the counters of the top bar.
     coins.cashDestination = ui.Find("TopPanel/Bar/CashIcon")->GetComponent<engine::RectTransform>();
     coins.goldDestination = ui.Find("TopPanel/Bar/GoldIcon")->GetComponent<engine::RectTransform>();
@@ -81,5 +83,5 @@ void AddUiShellParts(const GameSceneParts& parts) {
     auto& coins = HudEffectsBuilder::BuildMoneyAnimation(ui);
     uiManager.ProvideStep("MoneyAnimationController::Init", [&coins](ReferenceManager&) { coins.Init(); });
     uiManager.ProvideStep("MapTransitionPanel::Init", [&mapTransition](ReferenceManager&) { mapTransition.Init(); });
-    AddHudParts(ui, uiManager, coins);
+    AddHudParts(ui, refs, uiManager, coins);
 }

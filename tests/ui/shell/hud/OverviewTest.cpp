@@ -23,6 +23,7 @@
 #include "ui/shell/hud/OverviewSlotPopups.h"
 #include "ui/shell/hud/OverviewSlotsUI.h"
 #include "ui/shell/hud/PlayerLowerNavigationPanel.h"
+#include "ui/shell/hud/SwitchToGameViewOnClickOverview.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,26 @@ TEST_F(OverviewTest, TheOverviewButtonSwitchesOnceAndTheCourtButtonComesBack) {
     EXPECT_FALSE(Bar().IsOpen);
     EXPECT_TRUE(Slots().markers().empty()) << "markers go with the overview";
     ASSERT_TRUE(FramesUntil([this] { return LowerBar().IsOpen; }));
+    EXPECT_EQ(GlobalVariablesHolder_SO::Instance().gameState.mainState, MainState::Game);
+}
+
+TEST_F(OverviewTest, AnOpeningPinchOrATapOnNothingGoesBackOncePerVisit) {
+    ToOverview();
+    int gameViews = 0;
+    EventManager::OnSwitchToGameView.Subscribe(&gameViews, [&gameViews] { ++gameViews; });
+    auto& empty = Find<SwitchToGameViewOnClickOverview>("UI/SwitchToGameViewOnClickOverview");
+    engine::input::Finger overUi;
+    overUi.startedOverUi = true;
+    empty.OnSelect(&overUi); // a press that began on a control is the control's
+    EXPECT_EQ(gameViews, 0);
+    UIEventManager::PinchOpened();
+    UIEventManager::PinchOpened(); // the second before the camera left: the visit is used up
+    EventManager::OnSwitchToGameView.Unsubscribe(&gameViews);
+    EXPECT_EQ(gameViews, 1);
+    EXPECT_FALSE(Bar().IsOpen);
+    ASSERT_TRUE(FramesUntil([this] { return LowerBar().IsOpen; }));
+    engine::input::Finger onCourt;
+    empty.OnSelect(&onCourt); // in the court view: nothing
     EXPECT_EQ(GlobalVariablesHolder_SO::Instance().gameState.mainState, MainState::Game);
 }
 
