@@ -24,6 +24,7 @@ public:
 
     // The host's input; needed before InitAwake.
     void SetInputSystem(engine::input::InputSystem& input) { input_ = &input; }
+    engine::input::InputSystem* InputSystem() const { return input_; }
 
     void InitAwake();
     void InitStart();

@@ -2,6 +2,7 @@
 // hoop and the active player on each slot, and the amount of a basket over the hoop. The colours
 // looked for come from the shipped UI and court data.
 #include "DesktopTestSupport.h"
+#include "GameShot.h"
 
 #include "app/FigurePoseHints.h"
 #include "core/events/EventManager.h"
@@ -34,6 +35,7 @@
 #include "engine/ui/Text.h"
 #include "tests/support/TempDir.h"
 #include "ui/shell/LoadingPanelBuilder.h"
+#include "ui/shell/ScreenStyle.h"
 
 #include <gtest/gtest.h>
 #include <stb_image.h>
@@ -52,41 +54,10 @@ namespace {
 
 using engine::Color;
 using engine::desktop::FrameImage;
+using qvtest::Screenshot;
 
 constexpr int kWidth = 540, kHeight = 960;
 constexpr long kPixels = static_cast<long>(kWidth) * kHeight;
-
-// The game run in its window for a number of fixed frames, playing an input script when given one;
-// its last frame as it wrote it.
-FrameImage Screenshot(long frames, const std::string& script = "") {
-    qvtest::TempDir dir;
-    const auto shot = dir / "shot.png";
-    std::string command = std::string(QV_APP_BINARY) + " --frames " + std::to_string(frames) + " --screenshot " +
-                          shot.string() + " --data-dir " + (dir / "data").string();
-    if (!script.empty()) {
-        std::FILE* file = std::fopen((dir / "taps.script").c_str(), "w");
-        std::fputs(script.c_str(), file);
-        std::fclose(file);
-        command += " --script " + (dir / "taps.script").string();
-    }
-    command += " > " + (dir / "log.txt").string() + " 2>&1";
-    FrameImage image;
-    if (std::system(command.c_str()) != 0) {
-        ADD_FAILURE() << command << " failed";
-        return image;
-    }
-    int width = 0, height = 0, channels = 0;
-    stbi_uc* pixels = stbi_load(shot.c_str(), &width, &height, &channels, 4);
-    if (!pixels) {
-        ADD_FAILURE() << "no readable screenshot from " << command;
-        return image;
-    }
-    image.width = width;
-    image.height = height;
-    image.rgba.assign(pixels, pixels + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-    stbi_image_free(pixels);
-    return image;
-}
 
 // Where the pixels that pass a test lie.
 struct Region {
@@ -517,7 +488,14 @@ TEST_F(GameScreenshotTest, ABasketShowsItsAmountOverTheHoop) {
 
         const HoopInShot hoop(shot, colours);
         ASSERT_GT(hoop.backboard.pixels, kPixels / 200) << "the hoop is out of sight";
-        const Region text = Find(shot, [&](const std::uint8_t* p) { return IsFlat(p, amount, 8); });
+        // Between the HUD's bars, whose cash-green marks are not the amount.
+        const ScreenStyle& style = ScreenStyle::Instance();
+        const int courtTop = static_cast<int>((style.frame.topBarHeight + style.frame.upperNavigationHeight) / 2);
+        const int courtBottom = kHeight - static_cast<int>((style.frame.slotButtonsHeight + style.frame.lowerNavigationHeight) / 2);
+        const Region text = Find(shot, [&](const std::uint8_t* p) {
+            const long row = (p - shot.rgba.data()) / 4 / shot.width;
+            return row >= courtTop && row < courtBottom && IsFlat(p, amount, 8);
+        });
         EXPECT_GT(text.pixels, 150) << "no amount in the money text's colour";
         EXPECT_GE(text.CentreX(), hoop.backboard.minX) << "over the hoop";
         EXPECT_LE(text.CentreX(), hoop.backboard.maxX) << "over the hoop";

@@ -2,17 +2,66 @@
 
 #include "core/bootstrap/ReferenceManager.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/shell/hud/AttentionNotificationManager.h"
 #include "ui/shell/LoadingPanel.h"
 #include "ui/shell/LoadingPanelBuilder.h"
 #include "ui/shell/MapTransitionPanel.h"
 #include "ui/shell/MapTransitionPanelBuilder.h"
 #include "ui/shell/OfflineEarningsPanel.h"
+#include "ui/shell/OfflineEarningsPanelBuilder.h"
 #include "ui/shell/QueueManager.h"
 #include "ui/shell/hud/HudEffectsBuilder.h"
+#include "ui/shell/hud/LowerNavigationBuilder.h"
 #include "ui/shell/hud/MoneyAnimationController.h"
+#include "ui/shell/hud/OverviewBuilder.h"
+#include "ui/shell/hud/OverviewCourtSwitchController.h"
+#include "ui/shell/hud/OverviewLowerNavigationPanel.h"
+#include "ui/shell/hud/OverviewSlotPopups.h"
+#include "ui/shell/hud/OverviewSlotsUI.h"
+#include "ui/shell/hud/PlayerLowerNavigationPanel.h"
 #include "ui/shell/hud/ScrollingBackgroundSetter.h"
+#include "ui/shell/hud/SwitchToGameViewOnClickOverview.h"
+#include "ui/shell/hud/TopBarsBuilder.h"
+#include "ui/shell/hud/TopPanel.h"
+#include "ui/shell/hud/UpperNavigationPanel.h"
 #include "ui/shell/UIManager.h"
+
+namespace {
+
+// The bars, the slot buttons and the overview: each provides its start-up step and its tick.
+void AddHudParts(engine::GameObject& ui, ReferenceManager& refs, UIManager& uiManager, MoneyAnimationController& coins) {
+    auto& top = TopBarsBuilder::BuildTopPanel(ui);
+    auto& upper = TopBarsBuilder::BuildUpperNavigationPanel(ui);
+    auto& lower = LowerNavigationBuilder::Build(ui);
+    const OverviewBuilder::Parts overview = OverviewBuilder::Build(ui);
+    ui.scene().CreateGameObject("SwitchToGameViewOnClickOverview", &ui).AddComponent<SwitchToGameViewOnClickOverview>(refs);
+    // Coins fly to the counters of the top bar.
+    coins.cashDestination = ui.Find("TopPanel/Bar/CashIcon")->GetComponent<engine::RectTransform>();
+    coins.goldDestination = ui.Find("TopPanel/Bar/GoldIcon")->GetComponent<engine::RectTransform>();
+
+    uiManager.ProvideStep("TopPanel::Init", [&top](ReferenceManager& r) { top.Init(r); });
+    uiManager.ProvideStep("PlayerLowerNavigationPanel::Init", [&lower](ReferenceManager& r) {
+        lower.Init(r);
+        lower.OpenPanel(); // the bar of the court view, where a run starts
+    });
+    uiManager.ProvideStep("UpperNavigationPanel::InitAwake", [&upper](ReferenceManager&) {
+        upper.InitAwake();
+        upper.OpenPanel();
+    });
+    uiManager.ProvideStep("OverviewLowerNavigationPanel::Init", [bar = overview.bar](ReferenceManager& r) { bar->Init(r); });
+    uiManager.ProvideStep("OverviewSlotsUI::Init", [slots = overview.slots](ReferenceManager&) { slots->Init(); });
+    uiManager.ProvideStep("OverviewSlotPopUpUI::Init", [popup = overview.slotPopup](ReferenceManager&) { popup->Init(); });
+    uiManager.ProvideStep("OverviewSlotUnlockInfoPanel::InitAwake",
+                          [tip = overview.unlockTooltip](ReferenceManager& r) { tip->InitAwake(r); });
+    uiManager.ProvideStep("OverviewCourtSwitchController::Init",
+                          [courts = overview.courtSwitch](ReferenceManager& r) { courts->Init(r); });
+    uiManager.ProvideTick("TopPanel", [&top](float dt) { top.Tick(dt); });
+    uiManager.ProvideTick("PlayerLowerNavigationPanel", [&lower](float dt) { lower.Tick(dt); });
+    uiManager.ProvideTick("OverviewLowerNavigationPanel", [bar = overview.bar](float dt) { bar->Tick(dt); });
+}
+
+} // namespace
 
 void AddUiShellParts(const GameSceneParts& parts) {
     ReferenceManager& refs = parts.references;
@@ -22,8 +71,7 @@ void AddUiShellParts(const GameSceneParts& parts) {
     refs.SetQueueManager(ui.AddComponent<QueueManager>());
     refs.SetScrollingBackgroundSetter(HudEffectsBuilder::BuildScrollingBackground(ui));
     refs.SetAttentionNotificationManager(ui.AddComponent<AttentionNotificationManager>());
-    auto& offlineEarningsObject = parts.scene.CreateGameObject("OfflineEarningsPanel", &ui);
-    auto& offlineEarnings = offlineEarningsObject.AddComponent<OfflineEarningsPanel>();
+    auto& offlineEarnings = OfflineEarningsPanelBuilder::Build(ui);
     auto& loading = LoadingPanelBuilder::Build(ui);
     auto& mapTransition = MapTransitionPanelBuilder::Build(ui);
     uiManager.offlineEarningsPanel = &offlineEarnings;
@@ -31,7 +79,9 @@ void AddUiShellParts(const GameSceneParts& parts) {
     uiManager.mapTransitionPanel = &mapTransition;
     uiManager.ProvideStep("LoadingPanel::Init", [&loading](ReferenceManager&) { loading.Init(); });
     uiManager.ProvideStep("OfflineEarningsPanel::Init", [&offlineEarnings](ReferenceManager& r) { offlineEarnings.Init(r); });
+    uiManager.ProvideStep("OfflineEarningsPanel::InitStart", [&offlineEarnings](ReferenceManager&) { offlineEarnings.InitStart(); });
     auto& coins = HudEffectsBuilder::BuildMoneyAnimation(ui);
     uiManager.ProvideStep("MoneyAnimationController::Init", [&coins](ReferenceManager&) { coins.Init(); });
     uiManager.ProvideStep("MapTransitionPanel::Init", [&mapTransition](ReferenceManager&) { mapTransition.Init(); });
+    AddHudParts(ui, refs, uiManager, coins);
 }

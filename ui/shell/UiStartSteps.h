@@ -81,12 +81,13 @@ inline constexpr std::array kUiStartSteps = {
 
 // Ticked every frame in this order with the frame time (the tutorial ignores it); each decides
 // itself whether it has work.
-inline constexpr std::array<std::string_view, 19> kUiTickOrder = {
+inline constexpr std::array<std::string_view, 20> kUiTickOrder = {
     "TopPanel",
     "PlayerUpgradePanel",
     "PlayerLowerNavigationPanel",
     "CourtsPanel",
     "CourtUpgradePanel",
+    "OverviewLowerNavigationPanel", // the court part upgrades on the overview bar
     "BoostersPanel",
     "StoreItemDetailPanel",
     "BoosterCooldownSkipPanel",

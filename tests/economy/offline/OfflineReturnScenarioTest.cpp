@@ -52,6 +52,9 @@ TEST(OfflineReturn, TheAbsenceIsPaidOnceAndTheSystemClockDoesNotMoveIt) {
     second.clock.SetMonotonicSeconds(monotonicAtQuit + kAway);
     second.clock.SetUtcNow(wallAtQuit + engine::TimeSpan::FromSeconds(kAway) + engine::TimeSpan::FromDays(1));
     second.StartUp();
+    // The absence ends when start-up queues the popup; the frames it then waits in the queue,
+    // in which the courts earn live, are not paid again.
+    const double sinceQuit = second.clock.Seconds() - monotonicAtQuit;
     CurrencyManager_SO::Instance().CurrencyHolder().totalCash.SetValue(0);
 
     OfflineEarningsPanel& panel = PanelOf(second);
@@ -59,9 +62,10 @@ TEST(OfflineReturn, TheAbsenceIsPaidOnceAndTheSystemClockDoesNotMoveIt) {
     const double income = CalculatorHelper_SO::Instance().FinalIncomePerSecond();
     const double fame = GlobalVariablesHolder_SO::Instance().fame.fameLevel;
 
-    panel.OpenPanel();
-    // The absence plus the few frames of start-up, at a fifth of the income, times the fame milestone.
-    const double sinceQuit = second.clock.Seconds() - monotonicAtQuit;
+    for (int i = 0; i < 30; ++i) second.Frame();
+    for (int i = 0; i < 600 && !panel.IsOpen; ++i) second.Frame();
+    ASSERT_TRUE(panel.IsOpen) << "start-up queued the popup and the queue opened it";
+    // The absence, at a fifth of the income, times the fame milestone.
     EXPECT_NEAR(panel.totalEarnings, income * sinceQuit * OfflineEarningsCalculator::RewardRatio * fame, 1e-6);
     const double offered = panel.totalEarnings;
     const double offeredXp = panel.totalXpEarnings;
@@ -80,7 +84,9 @@ TEST(OfflineReturn, TheAbsenceIsPaidOnceAndTheSystemClockDoesNotMoveIt) {
     EXPECT_NEAR(globals.XPGainedInCurrentLevel.Value(), offeredXp, 1e-9);
 
     // Opening it again at once offers nothing more for the same absence.
-    panel.OpenPanel();
+    panel.DealWithOfflineEarningsAfterSomeTimeSpentAWK();
+    for (int i = 0; i < 60 && !panel.IsOpen; ++i) second.Frame();
+    ASSERT_TRUE(panel.IsOpen);
     EXPECT_LT(panel.totalEarnings, income);
     panel.ClaimReward();
     EXPECT_LT(CurrencyManager_SO::Instance().TotalCashAmount(), offered + income);

@@ -1,0 +1,152 @@
+// The heads-up display in the game's window, as the player sees it: the top bar's texts where
+// their rects say, the five slot buttons in their states, and the overview with its slot markers
+// after its button is pressed. Rects and colours come from the builders and the shipped data.
+#include "DesktopTestSupport.h"
+#include "GameShot.h"
+
+#include "core/data/GameContstansHolder_SO.h"
+#include "core/data/ShippedContent.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/shell/ScreenStyle.h"
+#include "ui/shell/hud/LowerNavigationBuilder.h"
+#include "ui/shell/hud/TopBarsBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+
+namespace {
+
+using engine::desktop::FrameImage;
+
+constexpr int kWidth = 540, kHeight = 960;
+
+// A node's rectangle in image pixels (origin top left), as its builder placed it.
+struct Box {
+    int x0, y0, x1, y1;
+};
+
+Box BoxOf(const engine::GameObject& node) {
+    const auto& rt = *node.GetComponent<engine::RectTransform>();
+    const engine::Rect r = rt.rect();
+    const engine::Vector2 a = rt.LocalToScreen({r.x, r.y}), b = rt.LocalToScreen({r.x + r.width, r.y + r.height});
+    return {static_cast<int>(std::lround(std::min(a.x, b.x))), kHeight - static_cast<int>(std::lround(std::max(a.y, b.y))),
+            static_cast<int>(std::lround(std::max(a.x, b.x))), kHeight - static_cast<int>(std::lround(std::min(a.y, b.y)))};
+}
+
+long CountIn(const FrameImage& image, Box box, const std::function<bool(const std::uint8_t*)>& test) {
+    long n = 0;
+    for (int y = std::max(0, box.y0); y < std::min(image.height, box.y1); ++y)
+        for (int x = std::max(0, box.x0); x < std::min(image.width, box.x1); ++x) n += test(image.Pixel(x, y));
+    return n;
+}
+
+bool Near(const std::uint8_t* p, engine::Color c, int tolerance = 10) {
+    const float channels[3] = {c.r, c.g, c.b};
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(static_cast<int>(p[i]) - static_cast<int>(std::lround(channels[i] * 255))) > tolerance) return false;
+    return true;
+}
+
+bool White(const std::uint8_t* p) { return p[0] > 200 && p[1] > 200 && p[2] > 200; }
+
+// The HUD's nodes as the game builds them, laid out for the window.
+struct Hud {
+    engine::Scene scene;
+    engine::GameObject& ui = scene.CreateGameObject("UI");
+    Hud() {
+        ShippedContent::Use();
+        engine::Screen::SetSize(kWidth, kHeight);
+        TopBarsBuilder::BuildTopPanel(ui);
+        LowerNavigationBuilder::Build(ui);
+    }
+    Box operator[](const std::string& path) {
+        const engine::GameObject* node = ui.Find(path);
+        EXPECT_NE(node, nullptr) << path;
+        return node ? BoxOf(*node) : Box{0, 0, 0, 0};
+    }
+};
+
+// Past the loading cover, with the court and the bars up.
+constexpr long kAfterStartUp = 150;
+
+class HudScreenshotTest : public qvtest::DesktopTest {};
+
+TEST_F(HudScreenshotTest, TopBarShowsCashGoldLevelAndXpWhereTheirRectsSay) {
+    const FrameImage shot = qvtest::Screenshot(kAfterStartUp);
+    ASSERT_EQ(shot.width, kWidth);
+    Hud hud;
+    const ScreenStyle& style = ScreenStyle::Instance();
+    // The bar itself: its panel colour over the court, under the texts.
+    const Box bar = hud["TopPanel/Bar"];
+    EXPECT_EQ(bar.y0, 0);
+    EXPECT_EQ(bar.y1, static_cast<int>(style.frame.topBarHeight / 2));
+    for (const char* text : {"MoneyText", "GoldText", "LevelText", "SubLevelText"}) {
+        SCOPED_TRACE(text);
+        const Box box = hud[std::string("TopPanel/Bar/") + text];
+        EXPECT_GT(CountIn(shot, box, White), 4) << "the text is drawn in its rect";
+    }
+    // The icons at the height of their amounts, in the cash and gold colours.
+    EXPECT_GT(CountIn(shot, hud["TopPanel/Bar/CashIcon"], [](const std::uint8_t* p) { return qvtest::HueOf(p) == qvtest::Hue::Green; }), 20);
+    EXPECT_GT(CountIn(shot, hud["TopPanel/Bar/GoldIcon"], [](const std::uint8_t* p) { return qvtest::HueOf(p) == qvtest::Hue::Orange; }), 20);
+    // The XP bar's track is drawn in its rect.
+    EXPECT_GT(CountIn(shot, hud["TopPanel/Bar/XpBar"], [&](const std::uint8_t* p) { return Near(p, style.palette.row, 12) || Near(p, style.palette.xp, 12); }), 100);
+}
+
+TEST_F(HudScreenshotTest, TheFiveSlotButtonsShowTheirStates) {
+    const FrameImage shot = qvtest::Screenshot(kAfterStartUp);
+    Hud hud;
+    const ScreenStyle& style = ScreenStyle::Instance();
+    const auto& constants = GameContstansHolder_SO::Instance();
+    auto faceShare = [&](int slot, engine::Color colour) {
+        const Box box = hud["PlayerLowerNavigationPanel/SlotButtons/Slot" + std::to_string(slot)];
+        const long all = static_cast<long>(box.x1 - box.x0) * (box.y1 - box.y0);
+        return static_cast<double>(CountIn(shot, box, [&](const std::uint8_t* p) { return Near(p, colour, 6); })) / all;
+    };
+    // 1: the seated starting player, in its rarity's colour, with its level text.
+    double seated = 0;
+    for (Rarity rarity : {Rarity::COMMON, Rarity::RARE, Rarity::EPIC, Rarity::LEGENDARY})
+        seated = std::max(seated, faceShare(1, constants.RarityColors()[rarity]));
+    EXPECT_GT(seated, 0.3);
+    EXPECT_GT(CountIn(shot, hud["PlayerLowerNavigationPanel/SlotButtons/Slot1/Level"], White), 10);
+    // 2: the next slot to buy, not affordable yet: the locked face with its price.
+    EXPECT_GT(faceShare(2, style.palette.disabled), 0.3);
+    EXPECT_GT(CountIn(shot, hud["PlayerLowerNavigationPanel/SlotButtons/Slot2/Price"],
+                      [](const std::uint8_t* p) { return qvtest::HueOf(p) == qvtest::Hue::Red; }),
+              10)
+        << "the price in the warning colour";
+    // 3 to 5: locked further on, not shown.
+    for (int slot = 3; slot <= 5; ++slot) {
+        SCOPED_TRACE(slot);
+        EXPECT_LT(faceShare(slot, style.palette.disabled), 0.05);
+        EXPECT_LT(faceShare(slot, style.palette.row), 0.05);
+    }
+}
+
+TEST_F(HudScreenshotTest, TheOverviewButtonShowsTheOverviewWithItsSlotMarkers) {
+    const FrameImage court = qvtest::Screenshot(kAfterStartUp + 150);
+    const FrameImage shot = qvtest::Screenshot(kAfterStartUp + 150, "2.0 press UI/PlayerLowerNavigationPanel/Navigation/OverviewButton\n");
+    Hud hud;
+    const ScreenStyle& style = ScreenStyle::Instance();
+    // The slot buttons are gone; the overview bar fills the bottom with its panel colour.
+    const int barTop = kHeight - static_cast<int>((style.frame.slotButtonsHeight + style.frame.lowerNavigationHeight) / 2);
+    const Box bottom{0, barTop + 4, kWidth, kHeight};
+    const long all = static_cast<long>(kWidth) * (kHeight - barTop - 4);
+    EXPECT_GT(CountIn(shot, bottom, [&](const std::uint8_t* p) { return Near(p, style.palette.panel, 14); }), all / 3);
+    EXPECT_LT(CountIn(shot, hud["PlayerLowerNavigationPanel/SlotButtons/Slot2"],
+                      [&](const std::uint8_t* p) { return Near(p, style.palette.disabled, 6); }),
+              50);
+    // Over the court: the marker of the slot to buy (orange) and of the locked ones (grey), which
+    // the court view did not have.
+    const Box courtArea{0, static_cast<int>((style.frame.topBarHeight + style.frame.upperNavigationHeight) / 2), kWidth, barTop};
+    auto orange = [](const std::uint8_t* p) { return qvtest::HueOf(p) == qvtest::Hue::Orange; };
+    EXPECT_GT(CountIn(shot, courtArea, orange), CountIn(court, courtArea, orange) + 30);
+}
+
+} // namespace

@@ -1,0 +1,58 @@
+#include "ui/shell/OfflineEarningsPanelBuilder.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ui/shell/OfflineEarningsButtons.h"
+#include "ui/shell/OfflineEarningsPanel.h"
+#include "ui/shell/PanelTree.h"
+#include "ui/shell/ScreenStyle.h"
+#include "ui/shell/buttons/DelayedButtonActiver.h"
+#include "ui/shell/hud/HudTree.h"
+
+OfflineEarningsPanel& OfflineEarningsPanelBuilder::Build(engine::GameObject& uiRoot) {
+    const ScreenStyle& style = ScreenStyle::Instance();
+    const auto& p = style.palette;
+    const engine::Color white{1, 1, 1, 1};
+    engine::GameObject& root =
+        PanelTree::Root(uiRoot, "OfflineEarningsPanel", style.sortingOrders.popups, style.frame.referenceResolution);
+    PanelTree::AddImage(PanelTree::Stretched(root, "Dim"), {0, 0, 0, 1 - style.motion.popupCourtBrightness});
+    engine::GameObject& card = PanelTree::Placed(root, "Card", {0.5f, 0.5f}, {920, 940});
+    PanelTree::AddImage(card, p.panel).sprite = "Rounded";
+
+    HudTree::Label(card, "Title", {0.5f, 1}, {860, 90}, {0, -80}, "", style.type.panelTitle, white)
+        .SetTerm("OFFLINE_EARNINGS");
+    auto& money = HudTree::Label(card, "MoneyText", {0.5f, 1}, {860, 110}, {0, -230}, "", style.type.panelTitle * 1.4f, p.cash);
+    auto& time = HudTree::Label(card, "OfflineTimeText", {0.5f, 1}, {860, 60}, {0, -340}, "", style.type.body, p.mutedText);
+    engine::GameObject& extra = PanelTree::Placed(card, "ExtraCash", {0.5f, 1}, {860, 60}, {0, -420});
+    auto& extraText = PanelTree::AddText(extra, "", style.type.body, p.cash);
+    auto& info = HudTree::Label(card, "ManagerInfoText", {0.5f, 1}, {800, 120}, {0, -520}, "", style.type.smallLabel,
+                                p.mutedText);
+
+    const engine::Vector2 size{380, style.sizes.buttonHeight};
+    engine::GameObject& claim = HudTree::ButtonFace(card, "ClaimButton", {0.5f, 0}, size, {-200, 110}, "", p.row);
+    PanelTree::AddText(PanelTree::Stretched(claim, "Caption"), "", style.type.button, white).SetTerm("CLAIM");
+    engine::GameObject& twice = HudTree::ButtonFace(card, "DoubleClaimButton", {0.5f, 0}, size, {200, 110}, "", p.button);
+    PanelTree::AddText(PanelTree::Stretched(twice, "Caption"), "", style.type.button, white).SetTerm("CLAIM_X2");
+
+    // The claims wait for the opening to end, so that a press meant for the court behind cannot claim.
+    auto& delay = root.AddComponent<DelayedButtonActiver>();
+    delay.seconds = style.motion.panelOpenSeconds;
+    delay.useInteractableFieldInsteadEnabledField = true;
+    for (engine::GameObject* node : {&claim, &twice})
+        delay.buttons.push_back({node->GetComponent<engine::Button>(), node->GetComponent<engine::RectTransform>()});
+
+    auto& panel = root.AddComponent<OfflineEarningsPanel>();
+    panel.moneyText = &money;
+    panel.offlineTimeText = &time;
+    panel.managerInfoText = &info;
+    panel.extraCash = &extra;
+    panel.extraCashText = &extraText;
+    panel.backgroundColor = p.backdrop;
+    panel.delayedButtonActiver = &delay;
+    claim.AddComponent<ClaimOfflineEarnings_Button>().panel = &panel;
+    twice.AddComponent<DoubleOfflineEarnings_Button>().panel = &panel;
+    return panel;
+}
