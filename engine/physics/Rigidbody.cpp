@@ -37,7 +37,7 @@ void Rigidbody::SetDetectCollisions(bool detect) {
 void Rigidbody::SetCollisionDetectionMode(CollisionDetectionMode mode) {
     if (detectionMode_ == mode) return;
     detectionMode_ = mode;
-    if (world_) world_->RefreshBody(*this);
+    if (world_) world_->ApplyDetectionMode(*this);
 }
 
 void Rigidbody::SetUseGravity(bool use) {
