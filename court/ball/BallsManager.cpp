@@ -15,6 +15,12 @@
 
 #include <algorithm>
 
+namespace {
+// Balls of one template out at once on a court of five seated players, with the user tapping as
+// fast as a finger can (16 at most in a quarter of an hour of it), so that play builds none.
+constexpr std::size_t kPooledBalls = 16;
+} // namespace
+
 void BallsManager::Init() {
     canSpawnBall = true;
     if (engine::GameObject* hoopObject = hoopManagerObject.Get(); hoopObject && !hoopManager)
@@ -22,7 +28,7 @@ void BallsManager::Init() {
     // The pools belong to the game scene, so pooled balls outlive court switches.
     if (ObjectPools* pools = ObjectPools::Installed()) {
         for (engine::GameObject* prefab : {ballTemplate, ball_fadedTemplate})
-            if (prefab) pools->CreatePool(*prefab);
+            if (prefab) pools->CreatePool(*prefab, kPooledBalls);
     } else {
         engine::Log::Warning("BallsManager: no object pools, the court throws no balls");
     }
