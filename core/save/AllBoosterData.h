@@ -22,6 +22,7 @@ struct AllBoosterData {
     // Unknown ids are skipped with an error line.
     void Apply(AllBoosterCards_SO& cards) const;
 
-    savejson::Json ToJson() const;
+    // The record as one JSON object.
+    void Write(savejson::Writer& w) const;
     static AllBoosterData FromJson(const savejson::Json& record);
 };

@@ -35,7 +35,8 @@ struct MapVariablesData {
     std::optional<std::vector<int>> passiveAbilitiesIds;      // "11"
 
     void SetMapVariablesWithLoadedData(Map_SO& map) const;
-    savejson::Json ToJson() const;
+    // The record as one JSON object.
+    void Write(savejson::Writer& w) const;
     static MapVariablesData FromJson(const savejson::Json& record, std::string_view member);
 };
 
@@ -52,6 +53,7 @@ struct AllMapData {
     // Applies each entry to the court of that index; unknown indexes are skipped with an error line.
     void Apply(AllMaps_SO& maps) const;
 
-    savejson::Json ToJson() const;
+    // The record as one JSON object.
+    void Write(savejson::Writer& w) const;
     static AllMapData FromJson(const savejson::Json& record);
 };

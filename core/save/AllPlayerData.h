@@ -26,7 +26,8 @@ struct PlayerVariablesData {
 
     static PlayerVariablesData From(const Card_Player_SO& card);
     void SetPlayerVariablesWithLoadedData(Card_Player_SO& card) const;
-    savejson::Json ToJson() const;
+    // The record as one JSON object.
+    void Write(savejson::Writer& w) const;
     static PlayerVariablesData FromJson(const savejson::Json& record);
 };
 
@@ -45,6 +46,7 @@ struct AllPlayerData {
     // Unknown ids are skipped with an error line.
     void Apply(AllPlayerCards_SO& cards) const;
 
-    savejson::Json ToJson() const;
+    // The record as one JSON object.
+    void Write(savejson::Writer& w) const;
     static AllPlayerData FromJson(const savejson::Json& record);
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/platform/DateTime.h"
+#include "engine/store/JsonWriter.h"
 
 #include <nlohmann/json.hpp>
 
@@ -11,13 +12,16 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Reading and writing the members of the save records. A missing member keeps the value the
 // record already holds; a member of the wrong kind throws RecordError, so that the whole record
-// is set aside instead of being half applied.
+// is set aside instead of being half applied. Records are read from a parsed document and written
+// straight as text, member by member, into a buffer the save store reuses.
 namespace savejson {
 
 using Json = nlohmann::json;
+using Writer = engine::JsonWriter;
 
 class RecordError : public std::runtime_error {
 public:
@@ -110,13 +114,67 @@ void ReadEnum(const Json& o, std::string_view m, E& field, int last) {
     }
 }
 
+inline void Write(Writer& w, std::string_view m, int value) {
+    w.Key(m);
+    w.Int(value);
+}
+inline void Write(Writer& w, std::string_view m, unsigned int value) {
+    w.Key(m);
+    w.Int(value);
+}
+inline void Write(Writer& w, std::string_view m, std::int64_t value) {
+    w.Key(m);
+    w.Int(value);
+}
+inline void Write(Writer& w, std::string_view m, double value) {
+    w.Key(m);
+    w.Double(value);
+}
 // A float in its shortest round-trip form (0.7f is written 0.7, not 0.699999988...).
-inline Json Float(float value) {
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    double widened = 0;
-    std::from_chars(text, end, widened);
-    return widened;
+inline void Write(Writer& w, std::string_view m, float value) {
+    w.Key(m);
+    w.Float(value);
+}
+inline void Write(Writer& w, std::string_view m, bool value) {
+    w.Key(m);
+    w.Bool(value);
+}
+inline void Write(Writer& w, std::string_view m, std::string_view value) {
+    w.Key(m);
+    w.String(value);
+}
+// A literal would otherwise be taken for a bool.
+void Write(Writer& w, std::string_view m, const char* value) = delete;
+inline void Write(Writer& w, std::string_view m, const engine::DateTime& value) {
+    engine::DateTime::Text text;
+    w.Key(m);
+    w.String(value.ToText(text));
+}
+// A dictionary key, as decimal text.
+inline void WriteKey(Writer& w, int key) {
+    char text[12];
+    w.Key(std::string_view(text, static_cast<std::size_t>(std::to_chars(text, text + sizeof text, key).ptr - text)));
+}
+inline void WriteNull(Writer& w, std::string_view m) {
+    w.Key(m);
+    w.Null();
+}
+inline void WriteInts(Writer& w, std::string_view m, const std::vector<int>& values) {
+    w.Key(m);
+    w.BeginArray();
+    for (int value : values) w.Int(value);
+    w.EndArray();
+}
+// A map from texts, as an object; writeValue writes each value.
+template <typename Value, typename WriteValue>
+void WriteTextMap(Writer& w, std::string_view m, const std::map<std::string, Value>& map, WriteValue writeValue) {
+    w.Key(m);
+    w.BeginObject();
+    for (const auto& [key, value] : map) {
+        w.Key(key);
+        writeValue(value);
+    }
+    w.EndObject();
 }
 
 // A dictionary key written as decimal text.
@@ -144,10 +202,19 @@ std::map<int, Entry> ReadIdDictionary(const Json& record, ReadEntry readEntry) {
     return result;
 }
 
+// writeEntry writes the members of one entry.
 template <typename Entry, typename WriteEntry>
-Json WriteIdDictionary(const std::map<int, Entry>& entries, WriteEntry writeEntry) {
-    Json object = Json::object();
-    for (const auto& [id, entry] : entries) object[std::to_string(id)] = writeEntry(entry);
-    return Json{{"1", std::move(object)}};
+void WriteIdDictionary(Writer& w, const std::map<int, Entry>& entries, WriteEntry writeEntry) {
+    w.BeginObject();
+    w.Key("1");
+    w.BeginObject();
+    for (const auto& [id, entry] : entries) {
+        WriteKey(w, id);
+        w.BeginObject();
+        writeEntry(entry);
+        w.EndObject();
+    }
+    w.EndObject();
+    w.EndObject();
 }
 } // namespace savejson

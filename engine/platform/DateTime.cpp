@@ -155,21 +155,25 @@ DayOfWeek DateTime::DayOfWeek() const {
 }
 
 std::string DateTime::ToString() const {
+    Text buffer;
+    return std::string(ToText(buffer));
+}
+
+std::string_view DateTime::ToText(Text& buffer) const {
     const std::int64_t local = LocalTicks();
     const Civil civil = CivilFromDays(local / TimeSpan::TicksPerDay);
     const std::int64_t inDay = local % TimeSpan::TicksPerDay;
-    char buffer[40];
-    int n = std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d.%07d", civil.year, civil.month,
+    int n = std::snprintf(buffer.data(), buffer.size(), "%04d-%02d-%02dT%02d:%02d:%02d.%07d", civil.year, civil.month,
                           civil.day, static_cast<int>(inDay / TimeSpan::TicksPerHour),
                           static_cast<int>(inDay / TimeSpan::TicksPerMinute % 60),
                           static_cast<int>(inDay / TimeSpan::TicksPerSecond % 60),
                           static_cast<int>(inDay % TimeSpan::TicksPerSecond));
     if (kind_ != DateTimeKind::Unspecified) {
         const int magnitude = std::abs(offsetMinutes_);
-        n += std::snprintf(buffer + n, sizeof buffer - static_cast<std::size_t>(n), "%c%02d:%02d", offsetMinutes_ < 0 ? '-' : '+',
-                           magnitude / 60, magnitude % 60);
+        n += std::snprintf(buffer.data() + n, buffer.size() - static_cast<std::size_t>(n), "%c%02d:%02d",
+                           offsetMinutes_ < 0 ? '-' : '+', magnitude / 60, magnitude % 60);
     }
-    return std::string(buffer, static_cast<std::size_t>(n));
+    return std::string_view(buffer.data(), static_cast<std::size_t>(n));
 }
 
 std::optional<DateTime> DateTime::Parse(std::string_view text) {

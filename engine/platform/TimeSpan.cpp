@@ -45,6 +45,11 @@ TimeSpan& TimeSpan::operator-=(TimeSpan other) {
 }
 
 std::string TimeSpan::ToString() const {
+    Text buffer;
+    return std::string(ToText(buffer));
+}
+
+std::string_view TimeSpan::ToText(Text& buffer) const {
     // The magnitude as unsigned, so that MinValue (-2^63) prints too.
     const std::uint64_t magnitude =
         ticks_ < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(ticks_) : static_cast<std::uint64_t>(ticks_);
@@ -56,13 +61,14 @@ std::string TimeSpan::ToString() const {
     const auto seconds = static_cast<unsigned>(inDay / TicksPerSecond % 60);
     const auto fraction = static_cast<unsigned>(inDay % TicksPerSecond);
 
-    char buffer[48];
+    char* const out = buffer.data();
+    const std::size_t size = buffer.size();
     int n = 0;
-    if (ticks_ < 0) buffer[n++] = '-';
-    if (days != 0) n += std::snprintf(buffer + n, sizeof buffer - static_cast<std::size_t>(n), "%llu.", static_cast<unsigned long long>(days));
-    n += std::snprintf(buffer + n, sizeof buffer - static_cast<std::size_t>(n), "%02u:%02u:%02u", hours, minutes, seconds);
-    if (fraction != 0) n += std::snprintf(buffer + n, sizeof buffer - static_cast<std::size_t>(n), ".%07u", fraction);
-    return std::string(buffer, static_cast<std::size_t>(n));
+    if (ticks_ < 0) out[n++] = '-';
+    if (days != 0) n += std::snprintf(out + n, size - static_cast<std::size_t>(n), "%llu.", static_cast<unsigned long long>(days));
+    n += std::snprintf(out + n, size - static_cast<std::size_t>(n), "%02u:%02u:%02u", hours, minutes, seconds);
+    if (fraction != 0) n += std::snprintf(out + n, size - static_cast<std::size_t>(n), ".%07u", fraction);
+    return std::string_view(out, static_cast<std::size_t>(n));
 }
 
 std::optional<TimeSpan> TimeSpan::Parse(std::string_view text) {
