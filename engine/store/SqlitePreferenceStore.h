@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/store/BufferedPreferenceStore.h"
+#include "engine/store/WalSync.h"
 
 #include <filesystem>
 #include <memory>
@@ -15,8 +16,10 @@ namespace engine {
 //
 // - The file holds one table, prefs(key TEXT PRIMARY KEY, kind INTEGER, value): kind 0 is a 32-bit
 //   integer, kind 1 a text. It is created (with its parent folders) when absent.
-// - The journal is in WAL mode with synchronous=FULL (see the .cpp for why), so a flush that
-//   returned is durable against a killed process and against a power loss.
+// - The journal is in WAL mode. A flush that returned is durable against a killed process; a
+//   thread of the store's own syncs it to the disk right after, so that it is durable against a
+//   power loss too a moment later, and always before the store is destroyed (see the .cpp for
+//   why). A flush never waits for the disk.
 // - Every row is read into memory at open. Reads are served from memory; writes and deletes are
 //   kept in memory as pending changes until Flush(), which writes them all in ONE transaction with
 //   reused prepared statements. A flush that fails rolls the transaction back, throws StoreError
@@ -39,6 +42,8 @@ public:
     ~SqlitePreferenceStore() override;
 
     const std::filesystem::path& Path() const noexcept { return path_; }
+    // Waits until every flush so far is on the disk, durable against a power loss.
+    void WaitUntilDurable();
 
 private:
     struct StatementDeleter {
@@ -65,6 +70,7 @@ private:
     Statement rollback_;
     Statement upsert_;
     Statement erase_;
+    std::unique_ptr<WalSync> walSync_;
 };
 
 } // namespace engine
