@@ -12,7 +12,8 @@
 // save takes at most 1.5 times the bare one.
 //
 // BM_LevelUpSave: the save a level-up makes inside its frame (the global record, flushed at once,
-// with a fresh XP figure): its mean and its worst case against the frame's budget for it.
+// with a fresh XP figure): its mean, its 99th and 99.9th percentiles and its worst case, against
+// the frame's budget for it. On a machine shared with other work the worst case is the scheduler's.
 #include "bench/support/GameOnFolder.h"
 #include "bench/support/MaxedSave.h"
 #include "bench/support/TemporaryFolder.h"
@@ -208,16 +209,21 @@ BENCHMARK(BM_FullSave)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(
 void BM_LevelUpSave(benchmark::State& state) {
     Maxed();
     auto& globals = GlobalVariablesHolder_SO::Instance();
-    double worstMs = 0;
+    std::vector<double> times;
+    times.reserve(1 << 20);
     for (auto _ : state) {
         globals.XPGainedInCurrentLevel.SetValue(globals.XPGainedInCurrentLevel.Value() + 1);
         const auto start = Clock::now();
         SaveManager::SaveGlobalGameData(true);
         const double ms = MsSince(start);
-        worstMs = std::max(worstMs, ms);
+        if (times.size() < times.capacity()) times.push_back(ms);
         state.SetIterationTime(ms / 1000);
     }
-    state.counters["worst_ms"] = worstMs;
+    std::sort(times.begin(), times.end());
+    auto at = [&](double share) { return times[static_cast<std::size_t>(share * static_cast<double>(times.size() - 1))]; };
+    state.counters["p99_ms"] = at(0.99);
+    state.counters["p99.9_ms"] = at(0.999);
+    state.counters["worst_ms"] = times.back();
     state.counters["budget_ms"] = kSavePointBudgetMs;
 }
 BENCHMARK(BM_LevelUpSave)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2);

@@ -158,7 +158,7 @@ void AllPlayerData::Write(savejson::Writer& w) const {
     w.BeginObject();
     for (const auto& [id, entry] : playerVariablesDatas) {
         savejson::WriteKey(w, id);
-        entry.Write(w);
+        entryTexts.Write(w, id, entry, [&entry](savejson::Writer& own) { entry.Write(own); });
     }
     w.EndObject();
     w.EndObject();

@@ -24,6 +24,8 @@ struct PlayerVariablesData {
     SeenStatus newCardIconSeenStatus = SeenStatus::Seen;                          // "19"
     bool IsPerkNotificationSeen = false;                                          // "20"
 
+    bool operator==(const PlayerVariablesData&) const = default;
+
     static PlayerVariablesData From(const Card_Player_SO& card);
     void SetPlayerVariablesWithLoadedData(Card_Player_SO& card) const;
     // The record as one JSON object.
@@ -49,4 +51,8 @@ struct AllPlayerData {
     // The record as one JSON object.
     void Write(savejson::Writer& w) const;
     static AllPlayerData FromJson(const savejson::Json& record);
+
+private:
+    // The largest record: a record refilled and written again rewrites only the cards that changed.
+    mutable savejson::EntryTexts<PlayerVariablesData> entryTexts;
 };

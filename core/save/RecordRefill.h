@@ -10,7 +10,13 @@ namespace savejson {
 // the same items allocates nothing; entries of keys that no item has any more are dropped.
 template <typename Entry, typename Items, typename KeyOf, typename Fill>
 void Refill(std::map<int, Entry>& entries, const Items& items, KeyOf keyOf, Fill fill) {
-    for (const auto* item : items) fill(entries[keyOf(*item)], *item);
+    // Catalogues list their items in key order, so the entry after the last is usually the next.
+    auto next = entries.end();
+    for (const auto* item : items) {
+        const auto entry = entries.try_emplace(next, keyOf(*item));
+        fill(entry->second, *item);
+        next = std::next(entry);
+    }
     // With distinct keys the sizes tell whether any entry is left over.
     if (entries.size() == items.size()) return;
     std::erase_if(entries, [&](const auto& entry) {

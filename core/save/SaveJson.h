@@ -150,6 +150,49 @@ inline void Write(Writer& w, std::string_view m, const engine::DateTime& value) 
     w.Key(m);
     w.String(value.ToText(text));
 }
+// The texts of a record's entries as last written, each with the value it was written from, so
+// that writing the record again writes anew only the entries that changed and copies the rest.
+template <typename Entry>
+class EntryTexts {
+public:
+    EntryTexts() = default;
+    // A copy keeps the texts; where to look next is the copy's own.
+    EntryTexts(const EntryTexts& other) : kept_(other.kept_) {}
+    EntryTexts& operator=(const EntryTexts& other) {
+        kept_ = other.kept_;
+        next_ = kept_.end();
+        return *this;
+    }
+
+    // writeEntry(writer) writes entry as one value.
+    template <typename WriteEntry>
+    void Write(Writer& w, int key, const Entry& entry, WriteEntry writeEntry) {
+        // Entries come in key order, so the one after the last is usually the one asked for.
+        const auto found = kept_.try_emplace(next_, key);
+        next_ = std::next(found);
+        Kept& kept = found->second;
+        if (!kept.written || !(kept.entry == entry)) {
+            kept.text.clear();
+            {
+                Writer own(kept.text);
+                writeEntry(own);
+            }
+            kept.entry = entry;
+            kept.written = true;
+        }
+        w.Written(kept.text);
+    }
+
+private:
+    struct Kept {
+        Entry entry{};
+        std::string text;
+        bool written = false;
+    };
+    std::map<int, Kept> kept_;
+    typename std::map<int, Kept>::iterator next_ = kept_.end();
+};
+
 // A dictionary key, as decimal text.
 inline void WriteKey(Writer& w, int key) {
     char text[12];

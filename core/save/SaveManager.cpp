@@ -82,8 +82,10 @@ template <typename Record>
 void Write(std::string_view key, const Record& record, bool flush) {
     std::string& text = Reused().text;
     text.clear();
-    savejson::Writer writer(text);
-    record.Write(writer);
+    {
+        savejson::Writer writer(text); // the text is complete once the writer is gone
+        record.Write(writer);
+    }
     Store().SetString(key, text);
     SaveManager::SavePrefs(flush);
 }

@@ -1,7 +1,9 @@
 #include "engine/store/JsonWriter.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 namespace engine {
@@ -39,45 +41,26 @@ std::size_t SequenceLength(std::string_view text, std::size_t i) {
     return length;
 }
 
-// The shortest text that reads back as value; whole numbers keep ".0", so that they read back as
-// floating point; what JSON cannot hold is null.
-template <typename Number>
-void AppendShortest(std::string& out, Number value) {
-    if (!std::isfinite(value)) {
-        out += "null";
-        return;
-    }
-    char text[32];
-    char* end = std::to_chars(text, text + sizeof text, value).ptr;
-    out.append(text, end);
-    if (std::string_view(text, static_cast<std::size_t>(end - text)).find_first_of(".e") == std::string_view::npos)
-        out += ".0";
-}
-
 } // namespace
 
-void JsonWriter::BeforeValue() {
-    if (afterKey_) {
-        afterKey_ = false;
-        return;
-    }
-    if (depth_ > 0) {
-        if (started_[static_cast<std::size_t>(depth_ - 1)]) out_ += ',';
-        started_[static_cast<std::size_t>(depth_ - 1)] = true;
-    }
+void JsonWriter::Grow(std::size_t n) { out_.resize(std::max(out_.size() * 2, used_ + n + 256)); }
+
+void JsonWriter::Put(std::string_view text) {
+    std::memcpy(Room(text.size()), text.data(), text.size());
+    used_ += text.size();
 }
 
 void JsonWriter::Open(char bracket) {
     BeforeValue();
     if (depth_ == kMaxDepth) throw std::length_error("JSON nested deeper than the writer allows");
     started_[static_cast<std::size_t>(depth_++)] = false;
-    out_ += bracket;
+    Put(bracket);
 }
 
 void JsonWriter::Close(char bracket) {
     if (depth_ == 0) throw std::logic_error("JSON closed more often than opened");
     --depth_;
-    out_ += bracket;
+    Put(bracket);
 }
 
 void JsonWriter::BeginObject() { Open('{'); }
@@ -85,32 +68,36 @@ void JsonWriter::EndObject() { Close('}'); }
 void JsonWriter::BeginArray() { Open('['); }
 void JsonWriter::EndArray() { Close(']'); }
 
-void JsonWriter::Key(std::string_view key) {
+void JsonWriter::AnyKey(std::string_view key) {
     BeforeValue();
     Quoted(key);
-    out_ += ':';
-    afterKey_ = true;
+    Put(':');
 }
 
-void JsonWriter::Int(std::int64_t value) {
+// The shortest text that reads back as value; whole numbers keep ".0", so that they read back as
+// floating point; what JSON cannot hold is null.
+template <typename Number>
+void JsonWriter::Shortest(Number value) {
     BeforeValue();
-    char text[24];
-    out_.append(text, std::to_chars(text, text + sizeof text, value).ptr);
+    if (!std::isfinite(value)) {
+        Put("null");
+        return;
+    }
+    char* const start = Room(34);
+    char* end = std::to_chars(start, start + 32, value).ptr;
+    if (std::find_if(start, end, [](char c) { return c == '.' || c == 'e'; }) == end) {
+        *end++ = '.';
+        *end++ = '0';
+    }
+    used_ += static_cast<std::size_t>(end - start);
 }
 
-void JsonWriter::Double(double value) {
-    BeforeValue();
-    AppendShortest(out_, value);
-}
-
-void JsonWriter::Float(float value) {
-    BeforeValue();
-    AppendShortest(out_, value);
-}
+void JsonWriter::Double(double value) { Shortest(value); }
+void JsonWriter::Float(float value) { Shortest(value); }
 
 void JsonWriter::Bool(bool value) {
     BeforeValue();
-    out_ += value ? "true" : "false";
+    Put(value ? std::string_view("true") : std::string_view("false"));
 }
 
 void JsonWriter::String(std::string_view text) {
@@ -118,44 +105,50 @@ void JsonWriter::String(std::string_view text) {
     Quoted(text);
 }
 
+void JsonWriter::Written(std::string_view json) {
+    BeforeValue();
+    Put(json);
+}
+
 void JsonWriter::Null() {
     BeforeValue();
-    out_ += "null";
+    Put("null");
 }
 
 void JsonWriter::Quoted(std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
-    out_ += '"';
+    Put('"');
+    std::size_t plain = 0; // start of the run of characters that go as they are
     for (std::size_t i = 0; i < text.size();) {
-        const char c = text[i];
-        const auto u = static_cast<unsigned char>(c);
+        const auto u = static_cast<unsigned char>(text[i]);
+        if (IsPlain(text[i])) {
+            ++i;
+            continue;
+        }
         if (u >= 0x80) {
             const std::size_t length = SequenceLength(text, i);
             if (length == 0) throw std::invalid_argument("text for JSON is not valid UTF-8");
-            out_.append(text.data() + i, length);
             i += length;
             continue;
         }
-        switch (c) {
-        case '"': out_ += "\\\""; break;
-        case '\\': out_ += "\\\\"; break;
-        case '\b': out_ += "\\b"; break;
-        case '\f': out_ += "\\f"; break;
-        case '\n': out_ += "\\n"; break;
-        case '\r': out_ += "\\r"; break;
-        case '\t': out_ += "\\t"; break;
+        Put(text.substr(plain, i - plain));
+        switch (u) {
+        case '"': Put("\\\""); break;
+        case '\\': Put("\\\\"); break;
+        case '\b': Put("\\b"); break;
+        case '\f': Put("\\f"); break;
+        case '\n': Put("\\n"); break;
+        case '\r': Put("\\r"); break;
+        case '\t': Put("\\t"); break;
         default:
-            if (u < 0x20) {
-                out_ += "\\u00";
-                out_ += kHex[u >> 4];
-                out_ += kHex[u & 0xF];
-            } else {
-                out_ += c;
-            }
+            Put("\\u00");
+            Put(kHex[u >> 4]);
+            Put(kHex[u & 0xF]);
         }
-        ++i;
+        plain = ++i;
     }
-    out_ += '"';
+    Put(text.substr(plain));
+    Put('"');
 }
 
 } // namespace engine

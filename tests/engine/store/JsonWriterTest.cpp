@@ -13,10 +13,13 @@ namespace {
 
 using engine::JsonWriter;
 
+// The text once the writer is gone.
 std::string Written(const std::function<void(JsonWriter&)>& write) {
     std::string text;
-    JsonWriter writer(text);
-    write(writer);
+    {
+        JsonWriter writer(text);
+        write(writer);
+    }
     return text;
 }
 
@@ -34,6 +37,8 @@ TEST(JsonWriter, WritesNestedMembersAndElementsWithTheirCommas) {
         w.Null();
         w.Bool(false);
         w.EndArray();
+        w.Key("kept");
+        w.Written(R"({"x":[1]})");
         w.Key("inner");
         w.BeginObject();
         w.Key("a");
@@ -43,7 +48,7 @@ TEST(JsonWriter, WritesNestedMembersAndElementsWithTheirCommas) {
         w.EndObject();
         w.EndObject();
     });
-    EXPECT_EQ(text, R"({"1":-7,"list":[{},[],null,false],"inner":{"a":true,"b":"x"}})");
+    EXPECT_EQ(text, R"({"1":-7,"list":[{},[],null,false],"kept":{"x":[1]},"inner":{"a":true,"b":"x"}})");
 }
 
 // Every number reads back as the same value and kind it was written as.
@@ -89,7 +94,8 @@ TEST(JsonWriter, DepthIsBoundedAndClosingMustMatchOpening) {
     EXPECT_THROW(Written([](JsonWriter& w) { w.EndObject(); }), std::logic_error);
 }
 
-// A record written again into the cleared string of the last one takes no new room.
+// A record written again into the cleared string of the last one takes no new room; text the
+// string held before the writer came stays in front.
 TEST(JsonWriter, AReusedStringKeepsItsRoom) {
     std::string text;
     auto record = [&text](int n) {
@@ -106,6 +112,14 @@ TEST(JsonWriter, AReusedStringKeepsItsRoom) {
     const char* room = text.data();
     record(2000);
     EXPECT_EQ(text.data(), room);
+    EXPECT_EQ(nlohmann::json::parse(text).size(), 1u);
+
+    std::string prefixed = "[";
+    {
+        JsonWriter w(prefixed);
+        w.Int(1);
+    }
+    EXPECT_EQ(prefixed, "[1");
 }
 
 } // namespace
