@@ -1,8 +1,11 @@
 #include "AppOptions.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -33,7 +36,7 @@ const char* AppOptions::Usage() {
            "  --frames N       stop after N frames\n"
            "  --seconds S      stop after S seconds of game time\n"
            "  --fixed-dt DT    seconds per frame (headless default 1/60)\n"
-           "  --data-dir DIR   where saves live (default $XDG_DATA_HOME/quorvale)\n"
+           "  --data-dir DIR   where saves and analytics records live (default $XDG_DATA_HOME/quorvale)\n"
            "  --screenshot F   write the last frame (after --frames N, default 1) to the PNG file F and stop\n"
            "  --script F       play the input script F: timed gestures, presses of UI controls and checks;\n"
            "                   a check that fails stops the game with exit code 1\n";
@@ -55,10 +58,11 @@ AppOptions AppOptions::Parse(int argc, const char* const* argv) {
             if (*options.frames < 0) throw std::invalid_argument("--frames must not be negative");
         } else if (arg == "--seconds") {
             options.seconds = ParseNumber<double>(arg, value());
+            if (!std::isfinite(*options.seconds)) throw std::invalid_argument("--seconds must be a finite number");
             if (*options.seconds < 0) throw std::invalid_argument("--seconds must not be negative");
         } else if (arg == "--fixed-dt") {
             options.fixedDt = ParseNumber<float>(arg, value());
-            if (!(*options.fixedDt > 0 && *options.fixedDt <= 1))
+            if (!(std::isfinite(*options.fixedDt) && *options.fixedDt > 0 && *options.fixedDt <= 1))
                 throw std::invalid_argument("--fixed-dt must be above 0 and at most 1 second");
         } else if (arg == "--data-dir") {
             options.dataDir = std::filesystem::path(std::string(value()));
@@ -71,6 +75,13 @@ AppOptions AppOptions::Parse(int argc, const char* const* argv) {
         } else {
             throw std::invalid_argument("unknown option \"" + std::string(arg) + "\"");
         }
+    }
+    if (options.seconds) {
+        // The run counts its frames in a long: a length it cannot count is refused, not wrapped.
+        const double frames = *options.seconds / options.fixedDt.value_or(DefaultFixedDt) + 0.5;
+        if (!(frames < static_cast<double>(std::numeric_limits<long>::max())))
+            throw std::invalid_argument("--seconds " + std::to_string(*options.seconds) +
+                                        " is more frames than a run can count at this --fixed-dt");
     }
     return options;
 }

@@ -6,6 +6,8 @@
 
 // The command line of the game.
 struct AppOptions {
+    static constexpr float DefaultFixedDt = 1.0f / 60.0f; // seconds per frame of a bounded run
+
     bool headless = false;
     std::optional<long> frames;     // stop after this many frames
     std::optional<double> seconds;  // stop after this much game time (unscaled)

@@ -10,8 +10,11 @@
 #include "engine/core/Log.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/Clocks.h"
+#include "engine/platform/FolderLock.h"
 #include "engine/platform/Reachability.h"
 #include "engine/platform/UnbiasedClock.h"
+#include "engine/services/AnalyticsRecorders.h"
+#include "engine/services/LocalCloudServices.h"
 #include "engine/services/LocalRemoteConfigService.h"
 #include "engine/services/Settings.h"
 #include "engine/store/SqlitePreferenceStore.h"
@@ -77,7 +80,7 @@ class RunFrames {
 public:
     explicit RunFrames(const AppOptions& options)
         : bounded_(options.frames || options.seconds || options.screenshot),
-          dt_(options.fixedDt.value_or(1.0f / 60.0f)),
+          dt_(options.fixedDt.value_or(AppOptions::DefaultFixedDt)),
           limit_(options.frames       ? *options.frames
                  : options.seconds    ? static_cast<long>(*options.seconds / dt_ + 0.5)
                  : options.screenshot ? 1
@@ -178,6 +181,8 @@ constexpr std::optional<WindowRun> kWindowRun; // built without the window
 int Run(const AppOptions& options) {
     const engine::Settings settings = engine::Settings::Load(SettingsFile());
     ShippedContent::Use();
+    // One game per data folder: a second one would overwrite the first one's saves with its own.
+    const engine::FolderLock dataFolder(options.dataDir);
     engine::SqlitePreferenceStore store(options.dataDir / "preferences.db");
     engine::SystemWallClock wallClock;
     engine::SystemMonotonicClock monotonicClock;
@@ -185,7 +190,9 @@ int Run(const AppOptions& options) {
     engine::SystemReachability interfaces;
     // A fast headless run checks the network many times a real second; once a second is enough.
     engine::CachedReachability reachability(interfaces, monotonicClock, 1.0);
-    engine::LocalRemoteConfigService remoteConfig(settings);
+    engine::LocalRemoteConfigService remoteConfig(settings, &store);
+    engine::AnalyticsRecorders analytics(options.dataDir / "analytics");
+    engine::LocalCloudServices cloud;
 
     // The game opens its window unless told to run headless or there is nowhere to show it.
     const bool windowed = kWindowRun && !options.headless && DisplayAvailable();
@@ -195,7 +202,8 @@ int Run(const AppOptions& options) {
     RunFrames frames(options);
     std::optional<engine::input::InputScript> script;
     if (options.script) script = engine::input::InputScript::Load(*options.script, &CalculatorHelper_SO::ToNumber);
-    GameHost host(PlatformServices{&store, &unbiasedClock, &reachability, &remoteConfig, &settings},
+    GameHost host(PlatformServices{&store, &unbiasedClock, &reachability, &remoteConfig, &settings, nullptr, &analytics,
+                                   &cloud},
                   frames.Realtime(monotonicClock), std::move(script));
     if (windowed)
         (*kWindowRun)(host, frames, options);
@@ -222,8 +230,8 @@ int main(int argc, char** argv) {
         std::fputs(AppOptions::Usage(), stdout);
         return 0;
     }
-    std::signal(SIGINT, OnQuitSignal);
-    std::signal(SIGTERM, OnQuitSignal);
+    // A closed terminal (SIGHUP) ends the game as Ctrl-C and SIGTERM do: saved, not killed.
+    for (const int quitting : {SIGINT, SIGTERM, SIGHUP}) std::signal(quitting, OnQuitSignal);
     try {
         return Run(options);
     } catch (const std::exception& e) {

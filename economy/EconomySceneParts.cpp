@@ -9,11 +9,14 @@
 #include "economy/courts/MapUpgradePriceCalculationManager.h"
 #include "economy/courts/MapUpgradeValueCalculationManager.h"
 #include "economy/level/LevelManager.h"
+#include "economy/perks/AllMapPerks_SO.h"
+#include "economy/perks/Reroller_SO.h"
 #include "economy/players/PlayerLevelCalculatorManager.h"
 #include "economy/players/PlayerRequiredCardCountManager.h"
 #include "economy/players/PlayerUpgradeCalculationManager.h"
 #include "economy/players/PlayerUpgradeManager.h"
 #include "economy/players/PlayersManager.h"
+#include "economy/queries/CalculatorHelper_SO.h"
 #include "economy/requirements/RequirementsManager.h"
 #include "economy/slots/GameplayManager.h"
 #include "economy/slots/SlotsManager.h"
@@ -21,6 +24,8 @@
 
 void AddEconomyParts(const GameSceneParts& parts) {
     ReferenceManager& refs = parts.references;
+    refs.SetAllMapPerks(AllMapPerks_SO::Instance());
+    refs.SetAllRerollers(AllRerollers_SO::Instance());
     engine::GameObject& managers = parts.managers;
     refs.SetPlayerRequiredCardCountManager(managers.AddComponent<PlayerRequiredCardCountManager>());
     refs.SetPlayerUpgradeCalculationManager(managers.AddComponent<PlayerUpgradeCalculationManager>());
@@ -38,4 +43,7 @@ void AddEconomyParts(const GameSceneParts& parts) {
     refs.SetBoosterManager(managers.AddComponent<BoosterManager>());
     refs.SetCardResourceManager(managers.AddComponent<CardResourceManager>());
     refs.SetRequirementsManager(managers.AddComponent<RequirementsManager>());
+    // The query service installs itself for the core's reads when first asked; ask it now, so that
+    // cards and texts are answered from the first frame.
+    CalculatorHelper_SO::Instance();
 }

@@ -6,6 +6,7 @@
 #include "core/bootstrap/UnbiasedClockAnchorStore.h"
 #include "core/data/CurrencyManager_SO.h"
 #include "core/data/ShippedContent.h"
+#include "core/save/SaveFlusher.h"
 #include "court/scene/AllMapsManager.h"
 #include "court/scene/CourtComponents.h"
 #include "court/input/CourtInput.h"
@@ -19,6 +20,7 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "engine/services/LocalCloudServices.h"
 #include "engine/services/RemoteConfigService.h"
 #include "engine/tween/TweenRunner.h"
 #include "ui/shell/QueueManager.h"
@@ -33,13 +35,18 @@ GameHost::GameHost(const PlatformServices& services, engine::Loop::RealtimeSourc
     }
     services_.audio = &audio_;
     UnbiasedClockAnchorStore::RestoreAndKeep(*services_.store, *services_.unbiasedClock);
+    // Flushing the anchor at once finds a store that cannot be written now, not at the first save.
+    SaveFlusher::Flush(*services_.store);
     RegisterCourtComponents(components_, content_);
 
     // 1. Input: outside services answer at the start of a frame, never inside the call that asked;
     // the asset catalogue's answers (the constructor hooked them) come next; then the pointers,
     // scripted or from the window, go to the UI first and then to the gesture recognisers; a
     // script's presses and checks come before them.
-    loop_.OnInput([this] { services_.remoteConfig->Poll(); });
+    loop_.OnInput([this] {
+        services_.remoteConfig->Poll();
+        if (services_.cloud) services_.cloud->Poll();
+    });
     if (script) {
         script_ = std::make_unique<engine::input::ScriptedInputFeed>(std::move(*script), inputFeed_);
         script_->Attach(loop_);

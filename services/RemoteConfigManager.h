@@ -1,21 +1,25 @@
 #pragma once
 
-#include <memory>
+#include "services/PlatformService_BASE.h"
 
+class BoolVariable;
 class GlobalVariablesHolder_SO;
 
-// Remote configuration start-up: hands the defaults to the service, fetches, activates, and
-// reports the end through the global start-up flags.
-class RemoteConfigManager {
+// Remote configuration start-up: hands the service the default of every remotely configured
+// value, fetches, activates what came, and marks in the global cells that remote configuration
+// has finished and whether it succeeded. The finished mark is set only once the fetched values
+// are active, so that nothing reads a value the fetch is about to replace. Its milestones are
+// logged in every build; the values themselves only in debug mode.
+class RemoteConfigManager : public PlatformService_BASE {
 public:
-    explicit RemoteConfigManager(GlobalVariablesHolder_SO& globalVariables) : globalVariables_(globalVariables) {}
-
-    void Init();
+    void Init(GlobalVariablesHolder_SO& globalVariables) override;
+    // In debug mode every fetch asks the source again (cache age zero).
+    void FetchDataAsync();
+    void FetchComplete(bool success);
+    // Every remotely configured value, in debug mode.
+    void DisplayData() const;
 
 private:
-    void FetchFinished(bool success);
-
-    GlobalVariablesHolder_SO& globalVariables_;
-    // The fetch answers in a later frame; it is dropped when this manager is gone by then.
-    std::shared_ptr<RemoteConfigManager*> self_ = std::make_shared<RemoteConfigManager*>(this);
+    GlobalVariablesHolder_SO* globalVariables_ = nullptr;
+    BoolVariable* isRemoteConfigFinished_ = nullptr;
 };

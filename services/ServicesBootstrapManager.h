@@ -1,14 +1,16 @@
 #pragma once
 
-#include "services/RemoteConfigManager.h"
 #include "engine/core/Component.h"
 
-#include <memory>
 #include <string>
 
 class GlobalVariablesHolder_SO;
+class RemoteConfigManager;
 
-// Checks that the platform services are available and then starts remote configuration.
+// The first platform work of a run: checks that the platform services can run, then switches
+// analytics collection on or off and starts remote configuration (the RemoteConfigManager of the
+// same object). When the check fails, remote configuration never starts and the game goes on with
+// the defaults once its start-up stops waiting.
 class ServicesBootstrapManager : public engine::Component {
 public:
     void Init(GlobalVariablesHolder_SO& globalVariables, bool isAnalyticsEnabled);
@@ -17,5 +19,6 @@ private:
     void DependenciesChecked(bool ok, const std::string& status);
 
     GlobalVariablesHolder_SO* globalVariables_ = nullptr;
-    std::unique_ptr<RemoteConfigManager> remoteConfigManager_;
+    RemoteConfigManager* remoteConfigManager_ = nullptr;
+    bool isAnalyticsEnabled_ = false;
 };

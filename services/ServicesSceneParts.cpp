@@ -4,10 +4,12 @@
 #include "engine/core/GameObject.h"
 #include "services/AnalyticsManager.h"
 #include "services/AttributionService.h"
+#include "services/CloudServicesManager.h"
 #include "services/GDPRConsentManager.h"
 #include "services/GameServicesManager.h"
 #include "services/InAppReviewManager.h"
 #include "services/MobileNotifications_BASE.h"
+#include "services/RemoteConfigManager.h"
 #include "services/ServicesBootstrapManager.h"
 #include "services/SocialServiceManager.h"
 
@@ -22,4 +24,6 @@ void AddServicesParts(const GameSceneParts& parts) {
     refs.SetInAppReviewManager(managers.AddComponent<InAppReviewManager>());
     refs.SetGdprConsentManager(managers.AddComponent<GDPRConsentManager>());
     refs.SetServicesBootstrapManager(managers.AddComponent<ServicesBootstrapManager>());
+    managers.AddComponent<RemoteConfigManager>(); // started by the services' start-up beside it
+    managers.AddComponent<CloudServicesManager>();
 }

@@ -9,7 +9,11 @@
 #include "core/bootstrap/TimersManager.h"
 #include "core/bootstrap/UnbiasedTimerManager.h"
 #include "core/data/AllBoosterCards_SO.h"
+#include "core/data/AllCashCurrencyCards_SO.h"
+#include "core/data/AllGoldCurrencyCards_SO.h"
+#include "core/data/AllMaps_SO.h"
 #include "core/data/AllPlayerCards_SO.h"
+#include "core/data/AllSlots_SO.h"
 #include "core/data/GlobalVariablesHolder_SO.h"
 #include "core/save/SaveManager.h"
 #include "engine/core/GameObject.h"
@@ -19,6 +23,10 @@ ReferenceManager& AddReferenceManager(engine::GameObject& gameManagerObject) {
     refs.SetGlobalVariables(GlobalVariablesHolder_SO::Instance());
     refs.SetAllPlayerCards(AllPlayerCards_SO::Instance());
     refs.SetAllBoosterCards(AllBoosterCards_SO::Instance());
+    refs.SetAllMaps(AllMaps_SO::Instance());
+    refs.SetAllSlots_SO(AllSlots_SO::Instance());
+    refs.SetAllGoldCurrencyCards(AllGoldCurrencyCards_SO::Instance());
+    refs.SetAllCashCurrencyCards(AllCashCurrencyCards_SO::Instance());
     return refs;
 }
 

@@ -3,10 +3,11 @@
 #include "core/analytics/GameAnalytics.h"
 #include "core/bootstrap/PlatformServices.h"
 #include "core/data/AllBoosterCards_SO.h"
-#include "core/data/AllMaps_SO.h"
 #include "core/data/AllPlayerCards_SO.h"
+#include "core/data/EconomyQueries.h"
 #include "core/data/GameContstansHolder_SO.h"
 #include "core/data/GlobalVariablesHolder_SO.h"
+#include "core/data/Map_SO.h"
 #include "core/data/Slot_SO.h"
 #include "core/events/EventManager.h"
 #include "core/save/SaveManager.h"
@@ -94,13 +95,13 @@ void FirstSessionManager::OpenFirstPlayerAndAssingToSlot() {
         return;
     }
     Unlock(*player);
-    // The court shown first is the first court in court order.
-    const auto& courts = AllMaps_SO::Instance().Map_SOs();
-    if (courts.empty() || courts.front()->slots.empty() || !courts.front()->slots.front()) {
-        VDebug::LogError("the first court has no slot for the start player", true);
+    // The grant follows the first court's load, so the court on screen is the one just loaded.
+    const Map_SO* court = EconomyQueries::Current().GetActiveMap();
+    if (!court || court->slots.empty() || !court->slots.front()) {
+        VDebug::LogError("no court on screen has a slot for the start player; it stays unseated", true);
         return;
     }
-    EventManager::AssignCharacterToSlot(courts.front()->slots.front()->id, FirstPlayerId, true, false, true);
+    EventManager::AssignCharacterToSlot(court->slots.front()->id, FirstPlayerId, true, false, true);
 }
 
 void FirstSessionManager::OpenSecondPlayer() {

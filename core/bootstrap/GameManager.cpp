@@ -75,11 +75,11 @@
 #include "store/SpecialTimeLimitedPlayerOfferManager.h"
 #include "store/StoreManager.h"
 #include "store/TimeLimitedPackManager.h"
-#include "ui/shell/AttentionNotificationManager.h"
+#include "ui/shell/hud/AttentionNotificationManager.h"
 #include "ui/shell/OfflineEarningsPanel.h"
 #include "ui/shell/QueueManager.h"
 #include "ui/shell/SafeAreaChangeDetection.h"
-#include "ui/shell/ScrollingBackgroundSetter.h"
+#include "ui/shell/hud/ScrollingBackgroundSetter.h"
 #include "ui/shell/UIManager.h"
 
 namespace {
@@ -94,7 +94,6 @@ void GameManager::Awake() {
     engine::Application::SetScreenNeverSleeps(true);
     GetManagers();
     SelfInit();
-    referenceManager->ServicesBootstrapManager().Init(referenceManager->GlobalVariables(), /*isAnalyticsEnabled=*/true);
 }
 
 void GameManager::GetManagers() {
@@ -125,6 +124,9 @@ engine::Routine GameManager::StartUp() {
     refs.UiManager().InitBeforeServices();
     refs.GlobalVariables().SetToDefaultValues();
     AnalyticsListenerVariables_SO::Instance().SetToDefaultValues();
+    // Started only once the flags are reset: the dependency answer and remote configuration arrive
+    // in later frames, and a reset after them would clear what they set.
+    refs.ServicesBootstrapManager().Init(refs.GlobalVariables(), /*isAnalyticsEnabled=*/true);
 
     co_await WaitForRemoteConfigInit();
     co_await engine::EndOfFrame{};
@@ -253,6 +255,7 @@ void GameManager::Update() {
     refs.AnalyticsManager().Tick(dt);
     refs.ObjectiveManager().Tick(dt);
     if (safeAreaChangeDetection) safeAreaChangeDetection->Tick();
+    if (autosave_.Tick(engine::Time::unscaledDeltaTime())) SaveProgress();
 }
 
 void GameManager::OnApplicationPause(bool pauseStatus) {
@@ -275,11 +278,16 @@ void GameManager::OnApplicationQuit() {
 
 void GameManager::SaveDataBeforeQuit() {
     engine::Log::Info("Saving Started");
+    SaveProgress();
+    engine::Log::Info("Saving Finished");
+}
+
+void GameManager::SaveProgress() {
     referenceManager->GlobalVariables().lastPlayTime = PlatformServices::Current().unbiasedClock->Now();
     referenceManager->AllMapsManager().SetLastActiveTimeForActiveMap();
     referenceManager->AllMapsManager().SetLastActiveMapId();
     referenceManager->SaveManager().SaveData();
-    engine::Log::Info("Saving Finished");
+    autosave_.Restart();
 }
 
 void GameManager::InitNotifications(GlobalVariablesHolder_SO& globalVariables) {

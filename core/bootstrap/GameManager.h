@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/bootstrap/AutosaveTimer.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Subscriptions.h"
@@ -31,6 +32,9 @@ public:
     // Waits frame by frame until remote configuration has finished, at most 30 s.
     engine::Routine WaitForRemoteConfigInit();
     void SaveDataBeforeQuit();
+    // Stamps the moments of leaving (the last play time, the shown court's last active time and
+    // index) and saves every record with one flush: on pause, on quit and every 30 s of play.
+    void SaveProgress();
     void InitNotifications(GlobalVariablesHolder_SO& globalVariables);
     void PrepareNotifications();
     void PrepareOnPauseNotifications();
@@ -60,4 +64,5 @@ private:
     AssetRoutineRunner* assetRoutineRunner = nullptr;
     MobileNotifications_BASE* mobileNotifications_ACTIVE = nullptr;
     engine::Subscriptions subscriptions_;
+    AutosaveTimer autosave_;
 };

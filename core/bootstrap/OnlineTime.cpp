@@ -1,10 +1,12 @@
 #include "core/bootstrap/OnlineTime.h"
 
 #include "core/bootstrap/PlatformServices.h"
+#include "core/bootstrap/UnbiasedClockAnchorStore.h"
 #include "core/data/GlobalVariablesHolder_SO.h"
 #include "core/events/EventManager.h"
 #include "core/text/VDebug.h"
 #include "engine/core/CallTrace.h"
+#include "engine/platform/PlausibleTime.h"
 #include "engine/platform/SntpClient.h"
 #include "engine/platform/UnbiasedClock.h"
 #include "engine/services/Settings.h"
@@ -31,6 +33,7 @@ engine::DateTime OnlineTime::time() {
 void OnlineTime::FetchOnlineTimeNow() {
     if (const std::optional<engine::DateTime> fetched = GetNetworkTime()) {
         time_ = *fetched;
+        SettleUnbiasedClock();
         OnOnlineTimeFetched();
     } else {
         VDebug::Log("Can not fetc online date");
@@ -44,6 +47,18 @@ std::optional<engine::DateTime> OnlineTime::GetNetworkTime() {
     const engine::SntpResult result = engine::SntpClient().Query(settings->GetString(ServerSetting));
     if (!result.Ok()) return std::nullopt;
     return result.time;
+}
+
+void OnlineTime::SettleUnbiasedClock() {
+    const PlatformServices& services = PlatformServices::Current();
+    engine::UnbiasedClock& clock = *services.unbiasedClock;
+    if (!clock.LostSavedTimeline()) return;
+    // The saved difference belongs to the saved timeline: continuing that timeline keeps every
+    // saved moment (the last play, the courts' visits) measured against the same clock.
+    engine::DateTime moment = time_ - GlobalVariablesHolder_SO::Instance().lastOnlineTimeDifference;
+    if (!engine::PlausibleTime::Contains(moment)) moment = time_;
+    clock.AnchorAt(moment);
+    if (services.store) UnbiasedClockAnchorStore::Keep(*services.store, clock);
 }
 
 void OnlineTime::OnOnlineTimeFetched() {

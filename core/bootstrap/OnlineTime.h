@@ -8,6 +8,10 @@
 // The unbiased device clock corrected by the difference to a network time. The difference is measured
 // once per run by one time-server query and saved in the global record, so that while offline the
 // clock stays on the one of the last run that reached the server. All moments are UTC instants.
+//
+// After a reboot the unbiased clock can only start from the device's clock, which the user sets;
+// when the server answers, its time decides instead: the unbiased clock goes on from the server's
+// time less the saved difference, on the timeline every saved moment was taken on.
 class OnlineTime {
 public:
     // The setting naming the time server: "host" or "host:port" (port 123 by default).
@@ -33,6 +37,8 @@ public:
     static std::optional<engine::DateTime> GetNetworkTime();
     // Stores the difference of a fetched time to unbiased now and announces the time.
     static void OnOnlineTimeFetched();
+    // When the unbiased clock lost its saved timeline this run, puts it on the fetched time.
+    static void SettleUnbiasedClock();
 
     // Forgets the query and the difference, as at the start of a run (tests run many runs in one process).
     static void ResetForNewRun();

@@ -3,10 +3,12 @@
 #include "engine/core/Seam.h"
 
 namespace engine {
+struct AnalyticsRecorders;
 class AudioEngine;
 class PreferenceStore;
 class UnbiasedClock;
 class IReachability;
+class LocalCloudServices;
 class RemoteConfigService;
 class Settings;
 } // namespace engine
@@ -18,9 +20,10 @@ struct PlatformServices : engine::Seam<PlatformServices> {
     explicit PlatformServices(engine::PreferenceStore* store = nullptr, engine::UnbiasedClock* unbiasedClock = nullptr,
                               engine::IReachability* reachability = nullptr,
                               engine::RemoteConfigService* remoteConfig = nullptr,
-                              const engine::Settings* settings = nullptr, engine::AudioEngine* audio = nullptr)
+                              const engine::Settings* settings = nullptr, engine::AudioEngine* audio = nullptr,
+                              engine::AnalyticsRecorders* analytics = nullptr, engine::LocalCloudServices* cloud = nullptr)
         : store(store), unbiasedClock(unbiasedClock), reachability(reachability), remoteConfig(remoteConfig),
-          settings(settings), audio(audio) {}
+          settings(settings), audio(audio), analytics(analytics), cloud(cloud) {}
 
     engine::PreferenceStore* store;
     engine::UnbiasedClock* unbiasedClock;
@@ -28,4 +31,6 @@ struct PlatformServices : engine::Seam<PlatformServices> {
     engine::RemoteConfigService* remoteConfig;
     const engine::Settings* settings; // addresses and keys; none means every setting is absent
     engine::AudioEngine* audio;       // the game host's own sound engine
+    engine::AnalyticsRecorders* analytics; // where analytics reports are recorded; none: they are not sent
+    engine::LocalCloudServices* cloud;     // the cloud back-end; none: it is not initialised
 };

@@ -4,7 +4,13 @@
 
 class GlobalVariablesHolder_SO;
 class AllPlayerCards_SO;
+class AllMaps_SO;
 class AllBoosterCards_SO;
+class AllRerollers_SO;
+class AllGoldCurrencyCards_SO;
+class AllCashCurrencyCards_SO;
+class AllMapPerks_SO;
+class AllSlots_SO;
 class PlayersManager;
 class BoosterCardsManager;
 class AllMapsManager;
@@ -70,7 +76,13 @@ class GDPRConsentManager;
     /* definitions */                                                                   \
     X(GlobalVariablesHolder_SO, globalVariables, GlobalVariables)                       \
     X(AllPlayerCards_SO, allPlayerCards, AllPlayerCards)                                \
+    X(AllMaps_SO, allMaps, AllMaps)                                                     \
     X(AllBoosterCards_SO, allBoosterCards, AllBoosterCards)                             \
+    X(AllRerollers_SO, allRerollers, AllRerollers)                                      \
+    X(AllGoldCurrencyCards_SO, allGoldCurrencyCards, AllGoldCurrencyCards)              \
+    X(AllCashCurrencyCards_SO, allCashCurrencyCards, AllCashCurrencyCards)              \
+    X(AllMapPerks_SO, allMapPerks, AllMapPerks)                                         \
+    X(AllSlots_SO, allSlotsSO, AllSlots_SO)                                             \
     /* economy and court managers */                                                    \
     X(PlayersManager, playersManager, PlayersManager)                                   \
     X(BoosterCardsManager, boosterCardsManager, BoosterCardsManager)                    \

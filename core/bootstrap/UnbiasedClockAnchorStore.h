@@ -13,4 +13,6 @@ public:
     static constexpr const char* Key = "unbiasedClockAnchor";
 
     static void RestoreAndKeep(engine::PreferenceStore& store, engine::UnbiasedClock& clock);
+    // Writes the anchor in use, after the clock was put on a better moment.
+    static void Keep(engine::PreferenceStore& store, const engine::UnbiasedClock& clock);
 };

@@ -1,10 +1,13 @@
 #include "core/bootstrap/UnbiasedTimerManager.h"
 
+#include "core/bootstrap/SavedCountdownView.h"
 #include "core/bootstrap/UnbiasedTimerObject.h"
 #include "core/data/GlobalVariablesHolder_SO.h"
 #include "core/events/EventManager.h"
 #include "core/text/VDebug.h"
 #include "engine/core/CallTrace.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 
 #include <string>
 
@@ -17,6 +20,14 @@ void UnbiasedTimerManager::Init(GlobalVariablesHolder_SO& globalVariables) {
     unbiasedTimerList = &globalVariables.unbiasedTimerList;
     for (const auto& item : *unbiasedTimerList)
         if (item) item->isOnTimerList = true;
+    InitViews(globalVariables);
+}
+
+void UnbiasedTimerManager::InitViews(GlobalVariablesHolder_SO& globalVariables) {
+    views.clear();
+    for (ISavedCountdownView* view : gameObject().scene().FindObjectsOfType<ISavedCountdownView>())
+        views.push_back({dynamic_cast<engine::Component*>(view), view});
+    for (const View& entry : views) entry.view->InitFirstRun(*this, globalVariables);
 }
 
 void UnbiasedTimerManager::Tick(float deltaTime) {
@@ -25,7 +36,10 @@ void UnbiasedTimerManager::Tick(float deltaTime) {
     if (timer > timeToWaitForUpdate) {
         if (unbiasedTimerList && !unbiasedTimerList->empty()) CheckTimers();
         timer = 0;
+        return;
     }
+    for (const View& entry : views)
+        if (entry.component) entry.view->Tick(deltaTime);
 }
 
 void UnbiasedTimerManager::CheckTimers() {

@@ -98,7 +98,7 @@ MapOrder AllMaps_SO::LoadMapOrder() const {
     if (!store.HasKey(MapOrderKey)) return {};
     const std::string text = store.GetString(MapOrderKey, "");
     if (auto order = ParseMapOrder(text)) return *order;
-    engine::Log::Error(std::string("The saved court order is not an order, the authored one is used: ") + text);
+    engine::Log::Error("The saved court order is not an order, the authored one is used: " + engine::Log::Excerpt(text));
     return {};
 }
 
@@ -114,6 +114,6 @@ void AllMaps_SO::SetMapOrderFromRemoteConfig() {
     if (const auto order = ParseMapOrder(text))
         ReArrangeById(order->mapOrder);
     else
-        engine::Log::Warning(std::string("The remote court order is not an order, the authored one stands: ") + text);
+        engine::Log::Warning("The remote court order is not an order, the authored one stands: " + engine::Log::Excerpt(text));
     SaveMapOrder();
 }

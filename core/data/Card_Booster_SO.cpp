@@ -1,6 +1,7 @@
 #include "core/data/Card_Booster_SO.h"
 
-#include "core/data/ActivePlayerSource.h"
+#include "core/analytics/GameAnalytics.h"
+#include "core/data/EconomyQueries.h"
 #include "core/data/GameContstansHolder_SO.h"
 #include "core/data/GlobalVariablesHolder_SO.h"
 #include "core/events/EventManager.h"
@@ -90,17 +91,21 @@ std::shared_ptr<BoosterTimer> Card_Booster_SO::GetCooldownBoosterTimer() const {
 
 void Card_Booster_SO::UseBooster() {
     if (cardCount.Value() <= 0) return;
+    const EconomyQueries& economy = EconomyQueries::Current();
     switch (CategoryOf(boosterType)) {
     case BoosterCategory::Global: EventManager::UseGlobalBooster(this); break;
-    case BoosterCategory::Map: EventManager::UseMapBooster(this, EventManager::GetActiveMap()); break;
+    case BoosterCategory::Map: EventManager::UseMapBooster(this, economy.GetActiveMap()); break;
     case BoosterCategory::Player:
-        if (Card_Player_SO* player = ActivePlayerSource::Current().GetActivePlayer())
+        if (Card_Player_SO* player = economy.GetActivePlayer()) {
             EventManager::UsePlayerBooster(this, player);
-        else
-            VDebug::LogError("You can not use player booster when active player is null");
-        break;
-    case BoosterCategory::NA: break;
+            break;
+        }
+        // Nothing was used, so nothing is reported.
+        VDebug::LogError("You can not use player booster when active player is null");
+        return;
+    case BoosterCategory::NA: return;
     }
+    GameAnalytics::Current().LogButtonClick(ButtonClickType::BoosterAny);
 }
 
 void Card_Booster_SO::Load(const engine::DataReader& data) {

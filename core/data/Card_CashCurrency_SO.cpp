@@ -1,9 +1,18 @@
 #include "core/data/Card_CashCurrency_SO.h"
 
+#include "core/data/EconomyQueries.h"
 #include "core/data/GameContstansHolder_SO.h"
 #include "engine/assets/DataReader.h"
 
 #include <stdexcept>
+
+CurrencyField CurrencyCard_LookUp_SO::GetCurrencyField() const {
+    const EconomyQueries& economy = EconomyQueries::Current();
+    CurrencyField field;
+    field.amount = kind == CurrencyCardLookUpKind::Pack ? economy.GetAllIncomeForMinutesMultipliedByLevel(static_cast<float>(incomeTime))
+                                                        : economy.GetFinalIncomeMultipliedByFameLevel(1);
+    return field;
+}
 
 std::string Card_CashCurrency_SO::LocalizedName() const {
     return LocalizedNameWithColor(GameContstansHolder_SO::Instance().CashCardNameColor());

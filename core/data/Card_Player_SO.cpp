@@ -2,6 +2,7 @@
 
 #include "core/data/EconomyVariables_SO.h"
 #include "core/data/GameContstansHolder_SO.h"
+#include "core/data/StarCardCounts.h"
 #include "engine/assets/DataReader.h"
 
 namespace {
@@ -81,6 +82,28 @@ bool Card_Player_SO::IsStarUpReady() const {
 
 bool Card_Player_SO::IsUnlockedAtThisPackOpening() const {
     return lockStatus == LockStatus::UNLOCKED && cardCount.Value() - newCardCountAtLastOpen < CardsNeeded(0, rarity);
+}
+
+int Card_Player_SO::RelativeLeftCardCount() const {
+    return cardcounts::GetRelativeCardCountFromTotalCardCount(rarity, starLevel.Value(), cardCount.Value());
+}
+
+int Card_Player_SO::RelativeRightCardCount() const { return cardcounts::GetRelativeRequiredCardCountAtStar(rarity, starLevel.Value()); }
+
+namespace {
+// A card the last opening unlocked stood one star lower before it.
+int StarBeforeLastOpening(const Card_Player_SO& card) {
+    return card.IsUnlockedAtThisPackOpening() ? card.starLevel.Value() - 1 : card.starLevel.Value();
+}
+} // namespace
+
+int Card_Player_SO::RelativePreviousLeftCardCount() const {
+    return cardcounts::GetRelativeCardCountFromTotalCardCount(rarity, StarBeforeLastOpening(*this),
+                                                              cardCount.Value() - newCardCountAtLastOpen);
+}
+
+int Card_Player_SO::RelativePreviousRightCardCount() const {
+    return cardcounts::GetRelativeRequiredCardCountAtStar(rarity, StarBeforeLastOpening(*this));
 }
 
 void Card_Player_SO::SetMaxStatLevels() {

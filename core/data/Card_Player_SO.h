@@ -152,6 +152,13 @@ public:
     bool IsStarUpReady() const;
     // The last pack opening carried the card over its unlock count.
     bool IsUnlockedAtThisPackOpening() const;
+    // The card count and the cards its star step holds, counted inside the current star step (the
+    // star-up bar); the Previous pair is the same before the last pack opening, in the step the
+    // card stood in then.
+    int RelativeLeftCardCount() const;
+    int RelativeRightCardCount() const;
+    int RelativePreviousLeftCardCount() const;
+    int RelativePreviousRightCardCount() const;
 
     void SetMaxStatLevels();
     void SetMaxStatLevelValues();

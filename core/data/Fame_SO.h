@@ -51,6 +51,14 @@ struct FameValues {
     std::string backgroundSprite;
 };
 
+// The fame reached by a level-up, as the reward screens show it.
+struct FameData {
+    int fameLevel = 1;
+    int subLevel = 1;
+    int maxSubLevel = 1;
+    std::string fameName;
+};
+
 // The user's position in the fame tiers; all three count from 1. The reads go through the tier
 // fameLevels[fameLevel - 1] of GameContstansHolder_SO; a level past the tier list uses the last
 // tier, a level below 1 the first.

@@ -71,7 +71,8 @@ void GlobalVariablesHolder_SO::SetToDefaultValues() {
     isServiceDependenciesCheckFinished.SetValue(false);
     isNoAdsBought.SetValue(false);
     isTeamManagerBought.SetValue(false);
-    // 3. Stocks (not held yet: StockContainer_SO), and the panel visibility flags.
+    // 3. Stocks and the panel visibility flags.
+    stockContainer.SetStockValuesToDefault();
     panelVisibilityVariables.SetToDefaultValues();
     // 4.
     freeRewardedCount.SetValue(0);

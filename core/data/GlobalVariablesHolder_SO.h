@@ -3,6 +3,7 @@
 #include "core/data/Fame_SO.h"
 #include "core/data/GameState_SO.h"
 #include "core/data/PanelVisibilityVariables_SO.h"
+#include "core/data/Stock_SO.h"
 #include "core/data/RemoteConfigValuesHolder_SO.h"
 #include "core/data/ValueCells.h"
 #include "engine/core/Math.h"
@@ -41,9 +42,9 @@ struct AuthoredCurve {
 // boosterCooldownSkipPrice, swipeCurve, the link to the remote-configured values and the
 // starting values of the level and XP cells.
 //
-// Not held yet (their types belong to subsystems not built): stockContainer (StockContainer_SO),
-// dunkVariables (DunkVariables_SO) and tutorialGroupCompletion (TutorialGroupCompletion_SO), so
-// steps 3 (stocks), 5 and 8 of the reset do only their other parts. The seven notification sets
+// Not held yet (their types belong to subsystems not built): dunkVariables (DunkVariables_SO) and
+// tutorialGroupCompletion (TutorialGroupCompletion_SO), so steps 5 and 8 of the reset do only their
+// other parts. The stock container lists no stock until the store's daily packs are authored. The seven notification sets
 // are links that nothing fills yet (none).
 class GlobalVariablesHolder_SO {
 public:
@@ -86,6 +87,7 @@ public:
     BoolVariable isTeamManagerBought;
     BoolVariable isInAppInitialized;
     PanelVisibilityVariables_SO panelVisibilityVariables;
+    StockContainer_SO stockContainer;
     IntVariable freeRewardedCount;
     FloatVariable soundFXVolumeVariable;
     FloatVariable musicFXVolumeVariable;

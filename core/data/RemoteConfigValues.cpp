@@ -1,5 +1,7 @@
 #include "core/data/RemoteConfigValues.h"
 
+#include "engine/core/Log.h"
+
 #include "engine/services/RemoteConfigService.h"
 #include "engine/services/ValueText.h"
 
@@ -108,7 +110,7 @@ bool FloatRemoteConfig::TypeCheckForEditor(std::string_view value) const { retur
 // --- String ---
 std::optional<engine::RemoteValue> StringRemoteConfig::ParseDefault() const { return engine::RemoteValue(DefaultValue); }
 std::string StringRemoteConfig::NameAndValueForDebug(const engine::RemoteConfigService* service) const {
-    return RemoteConfigName() + " - " + AsString(Value(service));
+    return RemoteConfigName() + " - " + engine::Log::Excerpt(AsString(Value(service)));
 }
 bool StringRemoteConfig::TypeCheckForEditor(std::string_view value) const {
     return value != "true" && value != "false" && !ParseInt(value).has_value();

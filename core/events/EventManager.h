@@ -114,12 +114,12 @@ class UnbiasedTimerObject;
     X(IsAccurateShoot, IsAccurateShoot, void(bool isAccurate), Plain, Fact)                                         \
     X(InputControlTypeChanged, InputControlTypeChanged, void(InputControlType inputControlType), Plain, Fact)       \
     /* camera and views */                                                                                          \
-    X(SwitchToOverview, SwitchToOverview, void(), Custom, Request)                                                  \
-    X(SwitchFastToOverview, SwitchFastToOverview, void(), Custom, Request)                                          \
+    X(SwitchToOverview, SwitchToOverview, void(), Plain, Request)                                                   \
+    X(SwitchFastToOverview, SwitchFastToOverview, void(), Plain, Request)                                           \
     X(SwitchToOverviewForPlacigPlayerInSlot, SwitchToOverviewForPlacigPlayerInSlot, void(Card_Player_SO* player),   \
-      Custom, Request)                                                                                              \
-    X(SwitchToGameView, SwitchToGameView, void(), Custom, Request)                                                  \
-    X(SwitchToGameViewWithSlot, SwitchToGameViewWithSlot, void(int index), Custom, Request)                         \
+      Plain, Request)                                                                                               \
+    X(SwitchToGameView, SwitchToGameView, void(), Plain, Request)                                                   \
+    X(SwitchToGameViewWithSlot, SwitchToGameViewWithSlot, void(int index), Plain, Request)                          \
     X(SwitchCameraToOverviewImmediately, SwitchCameraToOverviewImmediately, void(), Plain, Request)                 \
     X(GetIsViewSwitching, GetIsViewSwitching, bool(), Required, Query)                                              \
     X(CameraSwitching, CameraSwitching, void(), Plain, Fact)                                                        \
@@ -240,14 +240,6 @@ class UnbiasedTimerObject;
 class EventManager {
 public:
     QV_GAME_EVENTS(QV_HUB_EVENT)
-
-    // The view switches set the main state once the handlers have run, so the handlers still see
-    // the state they switch from; with no handler the state is set at once.
-    static void SwitchToOverview();
-    static void SwitchFastToOverview();
-    static void SwitchToOverviewForPlacigPlayerInSlot(Card_Player_SO* player);
-    static void SwitchToGameView();
-    static void SwitchToGameViewWithSlot(int index);
 
     // Hides every upgrade badge of the previous court before telling the listeners, also with none.
     static void ActiveMapChanged(Map_SO* map);

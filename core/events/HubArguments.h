@@ -1,7 +1,10 @@
 #pragma once
 
-// The enumerations that the hubs' events carry: panel-queue lanes, HUD looks, card-screen modes and
-// pack-opening effects. They live beside the hubs so that every layer can raise and serve the events.
+// The enumerations and small records that the hubs' events carry: panel-queue lanes, HUD looks,
+// card-screen modes and pack-opening effects. They live beside the hubs so that every layer can raise
+// and serve the events.
+
+class Map_SO;
 
 // The lane a panel or popup asks for; Original means the item's own configured lane.
 enum class QueueType : int { Original = 0, Main = 1, Sub = 2, Popup = 3 };
@@ -67,3 +70,9 @@ enum class UpgradeNotificationType : int { NA = 0, CourtUpgradeButton = 2 };
 
 // The card particle effects of the pack opening.
 enum class PackOpeningParticleType : int { CardBack = 0, CardClick = 1, CardFront = 2, CardTurning = 3 };
+
+// The court perk a reroll popup is asked for: the court and the perk's place in its list.
+struct RerollPerkPopupData {
+    Map_SO* map = nullptr;
+    int perkIndex = 0;
+};

@@ -24,7 +24,6 @@ class Pack_SO_Base;
 class Queue_Object_Panel_Base;
 class Queue_Object_Popup_Base;
 class Quest;
-struct RerollPerkPopupData;
 class Slot_SO;
 struct SlotPlayerContainer;
 class StoreItem;

@@ -6,6 +6,7 @@
 #include "core/text/VDebug.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 using savejson::Json;
@@ -33,6 +34,11 @@ void AllBoosterData::Apply(AllBoosterCards_SO& cards) const {
         }
         entry.SetBoosterVariablesWithLoadedData(**it);
     }
+}
+
+void AllBoosterData::CheckRanges() const {
+    for (const auto& [id, entry] : boosterVariablesDatas)
+        savejson::RequireRange(entry.CardCount, 0, std::numeric_limits<int>::max(), "1: booster " + std::to_string(id) + ": 1");
 }
 
 void AllBoosterData::Write(savejson::Writer& w) const {

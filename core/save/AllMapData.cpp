@@ -3,12 +3,15 @@
 #include "core/save/RecordRefill.h"
 
 #include "core/data/AllMaps_SO.h"
+#include "core/data/AllPlayerCards_SO.h"
 #include "core/data/Card_Player_SO.h"
+#include "core/data/GameContstansHolder_SO.h"
 #include "core/data/Map_SO.h"
 #include "core/data/Slot_SO.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 using savejson::Json;
@@ -152,6 +155,30 @@ void AllMapData::Apply(AllMaps_SO& maps) const {
             continue;
         }
         entry.SetMapVariablesWithLoadedData(**it);
+    }
+}
+
+void AllMapData::CheckRanges(const AllPlayerCards_SO& players) const {
+    const auto& subLevels = GameContstansHolder_SO::Instance().CourtMaxLevelSubLevels();
+    const int highest = static_cast<int>(subLevels.size());
+    for (const auto& [index, court] : mapVariablesDatas) {
+        const std::string at = "1: court " + std::to_string(index) + ": ";
+        const std::pair<int, int> parts[] = {{court.floorLevel, court.floorSubLevel},
+                                             {court.spectatorLevel, court.spectatorSubLevel},
+                                             {court.hoopLevel, court.hoopSubLevel}};
+        for (std::size_t part = 0; part < std::size(parts); ++part) {
+            const auto [level, subLevel] = parts[part];
+            savejson::RequireRange(level, 1, highest, at + std::to_string(3 + part));
+            const auto row = subLevels.find(level);
+            savejson::RequireRange(subLevel, 1, row == subLevels.end() ? 1 : row->second, at + std::to_string(6 + part));
+        }
+        if (!court.slots) continue;
+        for (const SlotVariablesData& slot : *court.slots) {
+            if (slot.assignedPlayerId == -1) continue;
+            const auto& cards = players.PlayerCards();
+            if (std::none_of(cards.begin(), cards.end(), [&](const Card_Player_SO* c) { return c->id == slot.assignedPlayerId; }))
+                savejson::Fail(at + "10", "seats the player " + std::to_string(slot.assignedPlayerId) + ", who does not exist");
+        }
     }
 }
 

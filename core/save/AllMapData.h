@@ -10,6 +10,7 @@
 
 class Map_SO;
 class AllMaps_SO;
+class AllPlayerCards_SO;
 
 // One seat of a saved court: "1" the seated player's id (-1 for none), "2" its lock state.
 struct SlotVariablesData {
@@ -52,6 +53,10 @@ struct AllMapData {
     void SetMapDataValuesToMapVariableValuesForSaving(const AllMaps_SO& maps, const AllMapData& kept);
     // Applies each entry to the court of that index; unknown indexes are skipped with an error line.
     void Apply(AllMaps_SO& maps) const;
+    // Throws savejson::RecordError for a value the catalogues do not allow: a part level outside
+    // the court sub-level table, a sub-level past its level's count, a seat holding a player card
+    // that does not exist. (The court level is worked out from the part levels at start.)
+    void CheckRanges(const AllPlayerCards_SO& players) const;
 
     // The record as one JSON object.
     void Write(savejson::Writer& w) const;

@@ -4,28 +4,13 @@
 
 #include "core/data/AllPlayerCards_SO.h"
 #include "core/data/GameContstansHolder_SO.h"
+#include "core/data/StarCardCounts.h"
 #include "core/text/VDebug.h"
 
 #include <algorithm>
 #include <string>
 
 using savejson::Json;
-
-namespace cardcounts {
-namespace {
-// Cards counted up to the current star: none at star 0, else the table row before it (a star past
-// the table counts as its last row).
-int CardsBeforeStar(Rarity rarity, int star) {
-    if (star <= 0) return 0;
-    const auto& table = GameContstansHolder_SO::Instance().CardsNeededForNextStar();
-    const int row = std::min(star - 1, kStarRowCount - 1);
-    return table[static_cast<std::size_t>(row)][static_cast<std::size_t>(rarity)];
-}
-} // namespace
-
-int GetRelativeCardCountFromTotalCardCount(Rarity rarity, int star, int total) { return total - CardsBeforeStar(rarity, star); }
-int GetTotalCardCountFromRelativeCardCount(Rarity rarity, int star, int relative) { return relative + CardsBeforeStar(rarity, star); }
-} // namespace cardcounts
 
 PlayerVariablesData PlayerVariablesData::From(const Card_Player_SO& card) {
     PlayerVariablesData d;
@@ -149,6 +134,36 @@ void AllPlayerData::Apply(AllPlayerCards_SO& cards) const {
             continue;
         }
         entry.SetPlayerVariablesWithLoadedData(**it);
+    }
+}
+
+void AllPlayerData::CheckRanges(const AllPlayerCards_SO& cards) const {
+    const auto& constants = GameContstansHolder_SO::Instance();
+    const auto& list = cards.PlayerCards();
+    for (const auto& [id, entry] : playerVariablesDatas) {
+        auto it = std::find_if(list.begin(), list.end(), [id = id](const Card_Player_SO* c) { return c->id == id; });
+        if (it == list.end()) continue; // skipped with its error line when applied
+        const Rarity rarity = (*it)->rarity;
+        const std::string at = "1: player " + std::to_string(id) + ": ";
+        savejson::RequireRange(entry.starCount, 0, constants.StarCounts()[rarity], at + "2");
+        const int cap = constants.PlayerMaxStatLevels()[static_cast<std::size_t>(entry.starCount)][static_cast<std::size_t>(rarity)];
+        const struct {
+            StatType stat;
+            int level, subLevel, actualLevel;
+        } stats[] = {
+            {StatType::MONEY_PER_BASKET, entry.moneyPerShotLevel, entry.moneyPerShotSubLevel, entry.moneyPerShotActualLevel},
+            {StatType::SPEED, entry.speedLevel, entry.speedSubLevel, entry.speedActualLevel},
+            {StatType::ACCURACY, entry.accuracyLevel, entry.accuracySubLevel, entry.accuracyActualLevel},
+            {StatType::CRITICAL, entry.criticalLevel, entry.criticalSubLevel, entry.criticalActualLevel},
+        };
+        for (const auto& s : stats) {
+            const auto n = static_cast<int>(s.stat);
+            const int perLevel = GameContstansHolder_SO::GetMaxStatSubLevel(entry.starCount, rarity, s.level, s.stat);
+            savejson::RequireRange(s.level, 1, cap, at + std::to_string(3 + n));
+            savejson::RequireRange(s.subLevel, 1, perLevel, at + std::to_string(7 + n));
+            savejson::RequireRange(s.actualLevel, 1, cap * perLevel, at + std::to_string(11 + n));
+        }
+        savejson::RequireRange(entry.stamina, 0.0f, 100.0f, at + "17");
     }
 }
 

@@ -33,12 +33,6 @@ struct PlayerVariablesData {
     static PlayerVariablesData FromJson(const savejson::Json& record);
 };
 
-// Card counts inside a star step, from the cumulative table cardsNeededForNextStar.
-namespace cardcounts {
-int GetRelativeCardCountFromTotalCardCount(Rarity rarity, int star, int total);
-int GetTotalCardCountFromRelativeCardCount(Rarity rarity, int star, int relative);
-} // namespace cardcounts
-
 // The saved player cards (key "allPlayerData"): "1" from card id to its record.
 struct AllPlayerData {
     std::map<int, PlayerVariablesData> playerVariablesDatas;
@@ -47,6 +41,10 @@ struct AllPlayerData {
     void SetPlayerDataValuesToPlayerVariableValuesForSaving(const AllPlayerCards_SO& cards);
     // Unknown ids are skipped with an error line.
     void Apply(AllPlayerCards_SO& cards) const;
+    // Throws savejson::RecordError for a value the catalogues do not allow: a star past its
+    // rarity's highest, a stat level past that star's cap, a sub-level past its stat's count, an
+    // actual level past what those make, stamina outside 0 to 100.
+    void CheckRanges(const AllPlayerCards_SO& cards) const;
 
     // The record as one JSON object.
     void Write(savejson::Writer& w) const;

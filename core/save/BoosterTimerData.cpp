@@ -1,9 +1,42 @@
 #include "core/save/BoosterTimerData.h"
 
-#include "core/text/VDebug.h"
+#include "core/data/AllBoosterCards_SO.h"
+#include "core/data/AllMaps_SO.h"
+#include "core/data/AllPlayerCards_SO.h"
 #include "core/data/BoosterTimer.h"
+#include "core/data/Card_Booster_SO.h"
+#include "core/data/Card_Player_SO.h"
+#include "core/data/Map_SO.h"
+#include "core/text/VDebug.h"
+
+#include <algorithm>
+#include <limits>
 
 using savejson::Json;
+
+namespace {
+template <typename Definition>
+bool HasId(const std::vector<Definition*>& catalogue, int id) {
+    return std::any_of(catalogue.begin(), catalogue.end(), [id](const Definition* d) { return d && d->id == id; });
+}
+} // namespace
+
+void BoosterTimerData::CheckRanges(const AllBoosterCards_SO& boosters, const AllMaps_SO& maps,
+                                   const AllPlayerCards_SO& players) const {
+    constexpr float kLongest = std::numeric_limits<float>::max();
+    for (std::size_t i = 0; i < BoosterTimers.size(); ++i) {
+        const BoosterTimerProperties& t = BoosterTimers[i];
+        const std::string at = "1: timer " + std::to_string(i) + ": ";
+        if (!HasId(boosters.BoosterCards(), t.BoosterId))
+            savejson::Fail(at + "2", "names the booster " + std::to_string(t.BoosterId) + ", which does not exist");
+        const bool targetExists = t.TimerType == BoosterTimerType::GlobalBoosterTimer ||
+                                  (t.TimerType == BoosterTimerType::MapBoosterTimer && HasId(maps.Map_SOs(), t.Id)) ||
+                                  (t.TimerType == BoosterTimerType::PlayerBoosterTimer && HasId(players.PlayerCards(), t.Id));
+        if (!targetExists) savejson::Fail(at + "id", "names the court or player " + std::to_string(t.Id) + ", which does not exist");
+        savejson::RequireRange(t.Lifetime, 0.0f, kLongest, at + "3");
+        savejson::RequireRange(t.ElapsedTime, 0.0f, kLongest, at + "4");
+    }
+}
 
 void BoosterTimerData::Write(savejson::Writer& w) const {
     w.BeginObject();

@@ -5,6 +5,9 @@
 #include <memory>
 #include <vector>
 
+class AllBoosterCards_SO;
+class AllMaps_SO;
+class AllPlayerCards_SO;
 class BoosterTimer;
 
 // Booster timer kinds as stored.
@@ -34,4 +37,7 @@ struct BoosterTimerData {
     void Write(savejson::Writer& w) const;
     // An entry of an unknown kind is dropped, as it cannot be restored.
     static BoosterTimerData FromJson(const savejson::Json& record);
+    // Throws savejson::RecordError for a timer of a booster card, a court or a player card that
+    // does not exist, or with a negative length or elapsed time.
+    void CheckRanges(const AllBoosterCards_SO& boosters, const AllMaps_SO& maps, const AllPlayerCards_SO& players) const;
 };

@@ -18,4 +18,6 @@ struct CurrencyData {
         w.EndObject();
     }
     static CurrencyData FromJson(const savejson::Json& record);
+    // Throws savejson::RecordError for negative cash, which spending never leaves.
+    void CheckRanges() const { savejson::RequireRange(totalCash, 0.0, std::numeric_limits<double>::max(), "1"); }
 };

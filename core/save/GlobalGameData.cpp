@@ -2,7 +2,12 @@
 
 #include "core/bootstrap/PlatformServices.h"
 #include "core/bootstrap/UnbiasedTimerObject.h"
+#include "core/text/VDebug.h"
+#include "engine/platform/PlausibleTime.h"
 #include "engine/platform/UnbiasedClock.h"
+
+#include <algorithm>
+#include <limits>
 
 using savejson::Json;
 
@@ -37,7 +42,15 @@ std::shared_ptr<UnbiasedTimerObject> Read(const Json& value, std::string_view me
     bool onList = false;
     savejson::ReadEnum(value, "st", status, static_cast<int>(UnbiasedTimerStatus::USER_HAS_CLAIMED));
     savejson::Read(value, "sn", name);
-    savejson::Read(value, "utet", end);
+    // An end that is not a date-time reads as elapsed: the countdown shows as done, and the rest of
+    // the record still loads.
+    if (const Json* v = savejson::Find(value, "utet")) {
+        const auto parsed = v->is_string() ? engine::DateTime::Parse(v->get<std::string>()) : std::nullopt;
+        if (parsed)
+            end = *parsed;
+        else
+            VDebug::LogWarning("A saved countdown has an end that is not a date-time; it counts as done", true);
+    }
     savejson::Read(value, "isOnTimerList", onList);
     auto timer = std::make_shared<UnbiasedTimerObject>(std::move(name));
     timer->SetStatus(status);
@@ -139,6 +152,18 @@ void GlobalGameData::SetGlobalVariablesWithLoadedData(GlobalVariablesHolder_SO& 
     // Every run starts with tap control, whatever was stored.
     g.isSwipeActive.SetValue(false);
     g.freeStyleClickCounter = FreeStyleClickCounter < 0 ? 0 : FreeStyleClickCounter;
+}
+
+void GlobalGameData::CheckRanges(int courtCount) const {
+    savejson::RequireRange(level, 1, std::numeric_limits<int>::max(), "1");
+    savejson::RequireRange(XPGainedInCurrentLevel, 0.0, std::numeric_limits<double>::max(), "2");
+    const std::int64_t widest = (engine::PlausibleTime::Latest() - engine::PlausibleTime::Earliest()).Ticks();
+    savejson::RequireRange(LastOnlineTimeDifference, -widest, widest, "7");
+    savejson::RequireRange(LastActiveMapIndex, 0, std::max(courtCount - 1, 0), "11");
+    savejson::RequireRange(SoundFXVolume, 0.0f, 1.0f, "19");
+    savejson::RequireRange(MusicVolume, 0.0f, 1.0f, "20");
+    savejson::RequireRange(TimeSinceFirstSession, 0.0f, std::numeric_limits<float>::max(), "21");
+    savejson::RequireRange(LastOfferMapIndex, -1, courtCount - 1, "28");
 }
 
 void GlobalGameData::Write(savejson::Writer& w) const {

@@ -75,4 +75,8 @@ struct GlobalGameData {
     // The record as one JSON object.
     void Write(savejson::Writer& w) const;
     static GlobalGameData FromJson(const savejson::Json& record);
+    // Throws savejson::RecordError for a value the game does not allow: a court index past the
+    // court catalogue of courtCount courts, a user level below 1, negative XP or play time, a volume
+    // outside 0 to 1, or a clock difference wider than any two plausible times.
+    void CheckRanges(int courtCount) const;
 };

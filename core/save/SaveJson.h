@@ -5,7 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -77,10 +79,12 @@ inline void Read(const Json& o, std::string_view m, double& field) {
         field = v->get<double>();
     }
 }
+// A number past the float range is kept as the nearest float, not made infinite.
 inline void Read(const Json& o, std::string_view m, float& field) {
     if (const Json* v = Find(o, m)) {
         if (!v->is_number()) Fail(m, "is not a number");
-        field = static_cast<float>(v->get<double>());
+        constexpr double kLargest = std::numeric_limits<float>::max();
+        field = static_cast<float>(std::clamp(v->get<double>(), -kLargest, kLargest));
     }
 }
 inline void Read(const Json& o, std::string_view m, bool& field) {
@@ -112,6 +116,14 @@ void ReadEnum(const Json& o, std::string_view m, E& field, int last) {
         if (number < 0 || number > last) Fail(m, "is not a known value");
         field = static_cast<E>(number);
     }
+}
+
+// A loaded value the catalogues do not allow counts as a member of the wrong kind.
+template <typename T>
+void RequireRange(T value, T lowest, T highest, std::string_view member) {
+    if (value < lowest || value > highest)
+        Fail(member, "is out of range: " + Json(value).dump() + " (expected " + Json(lowest).dump() + " to " +
+                         Json(highest).dump() + ")");
 }
 
 inline void Write(Writer& w, std::string_view m, int value) {
@@ -172,6 +184,7 @@ public:
         next_ = std::next(found);
         Kept& kept = found->second;
         if (!kept.written || !(kept.entry == entry)) {
+            kept.written = false; // until the new text is whole: a write that throws leaves none
             kept.text.clear();
             {
                 Writer own(kept.text);

@@ -11,17 +11,20 @@
 #include "core/save/AllPlayerData.h"
 #include "core/save/AnalyticsListenerData.h"
 #include "core/save/CurrencyData.h"
+#include "core/save/SaveFlusher.h"
 #include "core/save/GlobalGameData.h"
 #include "core/save/TutorialData.h"
 #include "core/text/VDebug.h"
 #include "engine/core/CallTrace.h"
 #include "engine/core/Log.h"
+#include "engine/store/AsideCopy.h"
 #include "engine/store/PreferenceStore.h"
 
 #include <nlohmann/json.hpp>
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -35,13 +38,14 @@ constexpr const char* kLastNewCourtOfferSlotIndex = "LastNewCourtOfferSlotIndex"
 
 engine::PreferenceStore& Store() { return *PlatformServices::Current().store; }
 
-// A record that cannot be read is kept aside under "<key>.corrupt" so that nothing is lost,
-// and the game goes on with that record's fresh values.
+// A record that cannot be read is kept aside under "<key>.corrupt" (numbered when that holds an
+// earlier one) so that nothing is lost, and the game goes on with that record's fresh values.
 void KeepCorruptRecord(std::string_view key, const std::string& reason) {
-    const std::string text = Store().GetString(key, "");
-    Store().SetString(std::string(key) + ".corrupt", text);
-    engine::Log::Error("save record \"" + std::string(key) + "\" cannot be read (" + reason +
-                       "); kept as \"" + std::string(key) + ".corrupt\" and started afresh");
+    const std::string text = Store().KindOf(key) == engine::PreferenceKind::Int ? std::to_string(Store().GetInt(key, 0))
+                                                                               : Store().GetString(key, "");
+    const std::string keptAs = engine::KeepAsideCopy(Store(), key, text);
+    engine::Log::Error("save record \"" + std::string(key) + "\" cannot be read (" + engine::Log::Excerpt(reason, 200) +
+                       "); kept as \"" + keptAs + "\" and started afresh");
 }
 
 // The stored record read by read, or none when the key is absent or the record cannot be read
@@ -78,15 +82,28 @@ Scratch& Reused() {
     return scratch;
 }
 
+// A record holding a number that is not a number is not written: the stored text stays, and the
+// refusal is said once until the record can be written again.
 template <typename Record>
 void Write(std::string_view key, const Record& record, bool flush) {
+    static std::set<std::string, std::less<>> refused;
     std::string& text = Reused().text;
     text.clear();
-    {
+    bool whole = true;
+    try {
         savejson::Writer writer(text); // the text is complete once the writer is gone
         record.Write(writer);
+    } catch (const engine::JsonWriter::NotANumber&) {
+        whole = false;
     }
-    Store().SetString(key, text);
+    if (!whole) {
+        if (refused.emplace(key).second)
+            engine::Log::Error("save record \"" + std::string(key) + "\" holds a number that is not a number; "
+                               "it is not saved, and the text saved before stays");
+    } else {
+        if (auto it = refused.find(key); it != refused.end()) refused.erase(it);
+        Store().SetString(key, text);
+    }
     SaveManager::SavePrefs(flush);
 }
 
@@ -98,7 +115,9 @@ bool RefuseEmpty(bool empty) {
 } // namespace
 
 SaveManager::~SaveManager() {
-    if (instance == this) instance = nullptr;
+    if (instance != this) return;
+    instance = nullptr;
+    recordsLoaded = false;
 }
 
 void SaveManager::Init(ReferenceManager& refs) {
@@ -115,25 +134,36 @@ void SaveManager::Init(ReferenceManager& refs) {
 void SaveManager::LoadAll() {
     auto& globals = GlobalVariablesHolder_SO::Instance();
     auto& maps = AllMaps_SO::Instance();
+    auto& players = AllPlayerCards_SO::Instance();
+    auto& boosters = AllBoosterCards_SO::Instance();
     kept = Kept{};
 
-    LoadRecord(GlobalDataKey, GlobalGameData::FromJson).value_or(GlobalGameData{}).SetGlobalVariablesWithLoadedData(globals);
+    // Each record is read whole and checked against the catalogues before any of it is applied.
+    const auto checked = [](auto read, auto check) {
+        return [read, check](const Json& json) {
+            auto record = read(json);
+            check(record);
+            return record;
+        };
+    };
+    const int courtCount = static_cast<int>(maps.Map_SOs().size());
+    LoadRecord(GlobalDataKey, checked(GlobalGameData::FromJson, [&](const GlobalGameData& r) { r.CheckRanges(courtCount); }))
+        .value_or(GlobalGameData{})
+        .SetGlobalVariablesWithLoadedData(globals);
 
     // A fresh record is built only when none was loaded.
-    if (auto loaded = LoadRecord(AllMapDataKey, AllMapData::FromJson))
+    if (auto loaded = LoadRecord(AllMapDataKey, checked(AllMapData::FromJson, [&](const AllMapData& r) { r.CheckRanges(players); })))
         kept.maps = std::move(*loaded);
     else
         kept.maps = AllMapData::CreateMapVariablesDataForAllMaps(maps);
     kept.maps.Apply(maps);
 
-    auto& players = AllPlayerCards_SO::Instance();
-    if (auto loaded = LoadRecord(AllPlayerDataKey, AllPlayerData::FromJson))
+    if (auto loaded = LoadRecord(AllPlayerDataKey, checked(AllPlayerData::FromJson, [&](const AllPlayerData& r) { r.CheckRanges(players); })))
         loaded->Apply(players);
     else
         AllPlayerData::CreatePlayerVariablesDataForAllPlayers(players).Apply(players);
 
-    auto& boosters = AllBoosterCards_SO::Instance();
-    if (auto loaded = LoadRecord(AllBoosterDataKey, AllBoosterData::FromJson))
+    if (auto loaded = LoadRecord(AllBoosterDataKey, checked(AllBoosterData::FromJson, [](const AllBoosterData& r) { r.CheckRanges(); })))
         loaded->Apply(boosters);
     else
         AllBoosterData::CreateBoosterVariablesDataForAllBoosters(boosters).Apply(boosters);
@@ -141,14 +171,16 @@ void SaveManager::LoadAll() {
     kept.quests = LoadRecord(AllQuestDataKey, AllQuestData::FromJson).value_or(AllQuestData{});
     kept.guaranteedPacks = LoadRecord(AllGuaranteePacketDataKey, AllGuaranteedInXPackData::FromJson).value_or(AllGuaranteedInXPackData{});
 
-    LoadRecord(CurrencyDataKey, CurrencyData::FromJson).value_or(CurrencyData{}).SetVariablesWithLoadedData(CurrencyManager_SO::Instance());
+    LoadRecord(CurrencyDataKey, checked(CurrencyData::FromJson, [](const CurrencyData& r) { r.CheckRanges(); }))
+        .value_or(CurrencyData{})
+        .SetVariablesWithLoadedData(CurrencyManager_SO::Instance());
 
     kept.stock = LoadRecord(StockDataKey, StockData::FromJson).value_or(StockData{});
     // The saved timers wait in the global lists until the booster manager restores them.
-    globals.activeBoosterTimers =
-        LoadRecord(BoosterActiveTimerDataKey, BoosterTimerData::FromJson).value_or(BoosterTimerData{}).ToTimers();
-    globals.boosterCooldownTimers =
-        LoadRecord(BoosterCooldownTimerDataKey, BoosterTimerData::FromJson).value_or(BoosterTimerData{}).ToTimers();
+    const auto timers = checked(BoosterTimerData::FromJson,
+                                [&](const BoosterTimerData& r) { r.CheckRanges(boosters, maps, players); });
+    globals.activeBoosterTimers = LoadRecord(BoosterActiveTimerDataKey, timers).value_or(BoosterTimerData{}).ToTimers();
+    globals.boosterCooldownTimers = LoadRecord(BoosterCooldownTimerDataKey, timers).value_or(BoosterTimerData{}).ToTimers();
 
     auto tutorial = std::make_shared<TutorialData>(LoadRecord(TutorialDataKey, TutorialData::FromJson).value_or(TutorialData{}));
     tutorial->MigrateOldForm();
@@ -159,6 +191,7 @@ void SaveManager::LoadAll() {
         .SetWithLoadedData(AnalyticsListenerVariables_SO::Instance());
 
     kept.dunk = LoadRecord(DunkDataKey, DunkData::FromJson).value_or(DunkData{});
+    recordsLoaded = true;
 }
 
 void SaveManager::SaveGlobalGameData(bool flush) {
@@ -237,7 +270,11 @@ void SaveManager::SaveDunkData(bool flush) { Write(DunkDataKey, kept.dunk, flush
 
 void SaveManager::SavePrefs(bool value) {
     if (!value) return;
-    Store().Flush();
+    // Cash changes on every basket and has no save of its own: each flush takes it along, so that
+    // what a flush makes durable never holds progress without the cash earned with it. Before the
+    // records are loaded there is no cash to save, only the saved one to keep.
+    if (recordsLoaded) SaveCurrencyData(false);
+    SaveFlusher::Flush(Store());
     VDebug::Log("SavePrefs");
 }
 

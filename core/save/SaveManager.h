@@ -16,8 +16,10 @@ class ReferenceManager;
 // The only writer of the save store: loads the saved records at start and writes them back, each
 // record as JSON text under its key. A save with flush makes everything written so far durable.
 //
-// A record that does not parse, or holds a member of the wrong kind, is copied to "<key>.corrupt",
-// logged, and replaced by that record's fresh values; the other records still load.
+// A record that does not parse, holds a member of the wrong kind or a value out of the range the
+// catalogues allow, is copied to "<key>.corrupt" (numbered, never overwritten), logged, and
+// replaced by that record's fresh values; the other records still load. No number that is not
+// finite is ever written.
 //
 // The records whose live owners are not part of the game yet (quests, guaranteed packs, stock,
 // dunk rotation, and the court perk ids) are kept here as loaded, so that every
@@ -67,7 +69,8 @@ public:
     static void SaveTutorialData(bool savePrefsImmediately);
     static void SaveAnalyticsListenerData(bool savePrefsImmediately);
     static void SaveDunkData(bool savePrefsImmediately);
-    // With true, flushes the store.
+    // With true, writes the currency record and flushes the store. A flush that fails does not
+    // end the game: the writes wait for the next flush (SaveFlusher).
     static void SavePrefs(bool value);
 
     // Plain preference values.
@@ -99,6 +102,7 @@ private:
     };
 
     static inline SaveManager* instance = nullptr;
+    static inline bool recordsLoaded = false; // from the first load until this instance goes
     static inline Kept kept;
     ReferenceManager* referenceManager = nullptr;
 };

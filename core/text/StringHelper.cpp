@@ -1,5 +1,7 @@
 #include "core/text/StringHelper.h"
 
+#include "core/data/Card_Player_SO.h"
+#include "core/data/EconomyQueries.h"
 #include "core/text/CurrencyStringConverter.h"
 #include "core/text/NumberFormat.h"
 #include "engine/text/Localization.h"
@@ -121,4 +123,34 @@ const std::string& StringHelper::PercentageText(float value, bool hasPerk, bool 
 
 const std::string& StringHelper::CashPriceText(double value) {
     return Shared().priceBuilder.GetAppendedString(CurrencyStringConverter::ConvertCurrencyToString(value));
+}
+
+namespace {
+const Stats_SO& ShownStats(const Card_Player_SO& player, bool isBoosted) {
+    return isBoosted ? player.boostedStatValues : player.finalStatValues;
+}
+} // namespace
+
+std::string StringHelper::PlayerIncomePerMinuteText(const Card_Player_SO& player) {
+    return IncomePerMinuteText(player.BoostedIncomePerSecond());
+}
+
+const std::string& StringHelper::PlayerIncomePerBasketText(const Card_Player_SO& player, bool isBoosted) {
+    return IncomeStatText(ShownStats(player, isBoosted).moneyPerShot.Value(), false, isBoosted);
+}
+
+const std::string& StringHelper::SpeedStatText(const Card_Player_SO& player, bool isBoosted) {
+    return SpeedStatText(1.0f / ShownStats(player, isBoosted).speed.Value(), false, isBoosted);
+}
+
+const std::string& StringHelper::AccuracyStatText(const Card_Player_SO& player, bool isBoosted) {
+    return PercentageText(ShownStats(player, isBoosted).accuracy.Value() * 100.0f, false, isBoosted);
+}
+
+const std::string& StringHelper::CriticalStatText(const Card_Player_SO& player, bool isBoosted) {
+    return PercentageText(ShownStats(player, isBoosted).criticalChance.Value() * 100.0f, false, isBoosted);
+}
+
+std::string StringHelper::CourtProfitText(int mapId) {
+    return IncomePerMinuteText(EconomyQueries::Current().GetCourtBoostedIncomePerSecond(mapId));
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+class Card_Player_SO;
+
 // The recurring stat, income, level, price and countdown texts of the card, court and HUD
 // screens. Texts returned by reference come from shared builders or caches and stay valid until
 // the next call that uses the same builder. The unit words follow the current language.
@@ -45,4 +47,15 @@ public:
     static const std::string& PercentageText(float value, bool hasPerk, bool hasBooster);
     // Cash icon and the money text: "<sprite=1> 1.5 K".
     static const std::string& CashPriceText(double value);
+
+    // A card's texts, from its boosted stats (with the booster mark) or its final ones (without).
+    // The income per minute always reads the boosted stats.
+    static std::string PlayerIncomePerMinuteText(const Card_Player_SO& player);
+    static const std::string& PlayerIncomePerBasketText(const Card_Player_SO& player, bool isBoosted);
+    // In shots per second.
+    static const std::string& SpeedStatText(const Card_Player_SO& player, bool isBoosted);
+    static const std::string& AccuracyStatText(const Card_Player_SO& player, bool isBoosted);
+    static const std::string& CriticalStatText(const Card_Player_SO& player, bool isBoosted);
+    // A court's boosted income per minute, as the economy's query service gives it.
+    static std::string CourtProfitText(int mapId);
 };

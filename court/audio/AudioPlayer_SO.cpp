@@ -158,6 +158,14 @@ float AudioPlayer_SO::originalMusicMixerVolume() const {
     return engine::AudioMixer::VolumeSettingToDb(GlobalVariablesHolder_SO::Instance().musicFXVolumeVariable.Value());
 }
 
+void AudioPlayer_SO::ApplySavedVolumes() {
+    engine::AudioMixer* mixer = audioMixer();
+    if (!mixer) return;
+    mixer->SetParameter(musicVolumeExProp, originalMusicMixerVolume());
+    mixer->SetParameter("SoundFXVolume",
+                        engine::AudioMixer::VolumeSettingToDb(GlobalVariablesHolder_SO::Instance().soundFXVolumeVariable.Value()));
+}
+
 void AudioPlayer_SO::LowerMusicVolumeTillEndOfAudioClip(FxSoundGroup, const engine::SoundController& playing) {
     if (!(originalMusicMixerVolume() > mutedMusicMixerVolume)) return;
     AssetRoutineRunner* runner = AssetRoutineRunner::Instance();

@@ -89,6 +89,9 @@ public:
     void LowerMusicVolumeTillEndOfAudioClip(FxSoundGroup fxSoundGroup, const engine::SoundController& playing);
     // The music level that the saved music setting asks for, in decibels.
     float originalMusicMixerVolume() const;
+    // Sets the music and sound levels from the saved settings, as the settings screen would, so
+    // that the music plays, and comes back after a stinger, at the level the player chose.
+    void ApplySavedVolumes();
 
     // The engine group a route plays through, or none.
     std::optional<engine::AudioMixer::GroupId> MixerGroupOf(FxSoundGroup fxSoundGroup) const;

@@ -11,6 +11,7 @@ constexpr float kToLayer2Seconds = 0.2f;
 
 void MusicManager::InitStart() {
     engine::CallTrace::Mark("MusicManager::InitStart");
+    AudioPlayer_SO::Instance().ApplySavedVolumes(); // the saved settings have loaded by now
     StartRoutine(StartLoopMusicAfterIntro(0));
 }
 

@@ -269,21 +269,29 @@ void DollyManager::SwitchActiveSlot(int index) {
     MoveCamera();
 }
 
-// The view flag changes only with a move that really starts, so that a request refused while the
-// camera moves cannot leave the rig believing it is where it is not.
+// The view flag and the main state change only with a move that really starts, so that a request
+// refused while the camera moves leaves the rig and the game where the camera stays, and a later
+// request still works.
 void DollyManager::SwitchToOverview() {
-    if (GlobalVariablesHolder_SO::Instance().GameState_SO().mainState != MainState::Game) return;
-    SwitchCameraToOverviewImmediately();
+    GameState_SO& state = GlobalVariablesHolder_SO::Instance().GameState_SO();
+    if (state.mainState != MainState::Game) return;
+    if (MoveToOverview()) state.mainState = MainState::Overview;
 }
 
 void DollyManager::SwitchToOverviewForPlacing(Card_Player_SO*) { SwitchToOverview(); }
 
-void DollyManager::SwitchCameraToOverviewImmediately() {
-    if (SwitchView(PositionOf(overviewLookAtPosition), true)) isOverview = true;
+void DollyManager::SwitchCameraToOverviewImmediately() { MoveToOverview(); }
+
+bool DollyManager::MoveToOverview() {
+    if (!SwitchView(PositionOf(overviewLookAtPosition), true)) return false;
+    isOverview = true;
+    return true;
 }
 
 void DollyManager::SwitchToGameView() {
-    if (SwitchView(PositionOf(hoopLookAtPosition), false)) isOverview = false;
+    if (!SwitchView(PositionOf(hoopLookAtPosition), false)) return;
+    isOverview = false;
+    GlobalVariablesHolder_SO::Instance().GameState_SO().mainState = MainState::Game;
 }
 
 void DollyManager::SwitchToGameViewWithSlot(int index) {

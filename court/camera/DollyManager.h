@@ -65,6 +65,7 @@ private:
     void SwitchToOverview();
     void SwitchToOverviewForPlacing(Card_Player_SO* player);
     void SwitchCameraToOverviewImmediately();
+    bool MoveToOverview();
     void SwitchToGameView();
     void SwitchToGameViewWithSlot(int index);
 

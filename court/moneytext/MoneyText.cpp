@@ -3,9 +3,11 @@
 #include "core/text/CurrencyStringConverter.h"
 #include "court/scene/ObjectPools.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/WorldText.h"
 
 void MoneyText::Init(double amount) {
     text = CurrencyStringConverter::ConvertCurrencyToString(amount);
+    if (auto* shown = gameObject().GetComponent<engine::WorldText>()) shown->text = text;
     DestroyThis();
 }
 

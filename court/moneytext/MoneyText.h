@@ -10,7 +10,7 @@ class MoneyText : public engine::Component {
 public:
     static constexpr float LifetimeSeconds = 1;
 
-    // The 3D text shown above the hoop.
+    // The amount shown above the hoop, by the WorldText on the same object.
     std::string text;
 
     // Shows the amount as a money text and sends the text back to its pool after its lifetime.

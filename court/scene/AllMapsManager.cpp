@@ -1,5 +1,8 @@
 #include "court/scene/AllMapsManager.h"
 
+#include "core/data/AllSlots_SO.h"
+#include "core/data/Slot_SO.h"
+
 #include "core/bootstrap/PlatformServices.h"
 #include "core/data/AllMaps_SO.h"
 #include "core/data/GlobalVariablesHolder_SO.h"
@@ -53,6 +56,20 @@ void AllMapsManager::SetMapValuesByPosition() {
             court.MapMultiplierMaxValue(economy.mapMultipliersMinMaxValues[i].maxVal);
         }
         if (i < economy.mapUnlockLevels.size()) court.requiredLevelToUnlock = economy.mapUnlockLevels[i];
+    }
+    // Slots belong to the position too: the court at position i takes slots 5i to 5i + 4 of the
+    // slot catalogue, so that a court moved by the order takes the slot prices of its new place.
+    const auto& slots = AllSlots_SO::Instance().AllSlots;
+    constexpr std::size_t perCourt = AllSlots_SO::SlotsPerCourt;
+    for (std::size_t i = 0; i < courts.size(); ++i) {
+        if ((i + 1) * perCourt > slots.size()) {
+            VDebug::LogError("the slot catalogue has no slots for the court at position " + std::to_string(i));
+            break;
+        }
+        Map_SO& court = *courts[i];
+        court.slots.assign(slots.begin() + static_cast<std::ptrdiff_t>(i * perCourt),
+                           slots.begin() + static_cast<std::ptrdiff_t>((i + 1) * perCourt));
+        for (Slot_SO* slot : court.slots) slot->Map(&court);
     }
 }
 

@@ -9,7 +9,10 @@
 #include "court/scene/MapReferenceManager.h"
 #include "court/scene/MapScriptsInitter.h"
 #include "court/scene/MapSlotPositionsHolder.h"
+#include "court/moneytext/MoneyText.h"
+#include "court/moneytext/MoneyTextRise.h"
 #include "court/moneytext/MoneyTextSpawnPosition.h"
+#include "engine/core/WorldText.h"
 #include "court/ball/NetCloth.h"
 #include "court/figures/FigureComponents.h"
 #include "court/audio/BallCollisionSoundFxPlayerOnBackboard.h"
@@ -17,6 +20,7 @@
 #include "court/audio/BallCollisionSoundFxPlayerOnNet.h"
 #include "court/audio/BallCollisionSoundFxPlayerOnRim.h"
 #include "court/audio/FxSoundType.h"
+#include "court/audio/DunkSoundEventListenerInCourt.h"
 #include "court/audio/MapAmbianceSoundFX.h"
 #include "court/audio/SpectatorSoundFxPlayer.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -54,6 +58,10 @@ constexpr std::array<std::pair<BackboardMaterial, std::string_view>, 4> kBackboa
     {BackboardMaterial::PLEXI, "PLEXI"},
     {BackboardMaterial::WOOD, "WOOD"},
 }};
+constexpr std::array<std::pair<GroundMaterial, std::string_view>, 2> kGroundMaterials{{
+    {GroundMaterial::Concrete, "Concrete"},
+    {GroundMaterial::Parquet, "Parquet"},
+}};
 constexpr std::array<std::pair<RimNetMaterial, std::string_view>, 2> kNetMaterials{{
     {RimNetMaterial::Chain, "Chain"},
     {RimNetMaterial::Rope, "Rope"},
@@ -84,6 +92,27 @@ void RegisterCourtSceneStart(engine::ComponentRegistry& registry) {
     });
     registry.Register("MoneyTextSpawnPosition", [](GameObject& object, const DataReader&, const BuildLinks&) {
         object.AddComponent<MoneyTextSpawnPosition>();
+    });
+    // The money texts' templates: the amount, its type and its rise.
+    registry.Register("MoneyText", [](GameObject& object, const DataReader&, const BuildLinks&) {
+        object.AddComponent<MoneyText>();
+    });
+    registry.Register("WorldText", [](GameObject& object, const DataReader& fields, const BuildLinks&) {
+        auto& text = object.AddComponent<engine::WorldText>();
+        text.height = fields.FloatOr("height", text.height);
+        const auto colour = [&fields](std::string_view member, engine::Color fallback) {
+            if (!fields.Has(member)) return fallback;
+            const DataReader c = fields[member];
+            if (c.Size() != 4) c.Fail("expected [r, g, b, a]");
+            return engine::Color{c.At(0).Float(0, 1), c.At(1).Float(0, 1), c.At(2).Float(0, 1), c.At(3).Float(0, 1)};
+        };
+        text.color = colour("color", text.color);
+        text.outline = colour("outline", text.outline);
+    });
+    registry.Register("MoneyTextRise", [](GameObject& object, const DataReader& fields, const BuildLinks&) {
+        auto& rise = object.AddComponent<MoneyTextRise>();
+        rise.distance = fields.FloatOr("distance", rise.distance);
+        rise.seconds = fields.FloatOr("seconds", rise.seconds);
     });
 }
 
@@ -147,6 +176,10 @@ void RegisterCourtSounds(engine::ComponentRegistry& registry) {
     registry.Register("SpectatorSoundFxPlayer", [](GameObject& object, const DataReader& fields, const BuildLinks&) {
         auto& player = object.AddComponent<SpectatorSoundFxPlayer>();
         if (fields.Has("spectatorClipName")) player.spectatorClipName = SoundNamed(fields["spectatorClipName"]);
+    });
+    registry.Register("DunkSoundEventListenerInCourt", [](GameObject& object, const DataReader& fields, const BuildLinks&) {
+        auto& listener = object.AddComponent<DunkSoundEventListenerInCourt>();
+        if (fields.Has("groundMaterial")) listener.groundMaterial = EnumNamed(fields["groundMaterial"], kGroundMaterials);
     });
     registry.Register("MapAmbianceSoundFX", [](GameObject& object, const DataReader& fields, const BuildLinks&) {
         auto& ambiance = object.AddComponent<MapAmbianceSoundFX>();

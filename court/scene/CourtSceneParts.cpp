@@ -17,6 +17,7 @@
 #include "court/scene/RenderObjectSceneManager.h"
 #include "court/scene/RenderTextureManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 
 void AddCourtParts(const GameSceneParts& parts) {
     ReferenceManager& refs = parts.references;
@@ -31,7 +32,19 @@ void AddCourtParts(const GameSceneParts& parts) {
     refs.SetBooster3DManager(managers.AddComponent<Booster3DManager>());
     refs.SetDunkManager(managers.AddComponent<DunkManager>());
     refs.SetFreeStyleManager(managers.AddComponent<FreeStyleManager>());
-    refs.SetMoneyTextManager(managers.AddComponent<MoneyTextManager>());
+    MoneyTextManager& moneyTexts = managers.AddComponent<MoneyTextManager>();
+    refs.SetMoneyTextManager(moneyTexts);
+    // The pools know each template by an inactive object named after its file below "objects/".
+    const auto templateNamed = [&managers](const char* file) {
+        engine::GameObject& stand = managers.scene().CreateGameObject(file, &managers);
+        stand.SetActive(false);
+        return &stand;
+    };
+    moneyTexts.moneyText = templateNamed("MoneyText.json");
+    moneyTexts.moneyTextCritical = templateNamed("MoneyTextCritical.json");
+    moneyTexts.moneyParticle = templateNamed("MoneyParticle.json");
+    moneyTexts.moneyParticleCritical = templateNamed("MoneyParticleCritical.json");
+    moneyTexts.backboardCriticalParticle = templateNamed("BackboardCriticalParticle.json");
     refs.SetMapVisualManager(managers.AddComponent<MapVisualManager>());
     refs.SetCameraManager(managers.AddComponent<CameraManager>());
     refs.SetMusicManager(managers.AddComponent<MusicManager>());

@@ -179,7 +179,7 @@ void ShootBasketIncome_Active::OnThrowBall() {
     if (isThrowing || playerAnimationState == PlayerAnimationState::Throw) return;
     isThrowing = true;
     playerAnimationState = PlayerAnimationState::Throw;
-    const bool isCritical = engine::Random::Value() < criticalChance.Value();
+    const bool isCritical = engine::Random::ValueBelowOne() < criticalChance.Value();
     const Aim aim = AimThrow();
     MapReferenceManager* court = mapReferenceManager.Get();
     ball = court && court->ballsManager

@@ -7,9 +7,18 @@
 #include "economy/perks/PerkSupport.h"
 #include "economy/perks/Reroller_SO.h"
 
-MapPassiveAbilityController::MapPassiveAbilityController(Map_SO* court) : mapSO(court) { Init(); }
+MapPassiveAbilityController::MapPassiveAbilityController(Map_SO* court) : mapSO(court) {
+    live_.push_back(this);
+    Init();
+}
 
-MapPassiveAbilityController::~MapPassiveAbilityController() = default;
+MapPassiveAbilityController::~MapPassiveAbilityController() { std::erase(live_, this); }
+
+const MapPassiveAbilityController* MapPassiveAbilityController::Of(const Map_SO& owner) {
+    for (const MapPassiveAbilityController* controller : live_)
+        if (controller->mapSO == &owner) return controller;
+    return nullptr;
+}
 
 void MapPassiveAbilityController::Init() {
     subscriptions_.Clear();

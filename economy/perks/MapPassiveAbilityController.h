@@ -23,6 +23,9 @@ public:
     CourtPerkReroller_SO* reroller = nullptr;
     Map_PassiveAbilityBase_SO* previousMapPassiveAbility = nullptr; // the last draw, for this controller's lifetime
 
+    // The controller alive for that court, or none (the game creates none yet).
+    static const MapPassiveAbilityController* Of(const Map_SO& owner);
+
     const std::vector<std::unique_ptr<Map_PassiveAbilityBase_SO>>& PassiveAbilityInstances() const { return instances_; }
 
     void Init();
@@ -42,6 +45,7 @@ public:
     void Reroll(int mapPassiveAbilityId);
 
 private:
+    static inline std::vector<MapPassiveAbilityController*> live_; // every controller alive, for Of
     std::vector<std::unique_ptr<Map_PassiveAbilityBase_SO>> instances_;
     int _oldCourtLevel = 0;
     engine::Subscriptions subscriptions_;

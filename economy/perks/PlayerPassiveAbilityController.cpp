@@ -5,9 +5,18 @@
 #include "core/events/UIEventManager.h"
 #include "economy/perks/PerkSupport.h"
 
-PlayerPassiveAbilityController::PlayerPassiveAbilityController(Card_Player_SO* owner) : player(owner) { Init(); }
+PlayerPassiveAbilityController::PlayerPassiveAbilityController(Card_Player_SO* owner) : player(owner) {
+    live_.push_back(this);
+    Init();
+}
 
-PlayerPassiveAbilityController::~PlayerPassiveAbilityController() = default;
+PlayerPassiveAbilityController::~PlayerPassiveAbilityController() { std::erase(live_, this); }
+
+const PlayerPassiveAbilityController* PlayerPassiveAbilityController::Of(const Card_Player_SO& owner) {
+    for (const PlayerPassiveAbilityController* controller : live_)
+        if (controller->player == &owner) return controller;
+    return nullptr;
+}
 
 void PlayerPassiveAbilityController::Init() {
     subscriptions_.Clear();

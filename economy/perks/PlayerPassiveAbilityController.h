@@ -21,6 +21,9 @@ public:
     Card_Player_SO* player;
     bool isPlayerActive = false;
 
+    // The controller alive for that card, or none (the game creates none yet).
+    static const PlayerPassiveAbilityController* Of(const Card_Player_SO& owner);
+
     const std::vector<std::unique_ptr<Player_PassiveAbility_Base_SO>>& PassiveAbilityInstances() const { return instances_; }
 
     void Init();
@@ -35,6 +38,7 @@ public:
     void GetUnlockStars();
 
 private:
+    static inline std::vector<PlayerPassiveAbilityController*> live_; // every controller alive, for Of
     std::vector<std::unique_ptr<Player_PassiveAbility_Base_SO>> instances_;
     engine::Subscriptions subscriptions_;
 };

@@ -14,6 +14,7 @@
 #include "core/data/GlobalVariablesHolder_SO.h"
 #include "core/data/Map_SO.h"
 #include "core/data/Slot_SO.h"
+#include "core/data/StarCardCounts.h"
 #include "core/events/EventManager.h"
 #include "core/save/GlobalGameData.h"
 #include "core/text/AbbreviatedNumber.h"
@@ -22,12 +23,15 @@
 #include "economy/requirements/RequirementsManager.h"
 #include "core/data/BoosterTimer.h"
 #include "economy/courts/CourtUpgradeMath.h"
+#include "economy/perks/MapPassiveAbilityController.h"
+#include "economy/perks/PlayerPassiveAbilityController.h"
 #include "engine/platform/DateTime.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
+#include <type_traits>
 
 namespace {
 
@@ -77,8 +81,8 @@ CalculatorHelper_SO& CalculatorHelper_SO::Instance() {
             loaded.Load(engine::DataReader(*document, ResourceName));
         return loaded;
     }();
-    // From now on a booster card used on a player asks this helper for the active player.
-    static ActivePlayerSource::Installation installed(&instance);
+    // From now on the core's definitions and texts ask this helper (see EconomyQueries).
+    static EconomyQueries::Installation installed(&instance);
     return instance;
 }
 
@@ -225,27 +229,16 @@ int CalculatorHelper_SO::GetBonusStatAmountAsPercentage(const Card_Player_SO& ca
 
 // --- cards per star --------------------------------------------------------------------------
 
-namespace {
-
-int Needed(int star, Rarity rarity) {
-    return GameContstansHolder_SO::Instance().CardsNeededForNextStar().at(static_cast<std::size_t>(star)).at(
-        static_cast<std::size_t>(rarity));
-}
-int Previous(int star, Rarity rarity) { return star <= 0 ? 0 : Needed(star - 1, rarity); }
-
-} // namespace
-
 int CalculatorHelper_SO::GetTotalCardCountFromRelativeCardCount(Rarity rarity, int star, int relative) const {
-    return relative + Previous(star, rarity);
+    return cardcounts::GetTotalCardCountFromRelativeCardCount(rarity, star, relative);
 }
 
 int CalculatorHelper_SO::GetRelativeCardCountFromTotalCardCount(Rarity rarity, int star, int total) const {
-    return total - Previous(star, rarity);
+    return cardcounts::GetRelativeCardCountFromTotalCardCount(rarity, star, total);
 }
 
 int CalculatorHelper_SO::GetRelativeRequiredCardCountAtStar(Rarity rarity, int star) const {
-    const int relative = Needed(star, rarity) - Previous(star, rarity);
-    return relative > 0 ? relative : Previous(star, rarity);
+    return cardcounts::GetRelativeRequiredCardCountAtStar(rarity, star);
 }
 
 // --- boosters --------------------------------------------------------------------------------
@@ -426,6 +419,30 @@ Card_Player_SO* CalculatorHelper_SO::GetPlayer(int id) const {
 }
 
 const std::vector<Card_Player_SO*>& CalculatorHelper_SO::GetPlayerCards() const { return AllPlayerCards_SO::Instance().PlayerCards(); }
+
+namespace {
+template <typename Controller>
+auto InstancesOf(const Controller* controller) {
+    using Perk = typename std::remove_reference_t<decltype(controller->PassiveAbilityInstances())>::value_type::element_type;
+    std::vector<Perk*> perks;
+    if (controller)
+        for (const auto& perk : controller->PassiveAbilityInstances()) perks.push_back(perk.get());
+    return perks;
+}
+} // namespace
+
+std::vector<Player_PassiveAbility_Base_SO*> CalculatorHelper_SO::GetPlayerPerkInstances(const Card_Player_SO& card) const {
+    return InstancesOf(PlayerPassiveAbilityController::Of(card));
+}
+
+std::vector<Map_PassiveAbilityBase_SO*> CalculatorHelper_SO::GetMapPerkInstances(const Map_SO& court) const {
+    return InstancesOf(MapPassiveAbilityController::Of(court));
+}
+
+double CalculatorHelper_SO::GetCourtPerkMoneyMultiplier(int mapId) const {
+    const Map_SO* court = GetMap(mapId);
+    return court ? court->passiveAbilityStatValues.moneyPerShot.Value() : 1.0;
+}
 
 int CalculatorHelper_SO::GetTotalFameSubLevels() const {
     int sum = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/data/ActivePlayerSource.h"
+#include "core/data/EconomyQueries.h"
 #include "core/data/GameEnums.h"
 #include "core/text/AbbreviatedNumber.h"
 #include "engine/core/Math.h"
@@ -18,6 +18,8 @@ class BoosterTimer;
 class Card_Booster_SO;
 class Card_Player_SO;
 class Map_SO;
+class Map_PassiveAbilityBase_SO;
+class Player_PassiveAbility_Base_SO;
 class ReferenceManager;
 class Slot_SO;
 
@@ -25,7 +27,7 @@ class Slot_SO;
 // per second, rewards worth minutes of income, the time to the next user level, stat display
 // values, cards per star, booster timers and counts, courts, slots and players. It answers from
 // the live definitions and changes nothing, except the active player's stamina for the tutorials.
-class CalculatorHelper_SO : public ActivePlayerSource {
+class CalculatorHelper_SO : public EconomyQueries {
 public:
     static constexpr const char* ResourceName = "Helpers/Calculator Helper";
     static CalculatorHelper_SO& Instance();
@@ -43,7 +45,7 @@ public:
     double FinalIncomePerSecond() const;
     double BaseIncomePerSecond() const;
     double BoostedIncomePerSecond() const;
-    double GetCourtBoostedIncomePerSecond(int mapId) const;
+    double GetCourtBoostedIncomePerSecond(int mapId) const override;
     double GetCourtBoostedIncomePerMinute(int mapId) const { return GetCourtBoostedIncomePerSecond(mapId) * 60; }
     double GetPlayerIncomePerSecond(const Card_Player_SO& card) const;
     double GetPlayerIncomePerMinute(const Card_Player_SO& card) const;
@@ -55,8 +57,8 @@ public:
     int GetMostProfitableMapId() const;
     double GetAllIncomeForMinutesNOTMultipliedByLevel(int minutes) const;
     // max(minimumCashFor1minute, final income per second x 60 x minutes x the fame milestone).
-    double GetFinalIncomeMultipliedByFameLevel(int minutes) const { return GetAllIncomeForMinutesMultipliedByLevel(static_cast<float>(minutes)); }
-    double GetAllIncomeForMinutesMultipliedByLevel(float minutes) const;
+    double GetFinalIncomeMultipliedByFameLevel(int minutes) const override { return GetAllIncomeForMinutesMultipliedByLevel(static_cast<float>(minutes)); }
+    double GetAllIncomeForMinutesMultipliedByLevel(float minutes) const override;
     // Seconds to the next user level with the app closed (a fifth of the XP rate), the remaining
     // double-XP window counted at the campaign ratio.
     double GetLevelUpSecondsIncludedDoubleXp() const;
@@ -90,7 +92,7 @@ public:
     float GetGlobalBoosterMoneyMultiplier() const;
 
     // Courts, slots and players.
-    Map_SO* GetActiveMap() const;
+    Map_SO* GetActiveMap() const override;
     Map_SO* GetMap(int mapId) const;
     std::vector<Slot_SO*> GetMapSlots(int mapId) const;
     std::vector<Card_Player_SO*> GetPlayersInSlots(int mapId) const;
@@ -111,6 +113,14 @@ public:
     Card_Player_SO* GetPlayer(int id) const;
     const std::vector<Card_Player_SO*>& GetPlayerCards() const;
     int GetTotalFameSubLevels() const;
+
+    // Perks. The running perk copies of a card's or a court's perk controller, in perk order; empty
+    // while it has none (the game creates no perk controller yet).
+    std::vector<Player_PassiveAbility_Base_SO*> GetPlayerPerkInstances(const Card_Player_SO& card) const;
+    std::vector<Map_PassiveAbilityBase_SO*> GetMapPerkInstances(const Map_SO& court) const;
+    // The money-per-shot factor of the court's perk values, the court found by its id; the neutral
+    // 1 for an unknown id.
+    double GetCourtPerkMoneyMultiplier(int mapId) const;
 
     // Helpers.
     static float ConvertRange(float x0, float x1, float y0, float y1, float v);

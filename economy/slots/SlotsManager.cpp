@@ -7,6 +7,7 @@
 #include "core/events/EventManager.h"
 #include "core/events/UIEventManager.h"
 #include "core/save/SaveManager.h"
+#include "economy/players/PlayerCardExtensions.h"
 #include "economy/queries/CalculatorHelper_SO.h"
 #include "economy/slots/Slot.h"
 #include "economy/slots/SlotPlayerContainer.h"
@@ -111,8 +112,7 @@ void SlotsManager::SetBuyableSlots() {
 void SlotsManager::RequestAssignCharacterToSlot(Slot_SO* slot, Card_Player_SO* player, std::function<void()> callback,
                                                 bool changeSlotAfterAssign, bool saveAfterAssign) {
     if (!player) return;
-    const Map_SO* seatedCourt = player->Slot() ? player->Slot()->Map() : nullptr;
-    if (seatedCourt && seatedCourt != CalculatorHelper_SO::Instance().GetActiveMap()) {
+    if (PlayerCardExtensions::GetMap(*player) && !PlayerCardExtensions::IsOnActiveMap(*player)) {
         UIEventManager::OpenAssignedToCourtPopup(SlotPlayerContainer{player, slot, callback});
         return;
     }

@@ -20,11 +20,15 @@ public:
 
     static bool isFocused() { return focused_; }
 
+    // Asks the running loop to stop after this frame, as closing the window does.
+    static void Quit() { quitRequested_ = true; }
+
 private:
     friend class Loop;
     static inline bool runInBackground_ = true;
     static inline bool screenNeverSleeps_ = false;
     static inline bool focused_ = true;
+    static inline bool quitRequested_ = false;
 };
 
 } // namespace engine

@@ -35,6 +35,13 @@ void GameObject::SetParent(GameObject* parent) {
     RefreshLiveness();
 }
 
+void GameObject::SetAsFirstSibling() {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    const auto it = std::find(siblings.begin(), siblings.end(), this);
+    std::rotate(siblings.begin(), it, it + 1);
+}
+
 GameObject* GameObject::Find(std::string_view path) const {
     const GameObject* node = this;
     while (!path.empty()) {

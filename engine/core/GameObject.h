@@ -33,6 +33,8 @@ public:
     GameObject* parent() const { return parent_; }
     const std::vector<GameObject*>& children() const { return children_; }
     void SetParent(GameObject* parent);
+    // Moves it before its siblings (drawn first, laid out first).
+    void SetAsFirstSibling();
     // Finds a descendant by a path of names separated by '/'.
     GameObject* Find(std::string_view path) const;
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -19,6 +21,12 @@ public:
 
     // Replaces the sink; an empty sink restores standard error. Returns the previous sink.
     static Sink SetSink(Sink sink);
+
+    // A text from outside the program (saved, remote, read from a file) as it may go into a log
+    // line: in double quotes, cut after limit bytes with its whole length named, and every control
+    // character (C0, DEL, C1), quote and backslash escaped, so that it can neither flood the log
+    // nor steer the terminal.
+    static std::string Excerpt(std::string_view text, std::size_t limit = 120);
 };
 
 } // namespace engine

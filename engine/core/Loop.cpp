@@ -23,6 +23,7 @@ Loop::Loop(Scene& scene, RealtimeSource realtime)
     Time::frameCount_ = 0;
     Time::time_ = 0;
     Time::unscaledTime_ = 0;
+    Application::quitRequested_ = false; // a quit asked of an earlier run does not stop this one
 }
 
 void Loop::RunFrame(float unscaledDeltaTime) {

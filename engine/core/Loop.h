@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 
 #include <cstdint>
@@ -44,7 +45,8 @@ public:
     void SendApplicationQuit();
 
     void RequestQuit() { quitRequested_ = true; }
-    bool quitRequested() const { return quitRequested_; }
+    // Asked of this loop, or of the application (Application::Quit).
+    bool quitRequested() const { return quitRequested_ || Application::quitRequested_; }
 
     std::uint64_t frameCount() const { return frame_; }
 

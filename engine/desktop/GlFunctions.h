@@ -45,7 +45,17 @@ namespace engine::desktop {
     X(PFNGLUNIFORMMATRIX3FVPROC, UniformMatrix3fv, glUniformMatrix3fv) \
     X(PFNGLUNIFORM3FPROC, Uniform3f, glUniform3f)                   \
     X(PFNGLUNIFORM4FPROC, Uniform4f, glUniform4f)                   \
-    X(PFNGLDRAWELEMENTSPROC, DrawElements, glDrawElements)
+    X(PFNGLDRAWELEMENTSPROC, DrawElements, glDrawElements)          \
+    X(PFNGLDRAWARRAYSPROC, DrawArrays, glDrawArrays)                \
+    X(PFNGLGENTEXTURESPROC, GenTextures, glGenTextures)             \
+    X(PFNGLDELETETEXTURESPROC, DeleteTextures, glDeleteTextures)    \
+    X(PFNGLBINDTEXTUREPROC, BindTexture, glBindTexture)             \
+    X(PFNGLTEXIMAGE2DPROC, TexImage2D, glTexImage2D)                \
+    X(PFNGLTEXPARAMETERIPROC, TexParameteri, glTexParameteri)       \
+    X(PFNGLACTIVETEXTUREPROC, ActiveTexture, glActiveTexture)       \
+    X(PFNGLBLENDFUNCPROC, BlendFunc, glBlendFunc)                   \
+    X(PFNGLDEPTHMASKPROC, DepthMask, glDepthMask)                   \
+    X(PFNGLUNIFORM1IPROC, Uniform1i, glUniform1i)
 
 struct GlFunctions {
 #define QV_GL_MEMBER(type, member, name) type member = nullptr;

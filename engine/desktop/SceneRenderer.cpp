@@ -6,9 +6,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/TrailPoints.h"
 #include "engine/desktop/PoseHints.h"
+#include "engine/desktop/ShaderProgram.h"
 
 #include <cmath>
-#include <stdexcept>
 #include <string>
 
 namespace engine::desktop {
@@ -46,21 +46,6 @@ void main() {
 }
 )";
 
-unsigned Compile(const GlFunctions& gl, GLenum kind, const char* source) {
-    const unsigned shader = gl.CreateShader(kind);
-    gl.ShaderSource(shader, 1, &source, nullptr);
-    gl.CompileShader(shader);
-    GLint ok = 0;
-    gl.GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        gl.GetShaderInfoLog(shader, sizeof log, nullptr, log);
-        gl.DeleteShader(shader);
-        throw std::runtime_error(std::string("shader does not compile: ") + log);
-    }
-    return shader;
-}
-
 // The inverse transpose of the model's 3 x 3 part: turns normals under non-uniform scale.
 bool NormalMatrix(const Matrix4x4& model, float (&out)[9]) {
     auto a = [&](int r, int c) { return model.at(r, c); };
@@ -82,22 +67,7 @@ bool NormalMatrix(const Matrix4x4& model, float (&out)[9]) {
 } // namespace
 
 SceneRenderer::SceneRenderer(const GlFunctions& gl) : gl_(gl) {
-    const unsigned vertex = Compile(gl_, GL_VERTEX_SHADER, kVertexShader);
-    const unsigned fragment = Compile(gl_, GL_FRAGMENT_SHADER, kFragmentShader);
-    program_ = gl_.CreateProgram();
-    gl_.AttachShader(program_, vertex);
-    gl_.AttachShader(program_, fragment);
-    gl_.LinkProgram(program_);
-    gl_.DeleteShader(vertex);
-    gl_.DeleteShader(fragment);
-    GLint ok = 0;
-    gl_.GetProgramiv(program_, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        gl_.GetProgramInfoLog(program_, sizeof log, nullptr, log);
-        gl_.DeleteProgram(program_);
-        throw std::runtime_error(std::string("shader program does not link: ") + log);
-    }
+    program_ = BuildShaderProgram(gl_, kVertexShader, kFragmentShader);
     mvpLocation_ = gl_.GetUniformLocation(program_, "mvp");
     normalMatrixLocation_ = gl_.GetUniformLocation(program_, "normalMatrix");
     colorLocation_ = gl_.GetUniformLocation(program_, "color");
@@ -165,14 +135,16 @@ void SceneRenderer::Render(const Scene& scene, int pixelWidth, int pixelHeight) 
 
     const float aspect = pixelHeight > 0 ? static_cast<float>(pixelWidth) / static_cast<float>(pixelHeight) : 1.0f;
     Matrix4x4 viewProjection;
+    Quaternion viewRotation = Quaternion::LookRotation(kDefaultViewDirection);
     if (const camera::Camera* main = camera::Camera::Main(scene)) {
         viewProjection = Matrix4x4::Perspective(main->lens.fieldOfView, aspect, main->lens.nearClipPlane,
                                                 main->lens.farClipPlane) *
                          main->ViewMatrix();
+        viewRotation = main->gameObject().WorldRotation();
     } else {
         const camera::Lens lens;
         viewProjection = Matrix4x4::Perspective(lens.fieldOfView, aspect, lens.nearClipPlane, lens.farClipPlane) *
-                         Matrix4x4::View(kDefaultViewPosition, Quaternion::LookRotation(kDefaultViewDirection));
+                         Matrix4x4::View(kDefaultViewPosition, viewRotation);
     }
 
     gl_.UseProgram(program_);
@@ -186,6 +158,8 @@ void SceneRenderer::Render(const Scene& scene, int pixelWidth, int pixelHeight) 
         if (trail->isActiveAndEnabled()) DrawTrail(*trail, viewProjection);
     gl_.BindVertexArray(0);
     gl_.UseProgram(0);
+    // Texts last: they blend over the court and face the camera.
+    texts_.Render(scene, viewProjection, viewRotation * Vector3{1, 0, 0}, viewRotation * Vector3{0, 1, 0});
 }
 
 void SceneRenderer::DrawMesh(const PrimitiveMesh& mesh, const Matrix4x4& viewProjection) {

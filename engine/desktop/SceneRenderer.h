@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/desktop/GlFunctions.h"
 #include "engine/desktop/PrimitiveGeometry.h"
+#include "engine/desktop/WorldTextRenderer.h"
 
 #include <vector>
 
@@ -17,7 +18,8 @@ namespace engine::desktop {
 
 class PoseHints;
 
-// Draws every enabled PrimitiveMesh of a scene, and every enabled TrailPoints as spheres, in its flat colour under one directional light,
+// Draws every enabled PrimitiveMesh of a scene, every enabled TrailPoints as spheres and every
+// WorldText in the bold type, in its flat colour under one directional light,
 // seen through the scene's main camera, or through a fixed overview of the court when the scene
 // has no live camera. Needs the window's OpenGL context current while it lives.
 class SceneRenderer {
@@ -60,6 +62,7 @@ private:
     std::vector<PrimitiveMesh*> meshes_; // reused every frame
     std::vector<TrailPoints*> trails_;   // reused every frame
     const PoseHints* poseHints_ = nullptr;
+    WorldTextRenderer texts_{gl_, FontAtlas::kDejaVuSansBold};
 };
 
 } // namespace engine::desktop

@@ -1,10 +1,10 @@
 #include "engine/input/InputScript.h"
 
+#include "engine/platform/TextFile.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <utility>
 
 namespace engine::input {
@@ -184,11 +184,15 @@ InputScript InputScript::Parse(std::string_view text, const std::string& source,
 }
 
 InputScript InputScript::Load(const std::filesystem::path& file, const NumberReader& readNumber) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw InputScriptError(file.string() + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string(), readNumber);
+    const TextFile read = TextFile::Read(file, MaxFileBytes);
+    if (!read.Ok()) throw InputScriptError(file.string() + ": " + read.error);
+    // A script is lines of words; a byte no text holds means another kind of file was named.
+    for (const char c : read.text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte < 0x20 && c != '\n' && c != '\r' && c != '\t') || byte == 0x7F)
+            throw InputScriptError(file.string() + ": is not a text file");
+    }
+    return Parse(read.text, file.string(), readNumber);
 }
 
 } // namespace engine::input

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Vector2.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -68,7 +69,10 @@ public:
 
     static InputScript Parse(std::string_view text, const std::string& source = "input script",
                              const NumberReader& readNumber = {});
+    // A file larger than MaxFileBytes, one that holds bytes no text has (a binary file), or one
+    // that cannot be read is refused with InputScriptError naming it.
     static InputScript Load(const std::filesystem::path& file, const NumberReader& readNumber = {});
+    static constexpr std::size_t MaxFileBytes = 4 * 1024 * 1024;
 
     const std::vector<ScriptAction>& actions() const { return actions_; }
     const std::vector<ScriptStep>& steps() const { return steps_; }

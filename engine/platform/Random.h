@@ -68,6 +68,9 @@ private:
 class Random {
 public:
     static float Value() { return Source().Value(); }
+    // In [0, 1), the upper end excluded: 2^24 evenly spaced values, drawn as one integer, so that a
+    // chance of 1 tested as `ValueBelowOne() < chance` always holds.
+    static float ValueBelowOne() { return static_cast<float>(Source().Range(0, kSteps)) / static_cast<float>(kSteps); }
     static float Range(float min, float max) { return Source().Range(min, max); }
     static int Range(int min, int max) { return Source().Range(min, max); }
 
@@ -75,6 +78,9 @@ public:
     // source alive while it is in use.
     static IRandomSource* SetSource(IRandomSource* source);
     static IRandomSource& Source();
+
+private:
+    static constexpr int kSteps = 1 << 24;
 };
 
 } // namespace engine

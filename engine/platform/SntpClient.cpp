@@ -1,5 +1,7 @@
 #include "engine/platform/SntpClient.h"
 
+#include "engine/platform/PlausibleTime.h"
+
 #include <arpa/inet.h>
 #include <netdb.h>
 #include <netinet/in.h>
@@ -12,6 +14,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <random>
 #include <thread>
 
 namespace engine {
@@ -95,6 +98,18 @@ std::uint32_t ReadBigEndian32(const SntpClient::Packet& packet, std::size_t at) 
            (std::uint32_t{packet[at + 2]} << 8) | std::uint32_t{packet[at + 3]};
 }
 
+std::uint64_t ReadBigEndian64(const SntpClient::Packet& packet, std::size_t at) {
+    return (std::uint64_t{ReadBigEndian32(packet, at)} << 32) | ReadBigEndian32(packet, at + 4);
+}
+
+// Unpredictable to anyone who has not seen the request; never zero, which a reply may not carry.
+std::uint64_t RandomTransmitStamp() {
+    std::random_device source;
+    std::uint64_t stamp = 0;
+    while (stamp == 0) stamp = (std::uint64_t{source()} << 32) | source();
+    return stamp;
+}
+
 } // namespace
 
 std::string_view ToString(SntpStatus status) {
@@ -107,9 +122,12 @@ std::string_view ToString(SntpStatus status) {
     case SntpStatus::TimedOut: return "no reply in time";
     case SntpStatus::ShortReply: return "short reply";
     case SntpStatus::NotServerMode: return "reply not in server mode";
+    case SntpStatus::BadVersion: return "unknown protocol version";
     case SntpStatus::BadStratum: return "bad stratum";
     case SntpStatus::Unsynchronised: return "server not synchronised";
     case SntpStatus::ZeroTransmitTime: return "zero transmit time";
+    case SntpStatus::WrongOrigin: return "reply to another request";
+    case SntpStatus::ImplausibleTime: return "implausible time";
     }
     return "unknown";
 }
@@ -137,9 +155,10 @@ std::optional<SntpClient::Address> SntpClient::ParseAddress(std::string_view tex
     return address;
 }
 
-SntpClient::Packet SntpClient::MakeRequest() {
+SntpClient::Packet SntpClient::MakeRequest(std::uint64_t transmit) {
     Packet request{};
     request[0] = 0x1B;
+    for (int i = 0; i < 8; ++i) request[40 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(transmit >> (56 - 8 * i));
     return request;
 }
 
@@ -152,18 +171,23 @@ DateTime SntpClient::FromNtpTimestamp(std::uint32_t seconds, std::uint32_t fract
                                static_cast<std::int64_t>(milliseconds) * TimeSpan::TicksPerMillisecond);
 }
 
-SntpResult SntpClient::ReadReply(const Packet& reply, std::size_t received) {
+SntpResult SntpClient::ReadReply(const Packet& reply, std::size_t received, std::uint64_t transmit) {
     if (received < PacketSize) return {SntpStatus::ShortReply, {}};
     const int leap = reply[0] >> 6;
+    const int version = (reply[0] >> 3) & 0x07;
     const int mode = reply[0] & 0x07;
     const int stratum = reply[1];
     if (mode != 4) return {SntpStatus::NotServerMode, {}};
+    if (version == 0 || version > 4) return {SntpStatus::BadVersion, {}};
     if (leap == 3) return {SntpStatus::Unsynchronised, {}};
     if (stratum < 1 || stratum > 15) return {SntpStatus::BadStratum, {}};
+    if (ReadBigEndian64(reply, 24) != transmit) return {SntpStatus::WrongOrigin, {}};
     const std::uint32_t seconds = ReadBigEndian32(reply, 40);
     const std::uint32_t fraction = ReadBigEndian32(reply, 44);
     if (seconds == 0 && fraction == 0) return {SntpStatus::ZeroTransmitTime, {}};
-    return {SntpStatus::Ok, FromNtpTimestamp(seconds, fraction)};
+    const DateTime time = FromNtpTimestamp(seconds, fraction);
+    if (!PlausibleTime::Contains(time)) return {SntpStatus::ImplausibleTime, {}};
+    return {SntpStatus::Ok, time};
 }
 
 SntpResult SntpClient::Query(std::string_view addressText, std::chrono::milliseconds bound) const {
@@ -191,25 +215,29 @@ SntpResult SntpClient::Query(std::string_view addressText, std::chrono::millisec
     if (connect(socket.fd(), reinterpret_cast<const sockaddr*>(&peer), sizeof peer) != 0)
         return {SntpStatus::NetworkError, {}};
 
-    Packet packet = MakeRequest();
+    const std::uint64_t transmit = RandomTransmitStamp();
+    Packet packet = MakeRequest(transmit);
     if (send(socket.fd(), packet.data(), packet.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(packet.size()))
         return {SntpStatus::NetworkError, {}};
 
     // The reply lands in the request's buffer, as the protocol's 48 bytes; a longer datagram (extension
     // fields) is cut to them.
+    SntpStatus refused = SntpStatus::TimedOut;
     for (;;) {
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-        if (left.count() <= 0) return {SntpStatus::TimedOut, {}};
+        if (left.count() <= 0) return {refused, {}};
         pollfd waiting{socket.fd(), POLLIN, 0};
         const int ready = poll(&waiting, 1, static_cast<int>(left.count()));
         if (ready < 0 && errno == EINTR) continue;
         if (ready < 0) return {SntpStatus::NetworkError, {}};
-        if (ready == 0) return {SntpStatus::TimedOut, {}};
+        if (ready == 0) return {refused, {}};
         packet.fill(0);
         const ssize_t received = recv(socket.fd(), packet.data(), packet.size(), 0);
         if (received < 0 && errno == EINTR) continue;
         if (received < 0) return {SntpStatus::NetworkError, {}};
-        return ReadReply(packet, static_cast<std::size_t>(received));
+        const SntpResult result = ReadReply(packet, static_cast<std::size_t>(received), transmit);
+        if (result.Ok()) return result;
+        refused = result.status;
     }
 }
 

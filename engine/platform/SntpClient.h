@@ -22,9 +22,12 @@ enum class SntpStatus {
     TimedOut,         // no reply within the bound
     ShortReply,       // fewer than 48 bytes received
     NotServerMode,    // mode is not 4 (server)
+    BadVersion,       // version 0, or above 4
     BadStratum,       // stratum 0 (a kiss-of-death notice) or 16 and above (unsynchronised)
     Unsynchronised,   // leap indicator 3: the server's clock is not set
     ZeroTransmitTime, // the transmit time-stamp is zero
+    WrongOrigin,      // the reply does not echo our request's transmit time-stamp: not an answer to it
+    ImplausibleTime,  // the time lies outside PlausibleTime
 };
 
 std::string_view ToString(SntpStatus status);
@@ -38,6 +41,11 @@ struct SntpResult {
 
 // One blocking SNTP (version 3, client mode) query over IPv4 UDP. The whole query, name look-up
 // included, ends within the bound; no retries and no round-trip correction.
+//
+// The request carries a random transmit time-stamp, and only a reply that echoes it as its origin
+// counts, so that a forged datagram must have seen the request. A datagram that fails any check is
+// skipped and the query waits on for a good one until the bound; it then reports why the last one
+// was refused.
 //
 // The name look-up runs on a helper thread so that a resolver that hangs cannot hold the caller past
 // the bound; the helper finishes on its own later. Numeric addresses are used without a look-up.
@@ -66,10 +74,11 @@ public:
 
     // "host" or "host:port" with a port of 1 to 65535; none for anything else.
     static std::optional<Address> ParseAddress(std::string_view text);
-    // The request: all zero but the first byte, 0x1B (leap indicator 0, version 3, mode 3).
-    static Packet MakeRequest();
-    // Checks a reply of `received` bytes and reads its transmit time.
-    static SntpResult ReadReply(const Packet& reply, std::size_t received);
+    // The request: first byte 0x1B (leap indicator 0, version 3, mode 3), the transmit time-stamp
+    // (bytes 40 to 47, big-endian) set to `transmit`, all else zero.
+    static Packet MakeRequest(std::uint64_t transmit);
+    // Checks a reply of `received` bytes to the request sent with `transmit` and reads its time.
+    static SntpResult ReadReply(const Packet& reply, std::size_t received, std::uint64_t transmit);
     // An NTP time-stamp as a UTC moment, to the millisecond. Seconds below 2^31 are taken to be in
     // era 1 (from 2036-02-07T06:28:16Z on), so the 32-bit wrap does not send the clock back to 1900.
     static DateTime FromNtpTimestamp(std::uint32_t seconds, std::uint32_t fraction);

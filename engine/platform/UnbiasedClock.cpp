@@ -1,5 +1,7 @@
 #include "engine/platform/UnbiasedClock.h"
 
+#include "engine/platform/PlausibleTime.h"
+
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -59,6 +61,17 @@ void UnbiasedClock::AnchorOnWall() {
     anchor_ = Anchor{wall_.UtcNow().Ticks(), bootId_, monotonicNow};
 }
 
+UnbiasedClock::Restored UnbiasedClock::AnchorOnWallInstead(Restored why) {
+    AnchorOnWall();
+    lostSavedTimeline_ = true;
+    return why;
+}
+
+void UnbiasedClock::AnchorAt(DateTime moment) {
+    anchor_ = Anchor{moment.Ticks(), bootId_, monotonic_.Seconds()};
+    lostSavedTimeline_ = false;
+}
+
 DateTime UnbiasedClock::Now() const {
     const double elapsed = monotonic_.Seconds() - anchor_.monotonicSeconds;
     // A monotonic clock never goes back; should one misbehave, the unbiased time stays at the anchor.
@@ -69,21 +82,14 @@ DateTime UnbiasedClock::Now() const {
 }
 
 UnbiasedClock::Restored UnbiasedClock::Restore(const Anchor& saved) {
-    if (saved.bootId.empty() || bootId_.empty()) {
-        AnchorOnWall();
-        return Restored::Unusable;
-    }
-    if (saved.bootId != bootId_) {
-        AnchorOnWall();
-        return Restored::Rebooted;
-    }
+    if (saved.bootId.empty() || bootId_.empty()) return AnchorOnWallInstead(Restored::Unusable);
+    if (saved.bootId != bootId_) return AnchorOnWallInstead(Restored::Rebooted);
     const bool usable = saved.wallTicks >= DateTime::MinTicks && saved.wallTicks <= DateTime::MaxTicks &&
+                        PlausibleTime::Contains(DateTime::FromTicks(saved.wallTicks)) &&
                         std::isfinite(saved.monotonicSeconds) && saved.monotonicSeconds <= monotonic_.Seconds();
-    if (!usable) {
-        AnchorOnWall();
-        return Restored::Unusable;
-    }
+    if (!usable) return AnchorOnWallInstead(Restored::Unusable);
     anchor_ = saved;
+    lostSavedTimeline_ = false;
     return Restored::SameBoot;
 }
 

@@ -18,7 +18,9 @@ namespace engine {
 // start. While the machine has not rebooted (same boot id), the monotonic clock still runs on the saved
 // timeline, so Now() continues it and ignores whatever happened to the wall clock meanwhile. After a
 // reboot the monotonic readings start again from zero; the clock then starts afresh from the wall
-// clock. Restore says which happened; it logs nothing.
+// clock, until a better time is known: AnchorAt() puts it on a given moment (a time server's). A
+// saved anchor whose moment is not plausible (PlausibleTime: a forged far-future time, say) is
+// refused. Restore says which happened; it logs nothing.
 //
 // Used on the main thread; the clocks passed in must outlive it.
 class UnbiasedClock {
@@ -39,8 +41,8 @@ public:
     enum class Restored {
         SameBoot, // the saved timeline continues
         Rebooted, // another boot: anchored afresh on the wall clock
-        Unusable, // a boot id is unknown or the anchor is impossible (out of range, in the monotonic
-                  // future): anchored afresh on the wall clock
+        Unusable, // a boot id is unknown or the anchor is impossible (an implausible moment, a reading
+                  // in the monotonic future): anchored afresh on the wall clock
     };
 
     // Anchors on the wall clock now. bootId is the current boot's id (ReadSystemBootId by default;
@@ -54,17 +56,24 @@ public:
 
     const Anchor& CurrentAnchor() const { return anchor_; }
     Restored Restore(const Anchor& saved);
+    // From now on Now() continues from moment.
+    void AnchorAt(DateTime moment);
+    // True when Restore could not continue the saved timeline (a reboot, an unusable anchor) and
+    // Now() follows the wall clock read instead, until AnchorAt gives a better moment.
+    bool LostSavedTimeline() const { return lostSavedTimeline_; }
 
     // The kernel's id of this boot (/proc/sys/kernel/random/boot_id), or "" when it cannot be read.
     static std::string ReadSystemBootId();
 
 private:
     void AnchorOnWall();
+    Restored AnchorOnWallInstead(Restored why);
 
     const IWallClock& wall_;
     const IMonotonicClock& monotonic_;
     std::string bootId_;
     Anchor anchor_;
+    bool lostSavedTimeline_ = false;
 };
 
 } // namespace engine

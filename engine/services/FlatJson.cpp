@@ -3,10 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
+#include <cstddef>
+#include <iterator>
+#include <limits>
 #include <set>
-#include <system_error>
 
 namespace engine::flat_json {
 
@@ -16,171 +16,191 @@ std::string Error::Describe() const {
 
 namespace {
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Walks the text for the parser and remembers the last byte it read, so that an event of the SAX
+// handler (which carries no position) can be placed in the text.
+class TrackingIterator {
+public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
+
+    TrackingIterator(const char* at, const char** lastRead) : at_(at), lastRead_(lastRead) {}
+
+    reference operator*() const {
+        *lastRead_ = at_;
+        return *at_;
+    }
+    TrackingIterator& operator++() {
+        ++at_;
+        return *this;
+    }
+    TrackingIterator operator++(int) {
+        TrackingIterator before = *this;
+        ++at_;
+        return before;
+    }
+    bool operator==(const TrackingIterator& other) const { return at_ == other.at_; }
+    bool operator!=(const TrackingIterator& other) const { return at_ != other.at_; }
+
+private:
+    const char* at_;
+    const char** lastRead_;
+};
+
 struct Failure {
     std::size_t offset;
     std::string message;
 };
 
-class Reader {
-public:
-    explicit Reader(std::string_view text) : text_(text) {}
+bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-    std::vector<Entry> ReadObject() {
-        if (text_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
-        SkipBlanks();
-        if (AtEnd()) Fail("the file is empty; expected '{'");
-        if (Peek() != '{') Fail("expected '{' (the file must hold one JSON object)");
-        ++pos_;
-        std::vector<Entry> entries;
-        std::set<std::string, std::less<>> seen;
-        SkipBlanks();
-        if (Accept('}')) return Finish(std::move(entries));
-        for (;;) {
-            SkipBlanks();
-            if (AtEnd()) Fail("unexpected end of the file; expected a key in quotes");
-            if (Peek() != '"') Fail("expected a key in quotes");
-            const std::size_t keyStart = pos_;
-            std::string key = ReadString();
-            if (!seen.insert(key).second) Fail(keyStart, "the key \"" + key + "\" is given twice");
-            SkipBlanks();
-            if (!Accept(':')) Fail("expected ':' after the key \"" + key + "\"");
-            SkipBlanks();
-            Value value = ReadValue(key);
-            entries.push_back(Entry{std::move(key), std::move(value)});
-            SkipBlanks();
-            if (Accept(',')) continue;
-            if (Accept('}')) return Finish(std::move(entries));
-            if (AtEnd()) Fail("unexpected end of the file; expected ',' or '}'");
-            Fail("expected ',' or '}'");
-        }
+// Takes the parser's events for one object of plain values and refuses everything else.
+class FlatObjectHandler {
+public:
+    using Json = nlohmann::json;
+
+    FlatObjectHandler(std::string_view text, const char** lastRead) : text_(text), lastRead_(lastRead) {}
+
+    std::vector<Entry> entries;
+    std::optional<Failure> failure;
+
+    bool null() { return Refuse(LastReadOffset() - 3, "the value of \"" + key_ + "\" is null; only texts, numbers and true/false are allowed"); }
+    bool boolean(bool value) { return Add(value); }
+    bool number_integer(Json::number_integer_t value) { return Add(static_cast<std::int64_t>(value)); }
+    bool number_unsigned(Json::number_unsigned_t value) {
+        // Too large for 64 bits signed: kept as a double, as JSON numbers are.
+        if (value > static_cast<Json::number_unsigned_t>(std::numeric_limits<std::int64_t>::max()))
+            return Add(static_cast<double>(value));
+        return Add(static_cast<std::int64_t>(value));
+    }
+    bool number_float(Json::number_float_t value, const std::string&) { return Add(static_cast<double>(value)); }
+    bool string(std::string& value) { return Add(std::move(value)); }
+    bool binary(Json::binary_t&) { return Refuse(LastReadOffset(), "binary values are not JSON text"); }
+
+    bool start_object(std::size_t) {
+        if (depth_++ == 0) return true;
+        return Refuse(LastReadOffset(), "the value of \"" + key_ +
+                                            "\" is an object; only texts, numbers and true/false are allowed (write a "
+                                            "JSON document as a text)");
+    }
+    bool end_object() {
+        --depth_;
+        return true;
+    }
+    bool start_array(std::size_t) {
+        return Refuse(LastReadOffset(), "the value of \"" + key_ +
+                                            "\" is an array; only texts, numbers and true/false are allowed (write a "
+                                            "JSON document as a text)");
+    }
+    bool end_array() { return true; }
+
+    bool key(std::string& name) {
+        key_ = name;
+        if (!seen_.insert(name).second) return Refuse(KeyStart(), "the key \"" + name + "\" is given twice");
+        return true;
+    }
+
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::json::exception& error) {
+        failure = Translate(position, error.what());
+        return false;
     }
 
 private:
-    [[noreturn]] void Fail(std::string message) { Fail(pos_, std::move(message)); }
-    [[noreturn]] static void Fail(std::size_t offset, std::string message) {
-        throw Failure{offset, std::move(message)};
-    }
-
-    bool AtEnd() const { return pos_ >= text_.size(); }
-    char Peek() const { return AtEnd() ? '\0' : text_[pos_]; }
-    bool Accept(char c) {
-        if (Peek() != c || AtEnd()) return false;
-        ++pos_;
+    bool Add(Value value) {
+        entries.push_back(Entry{key_, std::move(value)});
         return true;
     }
-    void SkipBlanks() {
-        while (!AtEnd()) {
-            const char c = text_[pos_];
-            if (c != ' ' && c != '\t' && c != '\n' && c != '\r') return;
-            ++pos_;
-        }
+    bool Refuse(std::size_t offset, std::string message) {
+        failure = Failure{offset, std::move(message)};
+        return false;
     }
 
-    std::vector<Entry> Finish(std::vector<Entry> entries) {
-        SkipBlanks();
-        if (!AtEnd()) Fail("unexpected text after the closing '}'");
-        return entries;
+    std::size_t LastReadOffset() const { return *lastRead_ ? static_cast<std::size_t>(*lastRead_ - text_.data()) : 0; }
+
+    // The opening quote of a text whose closing quote (or, for a text left open, the end of the
+    // file) lies before end: a quote inside a JSON text is always escaped by an odd run of
+    // backslashes.
+    std::size_t TextStart(std::size_t end) const {
+        std::size_t at = std::min(end, text_.size());
+        while (at > 0) {
+            --at;
+            if (text_[at] != '"') continue;
+            std::size_t slashes = 0;
+            while (at > slashes && text_[at - 1 - slashes] == '\\') ++slashes;
+            if (slashes % 2 == 0) return at;
+        }
+        return 0;
+    }
+    std::size_t KeyStart() const { return TextStart(LastReadOffset()); }
+
+    // The start of the run of bytes before end that belong to a number or a word.
+    std::size_t RunStart(std::size_t end, bool number) const {
+        std::size_t at = std::min(end, text_.size());
+        while (at > 0) {
+            const char c = text_[at - 1];
+            const bool inRun = number ? (IsDigit(c) || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-')
+                                      : ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'));
+            if (!inRun) break;
+            --at;
+        }
+        return at;
     }
 
-    // A JSON text starting at the opening quote.
-    std::string ReadString() {
-        const std::size_t start = pos_;
-        ++pos_; // opening quote
-        for (;;) {
-            if (AtEnd()) Fail(start, "a text in quotes is not closed");
-            const char c = text_[pos_];
-            if (c == '"') break;
-            if (static_cast<unsigned char>(c) < 0x20) Fail("a control character in a text must be escaped");
-            if (c == '\\') ++pos_; // the escaped character cannot close the text
-            ++pos_;
-        }
-        ++pos_; // closing quote
-        const std::string_view token = text_.substr(start, pos_ - start);
-        try {
-            return nlohmann::json::parse(token).get<std::string>();
-        } catch (const nlohmann::json::parse_error& e) {
-            // e.byte is the 1-based position in the token of the character that failed.
-            const std::size_t inToken = e.byte > 0 ? e.byte - 1 : 0;
-            Fail(start + std::min(inToken, token.size() - 1), "invalid text in quotes (bad escape or UTF-8)");
-        } catch (const nlohmann::json::exception&) {
-            Fail(start, "invalid text in quotes");
-        }
+    // Where the token that the parser did not expect begins; the parser has read up to end.
+    std::size_t UnexpectedTokenStart(std::size_t end, std::string_view what) const {
+        if (Contains(what, "unexpected end of input")) return text_.size();
+        if (Contains(what, "unexpected string literal")) return TextStart(end - 1);
+        if (Contains(what, "unexpected number literal")) return RunStart(end, true);
+        if (Contains(what, "' literal")) return RunStart(end, false);
+        return end > 0 ? end - 1 : 0; // a one-character token
     }
 
-    Value ReadValue(const std::string& key) {
-        if (AtEnd()) Fail("unexpected end of the file; expected the value of \"" + key + "\"");
-        const char c = Peek();
-        if (c == '"') return ReadString();
-        if (c == '{' || c == '[') {
-            Fail("the value of \"" + key + "\" is " + (c == '{' ? "an object" : "an array") +
-                 "; only texts, numbers and true/false are allowed (write a JSON document as a text)");
+    // The parser's error in the reader's words. position counts the bytes the parser has read,
+    // the end of the text included once.
+    Failure Translate(std::size_t position, std::string_view what) const {
+        const std::size_t end = std::min(position, text_.size());
+        const std::size_t failingByte = position > 0 ? std::min(position - 1, text_.size()) : 0;
+        const std::string value = "\"" + key_ + "\"";
+        if (Contains(what, "; expected end of input")) return {failingByte, "unexpected text after the closing '}'"};
+        if (Contains(what, "number overflow")) return {RunStart(end, true), "the number for " + value + " is out of range"};
+        if (Contains(what, "last read:")) { // the token itself is malformed
+            if (Contains(what, "missing closing quote")) return {TextStart(text_.size()), "a text in quotes is not closed"};
+            if (Contains(what, "control character")) return {failingByte, "a control character in a text must be escaped"};
+            if (Contains(what, "invalid string")) return {failingByte, "invalid text in quotes (bad escape or UTF-8)"};
+            if (Contains(what, "after '.'")) return {failingByte, "invalid number for " + value + " (digits must follow the point)"};
+            if (Contains(what, "exponent")) return {failingByte, "invalid number for " + value + " (digits must follow the exponent)"};
+            if (Contains(what, "invalid number")) return {failingByte, "invalid number for " + value};
+            return {RunStart(failingByte, false), "expected a value for " + value + " (a text in quotes, a number, true or false)"};
         }
-        if (c == '-' || (c >= '0' && c <= '9')) return ReadNumber(key);
-        if (ReadWord("true")) return true;
-        if (ReadWord("false")) return false;
-        if (ReadWord("null")) {
-            Fail(pos_ - 4, "the value of \"" + key + "\" is null; only texts, numbers and true/false are allowed");
+        const std::size_t tokenStart = UnexpectedTokenStart(end, what);
+        const bool atEnd = Contains(what, "unexpected end of input");
+        if (Contains(what, "while parsing object key")) {
+            return {tokenStart, atEnd ? "unexpected end of the file; expected a key in quotes" : "expected a key in quotes"};
         }
-        Fail("expected a value for \"" + key + "\" (a text in quotes, a number, true or false)");
-    }
-
-    bool ReadWord(std::string_view word) {
-        if (text_.substr(pos_, word.size()) != word) return false;
-        const std::size_t after = pos_ + word.size();
-        if (after < text_.size()) {
-            const char next = text_[after];
-            if ((next >= 'a' && next <= 'z') || (next >= 'A' && next <= 'Z') || (next >= '0' && next <= '9')) {
-                return false;
+        if (Contains(what, "while parsing object separator")) return {tokenStart, "expected ':' after the key " + value};
+        if (Contains(what, "while parsing object")) {
+            // "01": the parser ends a number at a leading zero and then meets the next digits.
+            if (Contains(what, "unexpected number literal")) {
+                const std::size_t zero = tokenStart + (text_[tokenStart] == '-' ? 1 : 0);
+                if (zero + 1 < end && text_[zero] == '0' && IsDigit(text_[zero + 1]))
+                    return {zero + 1, "invalid number for " + value + " (no leading zeros)"};
             }
+            return {tokenStart, atEnd ? "unexpected end of the file; expected ',' or '}'" : "expected ',' or '}'"};
         }
-        pos_ = after;
-        return true;
-    }
-
-    static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-    // The JSON number grammar: -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?
-    Value ReadNumber(const std::string& key) {
-        const std::size_t start = pos_;
-        const std::string bad = "invalid number for \"" + key + "\"";
-        Accept('-');
-        if (Accept('0')) {
-            if (IsDigit(Peek())) Fail(bad + " (no leading zeros)");
-        } else {
-            if (!IsDigit(Peek())) Fail(bad);
-            while (IsDigit(Peek())) ++pos_;
-        }
-        bool whole = true;
-        if (Accept('.')) {
-            whole = false;
-            if (!IsDigit(Peek())) Fail(bad + " (digits must follow the point)");
-            while (IsDigit(Peek())) ++pos_;
-        }
-        if (Peek() == 'e' || Peek() == 'E') {
-            whole = false;
-            ++pos_;
-            if (Peek() == '+' || Peek() == '-') ++pos_;
-            if (!IsDigit(Peek())) Fail(bad + " (digits must follow the exponent)");
-            while (IsDigit(Peek())) ++pos_;
-        }
-        const char* first = text_.data() + start;
-        const char* last = text_.data() + pos_;
-        if (whole) {
-            std::int64_t integer = 0;
-            const auto [end, error] = std::from_chars(first, last, integer);
-            if (error == std::errc{} && end == last) return integer;
-            // Too large for 64 bits: kept as a double, as JSON numbers are.
-        }
-        double number = 0;
-        const auto [end, error] = std::from_chars(first, last, number, std::chars_format::general);
-        if (error != std::errc{} || end != last || !std::isfinite(number)) {
-            Fail(start, "the number for \"" + key + "\" is out of range");
-        }
-        return number;
+        if (atEnd) return {tokenStart, "unexpected end of the file; expected the value of " + value};
+        return {tokenStart, "expected a value for " + value + " (a text in quotes, a number, true or false)"};
     }
 
     std::string_view text_;
-    std::size_t pos_ = 0;
+    const char** lastRead_;
+    int depth_ = 0;
+    std::string key_;
+    std::set<std::string, std::less<>> seen_;
 };
 
 Error MakeError(std::string_view text, std::size_t offset, std::string message) {
@@ -199,16 +219,33 @@ Error MakeError(std::string_view text, std::size_t offset, std::string message) 
     return error;
 }
 
+std::optional<Failure> CheckOpening(std::string_view text, std::size_t from) {
+    const std::size_t first = text.find_first_not_of(" \t\r\n", from);
+    if (first == std::string_view::npos) return Failure{text.size(), "the file is empty; expected '{'"};
+    if (text[first] != '{') return Failure{first, "expected '{' (the file must hold one JSON object)"};
+    return std::nullopt;
+}
+
 } // namespace
 
 Result Parse(std::string_view text) {
     Result result;
-    try {
-        result.entries = Reader(text).ReadObject();
-    } catch (const Failure& failure) {
-        result.entries.clear();
-        result.error = MakeError(text, failure.offset, failure.message);
+    const std::size_t start = text.substr(0, kByteOrderMark.size()) == kByteOrderMark ? kByteOrderMark.size() : 0;
+    if (auto failure = CheckOpening(text, start)) {
+        result.error = MakeError(text, failure->offset, std::move(failure->message));
+        return result;
     }
+    const std::string_view body = text.substr(start);
+    const char* lastRead = nullptr;
+    FlatObjectHandler handler(body, &lastRead);
+    const bool parsed = nlohmann::json::sax_parse(TrackingIterator(body.data(), &lastRead),
+                                                  TrackingIterator(body.data() + body.size(), &lastRead), &handler);
+    if (parsed && !handler.failure) {
+        result.entries = std::move(handler.entries);
+        return result;
+    }
+    Failure failure = handler.failure.value_or(Failure{body.size(), "the text is not a JSON object"});
+    result.error = MakeError(text, start + failure.offset, std::move(failure.message));
     return result;
 }
 

@@ -9,13 +9,15 @@
 #include <vector>
 
 // Reader of a flat JSON object: {"name": value, ...} where every value is a text, a number or
-// true/false (engine-internal; used for the settings file and the local remote configuration file).
+// true/false (engine-internal; the settings file, the localization tables and the remote
+// configuration). It is nlohmann::json's own parser, driven through its SAX interface, so the
+// project keeps one JSON parser; the handler refuses what a flat object may not hold.
 //
 // - Nested objects and arrays, null, a key given twice, and anything after the closing brace are
 //   errors, each reported with the byte offset, line and column where it starts.
 // - A number without fraction or exponent that fits in 64 bits is an integer; every other number is
 //   a double (a number beyond the double range is an error).
-// - Texts are decoded as JSON texts (escapes, \u sequences and UTF-8 checked by nlohmann::json).
+// - Texts are decoded as JSON texts (escapes, \u sequences and UTF-8 checked).
 // - A UTF-8 byte order mark in front is skipped.
 namespace engine::flat_json {
 

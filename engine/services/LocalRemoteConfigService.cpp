@@ -1,13 +1,13 @@
 #include "engine/services/LocalRemoteConfigService.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/Clocks.h"
+#include "engine/platform/TextFile.h"
 #include "engine/services/FlatJson.h"
 #include "engine/services/Settings.h"
+#include "engine/store/PreferenceStore.h"
 
-#include <fstream>
-#include <iterator>
 #include <set>
-#include <system_error>
 #include <utility>
 
 namespace engine {
@@ -16,6 +16,12 @@ namespace {
 
 // Remote values hold JSON documents as texts; a few megabytes is far beyond any real configuration.
 constexpr std::uintmax_t kMaxRemoteConfigFileBytes = 8 * 1024 * 1024;
+
+std::optional<std::string> UrlFromSettings(const Settings& settings) {
+    std::string url = settings.GetString(LocalRemoteConfigService::kUrlSetting, "");
+    if (url.empty()) return std::nullopt;
+    return url;
+}
 
 std::optional<std::filesystem::path> FileFromSettings(const Settings& settings) {
     std::string path = settings.GetString(LocalRemoteConfigService::kFileSetting, "");
@@ -37,8 +43,17 @@ bool LooksLikeAddress(const std::string& path) {
 
 } // namespace
 
-LocalRemoteConfigService::LocalRemoteConfigService(const Settings& settings)
-    : LocalRemoteConfigService(FileFromSettings(settings)) {}
+LocalRemoteConfigService::LocalRemoteConfigService(const Settings& settings, PreferenceStore* savedReplies,
+                                                   HttpGetLimits limits)
+    : LocalRemoteConfigService(FileFromSettings(settings)) {
+    url_ = UrlFromSettings(settings);
+    savedReplies_ = savedReplies;
+    limits_ = limits;
+    if (url_ && file_) {
+        Log::Warning("remote config: both an address and a file are set; the address " + AddressForLog(*url_) +
+                     " is fetched and the file is not read");
+    }
+}
 
 LocalRemoteConfigService::LocalRemoteConfigService(std::optional<std::filesystem::path> file)
     : file_(std::move(file)) {
@@ -71,6 +86,10 @@ void LocalRemoteConfigService::StartFetch() {
     fetchPending_ = true;
     status_ = FetchStatus::Pending;
     pendingFetchFails_ = std::exchange(failNextFetch_, false);
+    if (url_ && !pendingFetchFails_) {
+        download_ = std::make_unique<RemoteConfigDownload>(*url_, limits_);
+        return; // Poll completes it once the reply is in
+    }
     if (neverFinish_) return; // held back until NeverFinish(false)
     fetchScheduled_ = true;
     queue_.Schedule(fetchDelayFrames_, [this] { CompleteFetch(); });
@@ -78,7 +97,7 @@ void LocalRemoteConfigService::StartFetch() {
 
 void LocalRemoteConfigService::NeverFinish(bool never) {
     neverFinish_ = never;
-    if (!never && fetchPending_ && !fetchScheduled_) {
+    if (!never && fetchPending_ && !fetchScheduled_ && !download_) {
         fetchScheduled_ = true;
         queue_.Schedule(fetchDelayFrames_, [this] { CompleteFetch(); });
     }
@@ -99,10 +118,68 @@ void LocalRemoteConfigService::CompleteFetch() {
             for (auto& [key, value] : values) fetchedNotActive_->emplace(key, std::move(value));
         }
     }
+    if (!success && url_) UseSavedReply();
+    Finish(success);
+}
+
+void LocalRemoteConfigService::CompleteDownload(RemoteConfigDownload::Outcome outcome) {
+    const std::string where = "remote config " + AddressForLog(*url_);
+    if (outcome.ok) {
+        fetchedNotActive_.emplace();
+        for (auto& [key, value] : outcome.values) fetchedNotActive_->emplace(key, std::move(value));
+        if (savedReplies_) savedReplies_->SetString(kSavedReplyKey, outcome.reply);
+        Log::Info(where + ": fetched " + std::to_string(outcome.values.size()) + " value(s)");
+    } else {
+        Log::Warning(where + ": " + outcome.failure + "; the fetch fails");
+        UseSavedReply();
+    }
+    Finish(outcome.ok);
+}
+
+void LocalRemoteConfigService::Finish(bool success) {
     fetchPending_ = false;
     status_ = success ? FetchStatus::Success : FetchStatus::Failure;
+    if (success) lastFetchTime_ = SystemWallClock().UtcNow();
     // Callbacks may start the next fetch, which gets its own waiter list.
     Deliver(std::exchange(waiters_, {}), success);
+}
+
+void LocalRemoteConfigService::UseSavedReply() {
+    if (activatedThisRun_) {
+        Log::Info("remote config: the values activated earlier in this run stay in force");
+        return;
+    }
+    const std::string saved = savedReplies_ ? savedReplies_->GetString(kSavedReplyKey, "") : std::string();
+    if (saved.empty()) {
+        Log::Info("remote config: no reply was kept from an earlier fetch; the defaults stay in force");
+        return;
+    }
+    std::string error;
+    auto values = RemoteConfigDownload::Read(saved, error);
+    if (!values) {
+        Log::Warning("remote config: the kept reply is damaged (" + error + "); it is dropped and the defaults stay in force");
+        savedReplies_->DeleteKey(kSavedReplyKey);
+        return;
+    }
+    active_.clear();
+    for (auto& [key, value] : *values) active_.emplace(key, std::move(value));
+    KeepDefaultKinds(active_);
+    activatedThisRun_ = true;
+    Log::Info("remote config: the " + std::to_string(active_.size()) +
+              " value(s) kept from the last successful fetch are in force");
+}
+
+void LocalRemoteConfigService::KeepDefaultKinds(std::map<std::string, RemoteValue, std::less<>>& values) const {
+    for (auto it = values.begin(); it != values.end();) {
+        const auto fallback = defaults_.find(it->first);
+        if (fallback == defaults_.end() || RemoteValueFitsKindOf(it->second, fallback->second)) {
+            ++it;
+            continue;
+        }
+        Log::Warning("remote config: \"" + it->first + "\" is not " + RemoteValueKindDescription(fallback->second) +
+                     "; its default stays in force");
+        it = values.erase(it);
+    }
 }
 
 void LocalRemoteConfigService::Deliver(std::vector<FetchCallback> waiters, bool success) {
@@ -133,33 +210,12 @@ bool LocalRemoteConfigService::ReadFile(std::map<std::string, RemoteValue>& valu
         Log::Warning(where + ": is an address; this stand-in reads local files only; the fetch fails");
         return false;
     }
-    std::error_code error;
-    const auto status = std::filesystem::status(*file_, error);
-    if (status.type() == std::filesystem::file_type::not_found) {
-        Log::Warning(where + ": not found; the fetch fails");
+    const TextFile file = TextFile::Read(*file_, kMaxRemoteConfigFileBytes);
+    if (!file.Ok()) {
+        Log::Warning(where + ": " + file.error + "; the fetch fails");
         return false;
     }
-    if (error || !std::filesystem::is_regular_file(status)) {
-        Log::Warning(where + ": is not a readable file; the fetch fails");
-        return false;
-    }
-    const auto size = std::filesystem::file_size(*file_, error);
-    if (!error && size > kMaxRemoteConfigFileBytes) {
-        Log::Warning(where + ": is larger than " + std::to_string(kMaxRemoteConfigFileBytes) +
-                     " bytes; the fetch fails");
-        return false;
-    }
-    std::ifstream in(*file_, std::ios::binary);
-    if (!in) {
-        Log::Warning(where + ": cannot be opened; the fetch fails");
-        return false;
-    }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        Log::Warning(where + ": read error; the fetch fails");
-        return false;
-    }
-    auto parsed = flat_json::Parse(text);
+    auto parsed = flat_json::Parse(file.text);
     if (parsed.error) {
         Log::Warning(where + ": " + parsed.error->Describe() + "; the fetch fails");
         return false;
@@ -173,6 +229,8 @@ bool LocalRemoteConfigService::Activate() {
     if (!fetchedNotActive_) return false;
     active_ = std::move(*fetchedNotActive_);
     fetchedNotActive_.reset();
+    KeepDefaultKinds(active_);
+    activatedThisRun_ = true;
     return true;
 }
 
@@ -189,6 +247,13 @@ std::vector<std::string> LocalRemoteConfigService::Keys() const {
     return {keys.begin(), keys.end()};
 }
 
-void LocalRemoteConfigService::Poll() { queue_.Poll(); }
+void LocalRemoteConfigService::Poll() {
+    queue_.Poll();
+    if (!download_ || neverFinish_) return;
+    if (auto outcome = download_->Poll()) {
+        download_.reset();
+        CompleteDownload(std::move(*outcome));
+    }
+}
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/DateTime.h"
 #include "engine/services/RemoteValue.h"
 
 #include <chrono>
@@ -75,6 +76,8 @@ public:
     // Every key of the active set and of the defaults, sorted, each once.
     virtual std::vector<std::string> Keys() const = 0;
     virtual FetchStatus LastFetchStatus() const = 0;
+    // When the last successful fetch ended (UTC); none before one.
+    virtual std::optional<DateTime> LastFetchTime() const = 0;
 
     // Delivers the callbacks that are due; called once per frame by the game's frame loop.
     virtual void Poll() = 0;

@@ -28,6 +28,15 @@ std::int64_t RemoteValueAsLong(const RemoteValue& value);
 double RemoteValueAsDouble(const RemoteValue& value);
 std::string RemoteValueAsString(const RemoteValue& value);
 
+// True when value reads as the kind that like holds without being made up: for a bool true/false,
+// 0/1 or their texts ("TRUE", " 0 "); for a long a whole number, an integral double or a text
+// holding a whole number; for a double any finite number or a text holding one; for a text
+// anything. "abc" does not fit a long default, "12" does; 2.5 does not fit a long, 2.0 does.
+bool RemoteValueFitsKindOf(const RemoteValue& value, const RemoteValue& like);
+// What a value must be to fit the kind of like: "true or false", "a whole number", "a number" or
+// "a text" (for log lines).
+const char* RemoteValueKindDescription(const RemoteValue& like);
+
 // The name of the kind a value holds: "bool", "long", "double" or "text" (for debug displays).
 const char* RemoteValueKindName(const RemoteValue& value);
 

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 
 namespace engine {
@@ -75,14 +76,12 @@ void JsonWriter::AnyKey(std::string_view key) {
 }
 
 // The shortest text that reads back as value; whole numbers keep ".0", so that they read back as
-// floating point; what JSON cannot hold is null.
+// floating point.
 template <typename Number>
 void JsonWriter::Shortest(Number value) {
+    if (std::isnan(value)) throw NotANumber();
+    if (std::isinf(value)) value = std::copysign(std::numeric_limits<Number>::max(), value);
     BeforeValue();
-    if (!std::isfinite(value)) {
-        Put("null");
-        return;
-    }
     char* const start = Room(34);
     char* end = std::to_chars(start, start + 32, value).ptr;
     if (std::find_if(start, end, [](char c) { return c == '.' || c == 'e'; }) == end) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,13 +15,19 @@ namespace engine {
 // holds the text once the writer is gone (it writes into the string's room and sets its length at
 // the end). Writing into a string that is cleared and reused allocates only when a text grows past
 // what it held before. Numbers take their shortest form that reads back exactly; a double with no
-// fraction keeps ".0", a float is written as the float it is (0.7f as 0.7); NaN and infinities,
-// which JSON cannot hold, are written as null. A text that is not valid UTF-8 throws
-// std::invalid_argument, so that no unreadable record is ever written. Nesting deeper than
-// kMaxDepth throws std::length_error.
+// fraction keeps ".0", a float is written as the float it is (0.7f as 0.7). JSON has no word for
+// the others: an infinity is written as the largest finite number of its type and sign, and NaN,
+// which no number stands for, throws NotANumber, so that the caller can keep what it wrote before.
+// A text that is not valid UTF-8 throws std::invalid_argument, so that no unreadable record is
+// ever written. Nesting deeper than kMaxDepth throws std::length_error.
 class JsonWriter {
 public:
     static constexpr int kMaxDepth = 32;
+
+    class NotANumber : public std::domain_error {
+    public:
+        NotANumber() : std::domain_error("a number that is not a number cannot be written as JSON") {}
+    };
 
     explicit JsonWriter(std::string& out) : out_(out), used_(out.size()) {}
     ~JsonWriter() { out_.resize(used_); }

@@ -1,6 +1,8 @@
 #include "engine/store/SqlitePreferenceStore.h"
 
 #include "engine/core/Log.h"
+#include "engine/store/AsideCopy.h"
+#include "engine/store/SqliteSalvage.h"
 
 #include <sqlite3.h>
 
@@ -35,6 +37,17 @@ constexpr const char* kSchema =
     "key TEXT PRIMARY KEY NOT NULL, "
     "kind INTEGER NOT NULL, "
     "value)"; // no declared type: integers stay integers, texts stay texts
+
+// SQLite's word that the file itself is broken, as opposed to a store that cannot be reached.
+class DamagedFile : public StoreError {
+public:
+    using StoreError::StoreError;
+};
+
+bool IsDamage(int code) {
+    const int primary = code & 0xFF;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
 
 } // namespace
 
@@ -73,7 +86,17 @@ void SqlitePreferenceStore::Open(const Options& options) {
         std::filesystem::create_directories(parent, error);
         if (error) Fail("cannot create the folder " + parent.string() + ": " + error.message());
     }
+    try {
+        Connect(options);
+        CheckIntact();
+        LoadAll();
+    } catch (const DamagedFile& damage) {
+        Close();
+        Salvage(options, damage.what());
+    }
+}
 
+void SqlitePreferenceStore::Connect(const Options& options) {
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     const int rc = sqlite3_open_v2(pathText_.c_str(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) Fail("cannot open the database", rc);
@@ -108,13 +131,41 @@ void SqlitePreferenceStore::Open(const Options& options) {
                       "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
                       "prepare the write statement");
     erase_ = Prepare("DELETE FROM prefs WHERE key = ?1", "prepare the delete statement");
-
-    LoadAll();
     if (wal) walSync_ = std::make_unique<WalSync>(path_);
 }
 
+// Bad pages that a read of the table would not meet (an index, the free list) would fail a later
+// flush for good; the file's own check finds them at open, while they can still be rescued.
+void SqlitePreferenceStore::CheckIntact() {
+    Statement check = Prepare("PRAGMA quick_check", "check the file");
+    const int rc = sqlite3_step(check.get());
+    if (rc != SQLITE_ROW) Fail("cannot check the file", rc);
+    const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+    if (verdict == nullptr || std::string_view(verdict) != "ok")
+        Throw("preference store " + pathText_ + ": the file is damaged: " + Log::Excerpt(verdict ? verdict : ""),
+              SQLITE_CORRUPT);
+}
+
+void SqlitePreferenceStore::Salvage(const Options& options, const std::string& damage) {
+    const SqliteSalvage::Result rescued = SqliteSalvage::MoveAsideAndRead(path_);
+    Connect(options); // a new, empty file
+    std::vector<SqliteRow> unusable;
+    for (const SqliteRow& row : rescued.rows)
+        if (!Take(row, /*flushed=*/false)) unusable.push_back(row);
+    KeepAside(unusable);
+    Flush();
+    Log::Error(damage + "; it is kept as " + rescued.keptAs.string() + ", and the " + std::to_string(rescued.rows.size()) +
+               " row(s) that could still be read are in a new file");
+}
+
 void SqlitePreferenceStore::Close() noexcept {
-    walSync_.reset(); // syncs the last commits, before the connection goes
+    if (walSync_) {
+        // The last commits are synced before the connection goes, and a failure is said.
+        if (!walSync_->WaitUntilSynced())
+            Log::Error("preference store " + pathText_ + ": the last saves may not be on the disk: " +
+                       walSync_->TakeFailure().value_or("a sync failed"));
+        walSync_.reset();
+    }
     begin_.reset();
     commit_.reset();
     rollback_.reset();
@@ -128,30 +179,43 @@ void SqlitePreferenceStore::Close() noexcept {
 
 void SqlitePreferenceStore::LoadAll() {
     Statement select = Prepare("SELECT key, kind, value FROM prefs", "prepare the load");
+    std::vector<SqliteRow> unusable;
     for (;;) {
         const int rc = sqlite3_step(select.get());
         if (rc == SQLITE_DONE) break;
         if (rc != SQLITE_ROW) Fail("cannot read the prefs table", rc);
+        SqliteRow row = SqliteRow::From(select.get());
+        if (!Take(row, /*flushed=*/true)) unusable.push_back(std::move(row));
+    }
+    KeepAside(unusable);
+}
 
-        const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
-        const std::string_view key(keyText ? keyText : "",
-                                   static_cast<std::size_t>(sqlite3_column_bytes(select.get(), 0)));
-        const int kind = sqlite3_column_int(select.get(), 1);
-        if (kind == kKindInt && sqlite3_column_type(select.get(), 2) == SQLITE_INTEGER) {
-            const sqlite3_int64 value = sqlite3_column_int64(select.get(), 2);
-            if (value >= std::numeric_limits<std::int32_t>::min() &&
-                value <= std::numeric_limits<std::int32_t>::max()) {
-                AdoptFlushedInt(key, static_cast<std::int32_t>(value));
-                continue;
-            }
-        } else if (kind == kKindString) {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 2));
-            const auto size = static_cast<std::size_t>(sqlite3_column_bytes(select.get(), 2));
-            AdoptFlushedString(key, std::string_view(text ? text : "", text ? size : 0));
-            continue;
-        }
-        Log::Warning("preference store " + pathText_ + ": skipped the row '" + std::string(key) +
-                     "' with an unknown kind or an out-of-range value");
+bool SqlitePreferenceStore::Take(const SqliteRow& row, bool flushed) {
+    if (row.kind == kKindInt && row.isInteger && row.integer >= std::numeric_limits<std::int32_t>::min() &&
+        row.integer <= std::numeric_limits<std::int32_t>::max()) {
+        const auto value = static_cast<std::int32_t>(row.integer);
+        if (flushed)
+            AdoptFlushedInt(row.key, value);
+        else
+            SetInt(row.key, value);
+        return true;
+    }
+    if (row.kind == kKindString) {
+        if (flushed)
+            AdoptFlushedString(row.key, row.text);
+        else
+            SetString(row.key, row.text);
+        return true;
+    }
+    return false;
+}
+
+// Only after every row is in: a copy's name must not take one that a later row holds.
+void SqlitePreferenceStore::KeepAside(const std::vector<SqliteRow>& unusable) {
+    for (const SqliteRow& row : unusable) {
+        const std::string keptAs = KeepAsideCopy(*this, row.key, row.text);
+        Log::Warning("preference store " + pathText_ + ": the row " + Log::Excerpt(row.key) +
+                     " has an unknown kind or an out-of-range value; its value is kept as " + Log::Excerpt(keptAs));
     }
 }
 
@@ -192,7 +256,10 @@ void SqlitePreferenceStore::WritePending(const EntryMap& pending) {
 }
 
 void SqlitePreferenceStore::WaitUntilDurable() {
-    if (walSync_) walSync_->WaitUntilSynced();
+    if (walSync_ && !walSync_->WaitUntilSynced())
+        Throw("preference store " + pathText_ + ": the flushed writes may not be on the disk: " +
+                  walSync_->TakeFailure().value_or("a sync failed"),
+              SQLITE_IOERR);
 }
 
 void SqlitePreferenceStore::StepDone(sqlite3_stmt* statement, const char* what) {
@@ -207,7 +274,7 @@ void SqlitePreferenceStore::StepDone(sqlite3_stmt* statement, const char* what) 
                           std::to_string(rc) + ")";
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
-    Fail(message);
+    Throw("preference store " + pathText_ + ": " + message, rc);
 }
 
 void SqlitePreferenceStore::Execute(const char* sql, const char* what) {
@@ -218,7 +285,7 @@ void SqlitePreferenceStore::Execute(const char* sql, const char* what) {
                               (error ? error : sqlite3_errstr(rc)) + " (SQLite code " +
                               std::to_string(rc) + ")";
         sqlite3_free(error);
-        Fail(message);
+        Throw("preference store " + pathText_ + ": " + message, rc);
     }
 }
 
@@ -234,11 +301,17 @@ SqlitePreferenceStore::Statement SqlitePreferenceStore::Prepare(const char* sql,
 
 void SqlitePreferenceStore::Fail(const std::string& what, int code) const {
     const char* message = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
-    Fail(what + ": " + message + " (SQLite code " + std::to_string(code) + ")");
+    Throw("preference store " + pathText_ + ": " + what + ": " + message + " (SQLite code " + std::to_string(code) + ")",
+          code);
 }
 
 void SqlitePreferenceStore::Fail(const std::string& what) const {
-    throw StoreError(pathText_, "preference store " + pathText_ + ": " + what);
+    Throw("preference store " + pathText_ + ": " + what, SQLITE_ERROR);
+}
+
+void SqlitePreferenceStore::Throw(std::string message, int code) const {
+    if (IsDamage(code)) throw DamagedFile(pathText_, message);
+    throw StoreError(pathText_, message);
 }
 
 } // namespace engine

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/store/BufferedPreferenceStore.h"
+#include "engine/store/SqliteRow.h"
 #include "engine/store/WalSync.h"
 
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -20,6 +22,12 @@ namespace engine {
 //   thread of the store's own syncs it to the disk right after, so that it is durable against a
 //   power loss too a moment later, and always before the store is destroyed (see the .cpp for
 //   why). A flush never waits for the disk.
+// - A file SQLite finds damaged at open (truncated, bad pages, not a database) does not stop the
+//   open: it is moved aside under a dated name (SqliteSalvage), the rows SQLite can still read are
+//   written into a new file, and an error line says so.
+// - A row the store cannot use (an unknown kind, an integer out of range, a text where an integer
+//   belongs) is not lost: its text is kept under "<key>.corrupt" (KeepAsideCopy) and the key reads
+//   as absent.
 // - Every row is read into memory at open. Reads are served from memory; writes and deletes are
 //   kept in memory as pending changes until Flush(), which writes them all in ONE transaction with
 //   reused prepared statements. A flush that fails rolls the transaction back, throws StoreError
@@ -35,14 +43,16 @@ public:
         int busyTimeoutMs = 2000;
     };
 
-    // Opens or creates the database at path. Throws StoreError (naming the path and SQLite's
-    // message) when the folder or file cannot be created or opened, or the file is not a database.
+    // Opens or creates the database at path, rescuing a damaged one. Throws StoreError (naming the
+    // path and SQLite's message) when the folder or file cannot be created or opened, or a damaged
+    // file cannot be moved aside.
     explicit SqlitePreferenceStore(std::filesystem::path path);
     SqlitePreferenceStore(std::filesystem::path path, Options options);
     ~SqlitePreferenceStore() override;
 
     const std::filesystem::path& Path() const noexcept { return path_; }
-    // Waits until every flush so far is on the disk, durable against a power loss.
+    // Waits until every flush so far is on the disk, durable against a power loss. Throws
+    // StoreError when a sync of the log failed since the last wait.
     void WaitUntilDurable();
 
 private:
@@ -54,13 +64,20 @@ private:
     void WritePending(const EntryMap& pending) override;
 
     void Open(const Options& options);
+    void Connect(const Options& options);
+    void CheckIntact();
+    void Salvage(const Options& options, const std::string& damage);
     void Close() noexcept;
     void Execute(const char* sql, const char* what);
     Statement Prepare(const char* sql, const char* what);
     void LoadAll();
+    // Takes a row into the store, as flushed or as a pending write; false when it cannot be used.
+    bool Take(const SqliteRow& row, bool flushed);
+    void KeepAside(const std::vector<SqliteRow>& unusable);
     void StepDone(sqlite3_stmt* statement, const char* what);
     [[noreturn]] void Fail(const std::string& what, int code) const;
     [[noreturn]] void Fail(const std::string& what) const;
+    [[noreturn]] void Throw(std::string message, int code) const;
 
     std::filesystem::path path_;
     std::string pathText_;

@@ -32,10 +32,11 @@ void WalSync::RequestSync() {
     changed_.notify_all();
 }
 
-void WalSync::WaitUntilSynced() {
+bool WalSync::WaitUntilSynced() {
     std::unique_lock lock(mutex_);
     const std::uint64_t target = requested_;
     changed_.wait(lock, [&] { return synced_ >= target; });
+    return !std::exchange(failedSinceWait_, false);
 }
 
 std::optional<std::string> WalSync::TakeFailure() {
@@ -94,8 +95,9 @@ void WalSync::Checkpoint() {
 
 void WalSync::Fail(std::string message) {
     std::lock_guard lock(mutex_);
-    if (failed_) return; // said once: the next syncs would most likely fail the same way
-    failed_ = true;
+    failedSinceWait_ = true;
+    if (failure_ || message == lastFailure_) return; // said once: the next syncs most likely fail alike
+    lastFailure_ = message;
     failure_ = std::move(message);
 }
 

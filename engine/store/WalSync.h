@@ -22,7 +22,8 @@ namespace engine {
 // checkpoint itself.
 //
 // A sync or checkpoint that fails is kept as a message for the committing thread, which reports
-// it (TakeFailure), so that only that thread writes to the log. Made and used by one thread.
+// it (TakeFailure), so that only that thread writes to the log; a wait for the syncs says whether
+// one of them failed since the last wait. Made and used by one thread.
 class WalSync {
 public:
     // A checkpoint follows the sync of every so many commits.
@@ -36,9 +37,10 @@ public:
 
     // After a commit: its log is synced soon.
     void RequestSync();
-    // Until every commit announced so far is synced.
-    void WaitUntilSynced();
-    // The first failure, once, if there was one.
+    // Until every commit announced so far is synced; false when a sync failed since the last
+    // wait, so that those commits may not be on the disk.
+    [[nodiscard]] bool WaitUntilSynced();
+    // The first failure not yet taken, if there was one; the same failure again is not kept.
     std::optional<std::string> TakeFailure();
 
 private:
@@ -59,7 +61,8 @@ private:
     std::uint64_t synced_ = 0;
     bool stopping_ = false;
     std::optional<std::string> failure_;
-    bool failed_ = false;
+    std::string lastFailure_;    // kept once taken, so that a failure that repeats is said once
+    bool failedSinceWait_ = false;
     std::thread thread_;
 };
 

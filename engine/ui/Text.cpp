@@ -2,9 +2,9 @@
 
 namespace engine {
 
-void Text::SetText(std::string text) {
+void Text::SetText(std::string_view text) {
     term_.clear();
-    text_ = std::move(text);
+    text_.assign(text);
     Parse();
 }
 
@@ -67,10 +67,22 @@ void Text::Render() {
 }
 
 void Text::Parse() {
-    if (richText_)
+    const bool plain = !richText_ || text_.find('<') == std::string::npos;
+    if (!plain) {
         runs_ = ParseRichText(text_, color);
-    else
-        runs_ = {TextRun{TextRun::Kind::Text, text_, -1, color}};
+        return;
+    }
+    // One run, written in place. Rich text without tags that is empty has no run at all.
+    if (richText_ && text_.empty()) {
+        runs_.clear();
+        return;
+    }
+    runs_.resize(1);
+    TextRun& run = runs_.front();
+    run.kind = TextRun::Kind::Text;
+    run.text.assign(text_);
+    run.sprite = -1;
+    run.color = color;
 }
 
 } // namespace engine

@@ -26,8 +26,9 @@ public:
     TextAlignment alignment = TextAlignment::MiddleCenter;
 
     const std::string& text() const { return text_; }
-    // Shows text as it is and forgets any term.
-    void SetText(std::string text);
+    // Shows text as it is and forgets any term. Plain text (no tags) reuses the text's storage, so
+    // rewriting a short text allocates nothing.
+    void SetText(std::string_view text);
     bool richText() const { return richText_; }
     void SetRichText(bool on);
     // Runs as parsed when the text was last set; untagged runs take the colour of that moment.

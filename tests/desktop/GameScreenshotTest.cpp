@@ -42,13 +42,20 @@ using engine::desktop::FrameImage;
 constexpr int kWidth = 540, kHeight = 960;
 constexpr long kPixels = static_cast<long>(kWidth) * kHeight;
 
-// The game run in its window for a number of fixed frames; its last frame as it wrote it.
-FrameImage Screenshot(long frames) {
+// The game run in its window for a number of fixed frames, playing an input script when given one;
+// its last frame as it wrote it.
+FrameImage Screenshot(long frames, const std::string& script = "") {
     qvtest::TempDir dir;
     const auto shot = dir / "shot.png";
-    const std::string command = std::string(QV_APP_BINARY) + " --frames " + std::to_string(frames) + " --screenshot " +
-                                shot.string() + " --data-dir " + (dir / "data").string() + " > " +
-                                (dir / "log.txt").string() + " 2>&1";
+    std::string command = std::string(QV_APP_BINARY) + " --frames " + std::to_string(frames) + " --screenshot " +
+                          shot.string() + " --data-dir " + (dir / "data").string();
+    if (!script.empty()) {
+        std::FILE* file = std::fopen((dir / "taps.script").c_str(), "w");
+        std::fputs(script.c_str(), file);
+        std::fclose(file);
+        command += " --script " + (dir / "taps.script").string();
+    }
+    command += " > " + (dir / "log.txt").string() + " 2>&1";
     FrameImage image;
     if (std::system(command.c_str()) != 0) {
         ADD_FAILURE() << command << " failed";
@@ -219,7 +226,7 @@ private:
 
 // The shipped colours of what the window shows of the first court and of the players' figure.
 struct CourtColours {
-    Color floor, paint, backboard, rim, skin;
+    Color floor, paint, backboard, rim, skin, shirt;
 
     CourtColours() {
         ShippedContent::Use();
@@ -257,6 +264,7 @@ struct CourtColours {
             return;
         }
         skin = MeshColour(*built.roots.front(), "Model/Head");
+        shirt = MeshColour(*built.roots.front(), "Model/Body");
         EXPECT_EQ(MeshColour(*built.roots.front(), "Model/RightArm"), skin);
     }
 
@@ -300,7 +308,7 @@ TEST_F(GameScreenshotTest, TheLoadingCoverFillsTheWindowInTheFirstFrame) {
 }
 
 // Four seconds in, the cover has gone: sky above, the floor with its paint below, the hoop
-// standing between them, and the starting player at the lower right of the window.
+// standing between them, and the starting player whole in the lower middle of the window.
 TEST_F(GameScreenshotTest, AfterLoadingTheCourtShowsItsFloorItsHoopAndThePlayer) {
     const Cover cover;
     const CourtColours colours;
@@ -325,7 +333,7 @@ TEST_F(GameScreenshotTest, AfterLoadingTheCourtShowsItsFloorItsHoopAndThePlayer)
     EXPECT_LT(sky.CentreY(), kHeight / 2.0) << "the sky is above";
     EXPECT_GT(floor.pixels, kPixels / 20);
     EXPECT_GT(floor.CentreY(), sky.CentreY()) << "the floor is below the sky";
-    EXPECT_GT(paint.pixels, kPixels / 50);
+    EXPECT_GT(paint.pixels, kPixels / 100); // the player stands in front of part of it
     EXPECT_GT(paint.CentreY(), kHeight / 2.0) << "the paint lies on the floor, in the lower half";
 
     EXPECT_GT(backboard.pixels, kPixels / 200);
@@ -336,9 +344,17 @@ TEST_F(GameScreenshotTest, AfterLoadingTheCourtShowsItsFloorItsHoopAndThePlayer)
     EXPECT_GT(rim.CentreY(), backboard.CentreY()) << "the rim hangs at the foot of the backboard";
     EXPECT_LT(rim.CentreY(), backboard.maxY + (backboard.maxY - backboard.minY) / 2.0);
 
-    EXPECT_GT(figure.pixels, 300);
-    EXPECT_GT(figure.CentreX(), kWidth / 2.0) << "the player stands at the right";
-    EXPECT_GT(figure.CentreY(), kHeight / 2.0) << "and near";
+    // The starting player stands whole in the lower middle, seen from behind below the hoop: its
+    // head and hands well inside the frame, its feet above the lower bars.
+    const Region shirt = Find(shot, [s = ShownColour(colours.shirt)](const std::uint8_t* p) { return s.ShownBy(p); });
+    EXPECT_GT(figure.pixels, 1000);
+    EXPECT_GT(shirt.pixels, 5000);
+    EXPECT_NEAR(shirt.CentreX(), kWidth / 2.0, kWidth * 0.08) << "the player stands in the middle";
+    EXPECT_GT(figure.minX, kWidth / 10);
+    EXPECT_LT(figure.maxX, kWidth * 9 / 10);
+    EXPECT_GT(std::min(figure.minY, shirt.minY), rim.maxY) << "below the hoop";
+    EXPECT_GT(shirt.CentreY(), kHeight / 2.0) << "in the lower half";
+    EXPECT_LT(shirt.maxY, kHeight * 85 / 100) << "its feet above the lower bars";
 }
 
 } // namespace

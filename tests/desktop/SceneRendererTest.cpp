@@ -6,6 +6,7 @@
 #include "engine/core/Loop.h"
 #include "engine/core/PrimitiveMesh.h"
 #include "engine/core/Scene.h"
+#include "engine/core/WorldText.h"
 #include "engine/desktop/DesktopSession.h"
 #include "engine/desktop/PoseHints.h"
 #include "tests/support/TempDir.h"
@@ -14,6 +15,7 @@
 #include <stb_image.h>
 
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -105,6 +107,50 @@ TEST_F(SceneRendererTest, TheFrameShowsTheFloorTheHoopAndTheFigureInTheirColours
     EXPECT_NEAR(rim.CentreX(), frame.width / 2.0, frame.width * 0.1);
     EXPECT_LT(figure.CentreX(), frame.width / 2.0);
     EXPECT_GT(figure.CentreY(), rim.CentreY());
+}
+
+// A text in the scene is drawn in real type at its place, facing the camera, its colour as given
+// with a dark edge; a longer text is wider; an empty or disabled one draws nothing.
+TEST_F(SceneRendererTest, AWorldTextShowsInItsColourWithADarkEdgeWhereItStands) {
+    constexpr Color kMagenta{0.9f, 0.1f, 0.9f, 1};
+    auto& label = court.scene.CreateGameObject("Amount");
+    label.localPosition = {1, 4.4f, 0};
+    auto& text = label.AddComponent<engine::WorldText>();
+    text.text = "1.5 K";
+    text.height = 0.8f;
+    text.color = kMagenta;
+    Frame(); // the brain places the camera
+    const auto isText = [](const std::uint8_t* p) { return p[0] > 220 && p[1] < 40 && p[2] > 220; };
+    const auto isEdge = [](const std::uint8_t* p) { return p[0] < 30 && p[1] < 30 && p[2] < 30; };
+    const auto measure = [&](const engine::desktop::FrameImage& frame) {
+        int minX = frame.width, maxX = -1;
+        long pixels = 0, edges = 0;
+        double sumY = 0, sumX = 0;
+        for (int y = 0; y < frame.height; ++y)
+            for (int x = 0; x < frame.width; ++x) {
+                if (isEdge(frame.Pixel(x, y))) ++edges;
+                if (!isText(frame.Pixel(x, y))) continue;
+                ++pixels, sumX += x, sumY += y;
+                minX = std::min(minX, x), maxX = std::max(maxX, x);
+            }
+        return std::tuple{pixels, edges, pixels ? sumX / pixels : -1, pixels ? sumY / pixels : -1, maxX - minX};
+    };
+    const auto [pixels, edges, x, y, width] = measure(Frame());
+    const auto* camera = engine::camera::Camera::Main(court.scene);
+    ASSERT_TRUE(camera);
+    const Vector3 at = camera->WorldToScreenPoint(label.WorldPosition());
+    EXPECT_GT(pixels, 300);
+    EXPECT_GT(edges, 100);
+    EXPECT_NEAR(x, at.x, 12);
+    EXPECT_NEAR(y, 960 - at.y, 20);
+
+    text.text = "1.5 K + 1.5 K";
+    EXPECT_GT(std::get<4>(measure(Frame())), width * 2);
+    text.SetEnabled(false);
+    EXPECT_EQ(std::get<0>(measure(Frame())), 0);
+    text.SetEnabled(true);
+    text.text.clear();
+    EXPECT_EQ(std::get<0>(measure(Frame())), 0);
 }
 
 TEST_F(SceneRendererTest, ThePngFileHoldsTheCapturedFrame) {

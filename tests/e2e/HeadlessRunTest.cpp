@@ -1,4 +1,5 @@
 #include "engine/store/SqlitePreferenceStore.h"
+#include "tests/support/GameProcess.h"
 #include "tests/support/RunGame.h"
 #include "tests/support/TempDir.h"
 
@@ -40,28 +41,59 @@ TEST(HeadlessRun, SavesOnQuitAndTheNextRunCarriesOn) {
 }
 
 TEST(HeadlessRun, BadOptionsAreRefusedWithTheUsage) {
-    const RunResult result = RunGame("--frames lots");
-    EXPECT_EQ(result.exitCode, 2);
-    EXPECT_NE(result.output.find("--frames expects a number"), std::string::npos) << result.output;
+    const struct {
+        const char* arguments;
+        const char* message;
+    } cases[] = {
+        {"--frames lots", "--frames expects a number"},
+        {"--seconds inf", "--seconds must be a finite number"},
+        {"--seconds nan", "--seconds must be a finite number"},
+        {"--fixed-dt nan", "--fixed-dt must be above 0"},
+        {"--seconds 1e300", "more frames than a run can count"},
+        {"--seconds 1e12 --fixed-dt 1e-9", "more frames than a run can count"},
+    };
+    for (const auto& c : cases) {
+        const RunResult result = RunGame(c.arguments);
+        EXPECT_EQ(result.exitCode, 2) << c.arguments;
+        EXPECT_NE(result.output.find(c.message), std::string::npos) << c.arguments << ": " << result.output;
+    }
 }
 
-TEST(HeadlessRun, AnInterruptSavesAndExitsCleanly) {
-    qvtest::TempDir data;
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        const std::string dir = data.Path().string();
-        freopen("/dev/null", "w", stdout);
-        execl(QV_APP_BINARY, QV_APP_BINARY, "--headless", "--data-dir", dir.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
+// Ctrl-C, SIGTERM and a closed terminal's SIGHUP all end a running game saved and cleanly.
+TEST(HeadlessRun, AnInterruptATerminationAndAHangUpSaveAndExitCleanly) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        qvtest::TempDir data;
+        qvtest::GameProcess game({"--headless", "--data-dir", data.Path().string()});
+        ASSERT_TRUE(game.WaitFor("session 1.0 s")) << game.output(); // a paced run, past start-up
+        game.Signal(signal);
+        const int status = game.Wait();
+        ASSERT_TRUE(WIFEXITED(status)) << game.output();
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_GT(SavedPlayTime(data.Path()), 0.5f);
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500)); // a paced run: past start-up
-    kill(child, SIGINT);
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_GT(SavedPlayTime(data.Path()), 0.5f);
+}
+
+TEST(HeadlessRun, ASecondGameOnTheSameDataFolderIsRefused) {
+    qvtest::TempDir data;
+    qvtest::GameProcess first({"--headless", "--data-dir", data.Path().string()});
+    ASSERT_TRUE(first.WaitFor("running")) << first.output();
+    const RunResult second = RunGame("--headless --frames 10 --data-dir " + data.Path().string());
+    EXPECT_EQ(second.exitCode, 1);
+    EXPECT_NE(second.output.find("in use by another game"), std::string::npos) << second.output;
+    first.Signal(SIGTERM);
+    EXPECT_EQ(first.Wait(), 0);
+    EXPECT_EQ(RunGame("--headless --frames 10 --data-dir " + data.Path().string()).exitCode, 0) << "free again";
+}
+
+TEST(HeadlessRun, ADamagedSaveFileIsKeptAsideAndTheGameStartsSayingSo) {
+    qvtest::TempDir data;
+    data.Write("preferences.db", std::string(20000, '#') + " not what the game wrote");
+    const RunResult run = RunGame("--headless --frames 30 --data-dir " + data.Path().string());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("damaged"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("kept as"), std::string::npos) << run.output;
+    EXPECT_GT(SavedPlayTime(data.Path()), 0.1f) << "the new file holds this run";
 }
 
 } // namespace

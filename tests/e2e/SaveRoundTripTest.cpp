@@ -38,7 +38,7 @@ TEST(SaveRoundTrip, EveryRecordComesBackAfterARestart) {
         g.TutorialData->tutorialGroupNameAndStateDict["FirstBasket"] = tutorialState::Completed;
         AllMaps_SO::Instance().Map_SOs()[1]->isUnlocked = true;
         AllMaps_SO::Instance().Map_SOs()[0]->upgradeLevels.floorSubLevel.SetValue(6);
-        AllPlayerCards_SO::Instance().PlayerCards()[2]->statLevelsSo.speed_Level.SetValue(3);
+        AllPlayerCards_SO::Instance().PlayerCards()[2]->statLevelsSo.speed_Level.SetValue(2); // the cap before its first star
         AllBoosterCards_SO::Instance().BoosterCards()[0]->cardCount.SetValue(2);
         CurrencyManager_SO::Instance().AddCash(1234);
         AnalyticsListenerVariables_SO::Instance().totalCashAnalytics.step = 3;
@@ -68,7 +68,7 @@ TEST(SaveRoundTrip, EveryRecordComesBackAfterARestart) {
     EXPECT_EQ(g.TutorialData->tutorialGroupNameAndStateDict.at("FirstBasket"), tutorialState::Completed);
     EXPECT_TRUE(AllMaps_SO::Instance().Map_SOs()[1]->isUnlocked);
     EXPECT_EQ(AllMaps_SO::Instance().Map_SOs()[0]->upgradeLevels.floorSubLevel.Value(), 6);
-    EXPECT_EQ(AllPlayerCards_SO::Instance().PlayerCards()[2]->statLevelsSo.speed_Level.Value(), 3);
+    EXPECT_EQ(AllPlayerCards_SO::Instance().PlayerCards()[2]->statLevelsSo.speed_Level.Value(), 2);
     EXPECT_EQ(AllBoosterCards_SO::Instance().BoosterCards()[0]->cardCount.Value(), 2);
     EXPECT_DOUBLE_EQ(CurrencyManager_SO::Instance().TotalCashAmount(), cashSaved);
     EXPECT_GE(cashSaved, 1234);

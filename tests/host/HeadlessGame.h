@@ -8,6 +8,7 @@
 #include "engine/platform/Clocks.h"
 #include "engine/platform/Reachability.h"
 #include "engine/platform/UnbiasedClock.h"
+#include "engine/services/AnalyticsRecorders.h"
 #include "engine/services/LocalRemoteConfigService.h"
 #include "engine/store/MemoryPreferenceStore.h"
 
@@ -23,6 +24,7 @@ struct HeadlessGame {
     engine::UnbiasedClock unbiasedClock{clock, clock, "test-boot"};
     engine::FakeReachability reachability;
     engine::LocalRemoteConfigService remoteConfig;
+    engine::AnalyticsRecorders* analytics = nullptr; // none: analytics reports are not recorded
     std::unique_ptr<GameHost> host;
 
     explicit HeadlessGame(engine::MemoryPreferenceStore& sharedStore) : store(sharedStore) {
@@ -35,7 +37,7 @@ struct HeadlessGame {
 
     // Builds the scene: components are created (their creation step runs) but no frame ran yet.
     GameHost& Create(std::optional<engine::input::InputScript> script = std::nullopt) {
-        host = std::make_unique<GameHost>(PlatformServices{&store, &unbiasedClock, &reachability, &remoteConfig},
+        host = std::make_unique<GameHost>(PlatformServices{&store, &unbiasedClock, &reachability, &remoteConfig, nullptr, nullptr, analytics},
                                           [this] { return clock.Seconds(); }, std::move(script));
         return *host;
     }

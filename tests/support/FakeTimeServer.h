@@ -1,7 +1,9 @@
 #pragma once
 
-// A time server on 127.0.0.1 for tests: answers each request with the reply it was given (or stays
-// silent), for at most a few requests and a few seconds, and stops by itself.
+// A time server on 127.0.0.1 for tests: answers each request with the datagrams it was given (or
+// stays silent), for at most a few requests and a few seconds, and stops by itself. Like a real
+// server it copies the request's transmit time-stamp into a reply's origin field, unless that
+// datagram is to answer with the origin it was given.
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -9,6 +11,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -37,6 +40,12 @@ inline Bytes ServerReply(std::uint32_t seconds, std::uint32_t fraction, std::uin
     return reply;
 }
 
+// One datagram sent in answer to a request.
+struct Datagram {
+    Bytes bytes;
+    bool echoOrigin = true; // false: bytes 24 to 31 go out as given (a forged or stray reply)
+};
+
 // 2019-09-20T13:07:12.5Z in NTP form.
 inline constexpr std::uint32_t kSampleSeconds = 0xE12F4D80u;
 inline constexpr std::uint32_t kSampleFraction = 0x80000000u;
@@ -46,7 +55,13 @@ public:
     // reply none: receives and never answers.
     explicit FakeTimeServer(std::optional<Bytes> reply, std::chrono::milliseconds lifetime = std::chrono::seconds(6),
                             int maxRequests = 4)
-        : reply_(std::move(reply)) {
+        : FakeTimeServer(reply ? std::vector<Datagram>{{std::move(*reply)}} : std::vector<Datagram>{}, lifetime,
+                         maxRequests) {}
+
+    // Each request is answered by every datagram of answers, in order.
+    explicit FakeTimeServer(std::vector<Datagram> answers, std::chrono::milliseconds lifetime = std::chrono::seconds(6),
+                            int maxRequests = 4)
+        : answers_(std::move(answers)) {
         fd_ = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
         if (fd_ < 0) throw std::runtime_error("fake time server: no socket");
         sockaddr_in self{};
@@ -97,12 +112,16 @@ private:
                 std::lock_guard lock(mutex_);
                 requests_.emplace_back(buffer.begin(), buffer.begin() + received);
             }
-            if (reply_)
-                sendto(fd_, reply_->data(), reply_->size(), 0, reinterpret_cast<const sockaddr*>(&peer), peerLength);
+            for (Datagram answer : answers_) {
+                if (answer.echoOrigin && answer.bytes.size() >= 32 && received >= 48)
+                    std::copy(buffer.begin() + 40, buffer.begin() + 48, answer.bytes.begin() + 24);
+                sendto(fd_, answer.bytes.data(), answer.bytes.size(), 0, reinterpret_cast<const sockaddr*>(&peer),
+                       peerLength);
+            }
         }
     }
 
-    std::optional<Bytes> reply_;
+    std::vector<Datagram> answers_;
     int fd_ = -1;
     std::uint16_t port_ = 0;
     std::atomic<bool> stop_{false};

@@ -1,4 +1,5 @@
-// Simulates a new player's first hours on the shipped data: the game is started headless, cash
+// Simulates a new player's first hours on the shipped data: the game is started headless and run
+// through its real first session (the first court loaded, the start grant done), then cash
 // and XP come in at the economy query service's per-second figures, and every few seconds a
 // simple policy buys the cheapest useful thing (a stat upgrade of a seated player, the slot for
 // sale with a player for it, a court part, the next court once its requirements are met).
@@ -6,6 +7,7 @@
 //
 //   balance [hours=6] [tapShare=1]   (tapShare scales the income: 1 = everyone shoots at their rhythm)
 #include "host/GameHost.h"
+#include "core/bootstrap/FirstSessionManager.h"
 #include "core/bootstrap/GameManager.h"
 #include "core/bootstrap/ReferenceManager.h"
 #include "core/data/AllMaps_SO.h"
@@ -73,9 +75,20 @@ int main(int argc, char** argv) {
     engine::FakeReachability reachability;
     engine::LocalRemoteConfigService remoteConfig;
     GameHost host(PlatformServices{&store, &unbiased, &reachability, &remoteConfig}, [&] { return clock.Seconds(); });
-    while (!host.gameManager().isGameInitialized) host.RunFrame(1.0f / 60.0f);
+    // The real first session: start-up, the first court's load and the start grant after it.
+    auto frame = [&] {
+        clock.AdvanceSeconds(1.0 / 60.0);
+        host.RunFrame(1.0f / 60.0f);
+    };
+    while (!host.gameManager().isGameInitialized) frame();
+    for (int frames = 0; !store.HasKey(FirstSessionManager::StartGrantDoneKey); ++frames) {
+        if (frames > 60 * 60) {
+            std::fprintf(stderr, "the first court and the start grant did not come within a minute\n");
+            return 1;
+        }
+        frame();
+    }
     ReferenceManager& refs = *host.scene().FindWithTag("Manager")->GetComponent<ReferenceManager>();
-    refs.AllMapsManager().SelectMap(0);
 
     auto& helper = CalculatorHelper_SO::Instance();
     auto& currency = CurrencyManager_SO::Instance();
@@ -83,17 +96,28 @@ int main(int argc, char** argv) {
     const auto& courts = AllMaps_SO::Instance().Map_SOs();
     const auto& cards = AllPlayerCards_SO::Instance().PlayerCards();
 
-    // The cards a player would own by then, in catalogue order (packs are not simulated): one for
-    // each slot bought. The first is the start grant.
-    std::size_t nextCard = 0;
+    // A bought slot takes a card the player owns and has not seated (the start grant's second
+    // card), else one the player is assumed to have got by then, in catalogue order (packs are not
+    // simulated).
     auto seatNewCard = [&](Slot_SO& slot) {
-        while (nextCard < cards.size() && cards[nextCard]->Slot()) ++nextCard;
-        if (nextCard >= cards.size()) return;
-        Card_Player_SO& card = *cards[nextCard++];
-        card.SetLockStatus(LockStatus::UNLOCKED);
-        if (card.StarLevel().Value() < 1) card.StarLevel().SetValue(1);
-        card.SetMaxStatLevels();
-        EventManager::AssignCharacterToSlot(slot.Id(), card.Id(), false, true, true);
+        Card_Player_SO* owned = nullptr;
+        Card_Player_SO* assumed = nullptr;
+        for (Card_Player_SO* card : cards) {
+            if (card->Slot()) continue;
+            if (card->GetLockStatus() == LockStatus::UNLOCKED) {
+                owned = card;
+                break;
+            }
+            if (!assumed) assumed = card;
+        }
+        Card_Player_SO* card = owned ? owned : assumed;
+        if (!card) return;
+        if (!owned) {
+            card->SetLockStatus(LockStatus::UNLOCKED);
+            if (card->StarLevel().Value() < 1) card->StarLevel().SetValue(1);
+            card->SetMaxStatLevels();
+        }
+        EventManager::AssignCharacterToSlot(slot.Id(), card->Id(), false, true, true);
     };
     for (Slot_SO* slot : courts.front()->slots)
         if (slot->GetLockStatus() == LockStatus::UNLOCKED && !slot->AssignedPlayer()) seatNewCard(*slot);

@@ -29,6 +29,8 @@ public:
     void ShowPanel() override;
     void ClosePanel() override;
     void AddPanelToQueue(QueueType type, std::any obj) override { AddToQueue(type, std::move(obj)); }
+    // The cover comes up silently: it is not a popup the player called for.
+    void PlayPopUpSound() override {}
     void OnDisable() override;
 
 private:

@@ -19,6 +19,7 @@ void Queue_Object_Popup_Base::RemoveFromQueue() {
 }
 
 void Queue_Object_Popup_Base::OpenPanel(std::any) {
+    if (DelayedButtonActiver* activer = delayedButtonActiver.Get()) activer->StartDelayedActiver();
     Panel_Base::OpenPanel();
     PlayPopUpSound();
 }

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "ui/shell/Panel_Base.h"
 #include "core/events/HubArguments.h"
+#include "engine/core/Handle.h"
+#include "ui/shell/buttons/DelayedButtonActiver.h"
+#include "ui/shell/Panel_Base.h"
 
 #include <any>
 
@@ -11,6 +13,8 @@ public:
     QueuePriority queuePriority = QueuePriority::Normal;
     QueueType queueType = QueueType::Popup; // its configured lane
     QueueType tempQueueType = QueueType::Popup; // the lane it was last queued on
+    // Optional: keeps the popup's buttons inactive for a moment after it opens with its payload.
+    engine::Handle<DelayedButtonActiver> delayedButtonActiver;
     bool isOnQueue = false;
     bool IsOnQueue() const { return isOnQueue; }
 

@@ -2,9 +2,14 @@
 
 #include "engine/ui/Vector2.h"
 
+#include "engine/core/Math.h"
+
 namespace engine {
 class GameObject;
 class RectTransform;
+namespace camera {
+class Camera;
+}
 } // namespace engine
 
 // The direction in which a pointer points.
@@ -29,6 +34,17 @@ void SetPositionByUIManualOnlyHeight(engine::RectTransform& rect, const engine::
 // offset is in screen pixels.
 void SetPositionByUI3DPosition(engine::RectTransform& rect, engine::Vector2 position, float offset,
                                engine::GameObject& rotateObject, const engine::RectTransform& target);
+// Where a world point falls on the screen of camera, 0 to 1 across from the bottom left.
+engine::Vector2 CalculateHud2DPosition(const engine::camera::Camera& camera, engine::Vector3 point);
+// Anchors rect beside a world point, seen by the scene's main camera, offset world units along
+// the camera's right or up: Left sits right of it, Right left of it, Down above it, Up below it.
+// Without a main camera nothing moves.
+void SetPositionBy3DPosition(engine::RectTransform& rect, engine::Vector3 position, float offset,
+                             PointDirection direction);
+// Anchors rect beside a world point on the first side with room on screen (right, left, above,
+// below), else on the side with the most room, and turns rotateObject's arrow towards the point.
+void SetPositionBy3DPosition(engine::RectTransform& rect, engine::Vector3 position, float offset,
+                             engine::GameObject& rotateObject);
 // Changes the pivot without moving the rect.
 void SetPivot(engine::RectTransform& rect, engine::Vector2 pivot);
 

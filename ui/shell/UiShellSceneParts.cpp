@@ -2,12 +2,12 @@
 
 #include "core/bootstrap/ReferenceManager.h"
 #include "engine/core/Scene.h"
-#include "ui/shell/AttentionNotificationManager.h"
+#include "ui/shell/hud/AttentionNotificationManager.h"
 #include "ui/shell/LoadingPanelBuilder.h"
 #include "ui/shell/MapTransitionPanelBuilder.h"
 #include "ui/shell/OfflineEarningsPanel.h"
 #include "ui/shell/QueueManager.h"
-#include "ui/shell/ScrollingBackgroundSetter.h"
+#include "ui/shell/hud/ScrollingBackgroundSetter.h"
 #include "ui/shell/UIManager.h"
 
 void AddUiShellParts(const GameSceneParts& parts) {

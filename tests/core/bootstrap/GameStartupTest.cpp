@@ -9,6 +9,9 @@
 #include "ui/shell/OfflineEarningsPanel.h"
 #include "core/events/HubArguments.h"
 
+#include "core/data/AllSlots_SO.h"
+#include "core/data/Slot_SO.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,13 +33,13 @@ struct TraceRecorder : engine::CallTrace {
 
 // The start-up sequence in the order the game must bring its managers up.
 const Trace kStartUpOrder = {
-    "ServicesBootstrapManager::Init", // on creation; its answer comes at the start of the first frame
-    "RemoteConfigManager::Init",
     "TimersManager::InitAwake",
     "QueueManager::Init",
     "UIManager::InitBeforeServices",
     "GlobalVariablesHolder_SO::SetToDefaultValues",
     "AnalyticsListenerVariables_SO::SetToDefaultValues",
+    "ServicesBootstrapManager::Init", // after the reset; its answer comes at the start of the next frame
+    "RemoteConfigManager::Init",
     "AllBoosterCards_SO::SetToDefaultValues",
     "AllPlayerCards_SO::SetToDefaultValues",
     "PlayerRequiredCardCountManager::Init",
@@ -172,6 +175,14 @@ TEST_F(GameStartupTest, RemoteConfigurationThatNeverFinishesCostsAtMostThirtySec
     EXPECT_TRUE(game.manager().isGameInitialized);
     EXPECT_NEAR(frames * HeadlessGame::kFrame, 30.0, 0.1);
     EXPECT_FALSE(GlobalVariablesHolder_SO::Instance().IsRemoteConfigInitializationFinished());
+}
+
+TEST_F(GameStartupTest, APassedDependencyCheckStillReadsTrueOnceStartUpHasFinished) {
+    game.StartUp();
+    const auto& globals = GlobalVariablesHolder_SO::Instance();
+    EXPECT_TRUE(globals.IsServiceDependenciesCheckFinished()) << "the start routine's reset must come before the answer";
+    EXPECT_TRUE(globals.IsRemoteConfigInitializationFinished());
+    EXPECT_TRUE(globals.IsRemoteConfigInitSuccessfully());
 }
 
 TEST_F(GameStartupTest, AFailedDependencyCheckLeavesStartUpOnTheTimeOut) {
@@ -325,6 +336,20 @@ TEST(UnbiasedTime, MovingTheSystemClockBetweenRunsDoesNotMoveTheGameClock) {
 
 namespace {
 
+// Each court holds the slots of its position in the order, and they name it as their court: the
+// court moved to the front takes the first court's slots, with their prices.
+void ExpectSlotsByPosition() {
+    const auto& courts = AllMaps_SO::Instance().Map_SOs();
+    const auto& slots = AllSlots_SO::Instance().AllSlots;
+    for (std::size_t i = 0; i < courts.size(); ++i) {
+        ASSERT_EQ(courts[i]->slots.size(), 5u);
+        for (std::size_t k = 0; k < 5; ++k) {
+            EXPECT_EQ(courts[i]->slots[k], slots[i * 5 + k]) << "court at position " << i;
+            EXPECT_EQ(courts[i]->slots[k]->Map(), courts[i]);
+        }
+    }
+}
+
 TEST(CourtOrderAtStartUp, TheFirstSessionTakesTheRemoteOrderAndLaterSessionsKeepIt) {
     engine::MemoryPreferenceStore store;
     const auto orderOf = [] {
@@ -351,6 +376,7 @@ TEST(CourtOrderAtStartUp, TheFirstSessionTakesTheRemoteOrderAndLaterSessionsKeep
         first.StartUp();
         std::filesystem::remove(file);
         EXPECT_EQ(firstThree(), remote);
+        ExpectSlotsByPosition();
         first.host->Quit();
     }
     store.SetInt("SessionCount", 2); // the first court load of the first session counted it
@@ -359,6 +385,7 @@ TEST(CourtOrderAtStartUp, TheFirstSessionTakesTheRemoteOrderAndLaterSessionsKeep
     second.StartUp();
     EXPECT_EQ(firstThree(), remote);
     EXPECT_EQ(orderOf().size(), authored.size());
+    ExpectSlotsByPosition();
     AllMaps_SO::Unload();
 }
 

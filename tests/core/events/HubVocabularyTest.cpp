@@ -183,20 +183,21 @@ const ViewSwitch kViewSwitches[] = {
 
 MainState Other(MainState state) { return state == MainState::Game ? MainState::Overview : MainState::Game; }
 
-TEST_F(HubRaiseTest, ViewSwitchesSetTheMainStateAfterTheirHandlers) {
+// A view switch is a plain request: the camera rig that serves it sets the main state when its move
+// really starts, so the hub leaves the state alone, with a handler that moves nothing or with none.
+TEST_F(HubRaiseTest, ViewSwitchesLeaveTheMainStateToTheCameraRig) {
     for (const ViewSwitch& view : kViewSwitches) {
         const MainState before = Other(view.after);
         CurrentMainState() = before;
-        std::vector<MainState> seen;
-        view.listen(&seen, [&] { seen.push_back(CurrentMainState()); });
+        int heard = 0;
+        view.listen(&heard, [&] { ++heard; });
         view.raise();
-        view.stopListening(&seen);
-        EXPECT_EQ(seen, std::vector{before}) << view.name;
-        EXPECT_EQ(CurrentMainState(), view.after) << view.name;
+        view.stopListening(&heard);
+        EXPECT_EQ(heard, 1) << view.name;
+        EXPECT_EQ(CurrentMainState(), before) << view.name;
 
-        CurrentMainState() = before;
         view.raise();
-        EXPECT_EQ(CurrentMainState(), view.after) << view.name << " with no handler";
+        EXPECT_EQ(CurrentMainState(), before) << view.name << " with no handler";
     }
 }
 

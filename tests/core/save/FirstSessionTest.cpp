@@ -8,6 +8,7 @@
 #include "core/data/Slot_SO.h"
 #include "core/events/EventManager.h"
 #include "core/save/SaveManager.h"
+#include "court/scene/AllMapsManager.h"
 #include "engine/core/CallTrace.h"
 #include "engine/core/GameObject.h"
 #include "tests/support/ScopedPlatformServices.h"
@@ -98,6 +99,16 @@ TEST_F(FirstSessionTest, AFreshDeviceGetsTheStartGrantOnceWithOneFlush) {
     EXPECT_TRUE(assignments.empty()) << "no second grant";
     EXPECT_EQ(FirstLaunchLogs(), 0);
     EXPECT_EQ(Player(FirstSessionManager::FirstPlayerId).cardCount.Value(), StarOneCount(Player(FirstSessionManager::FirstPlayerId)));
+}
+
+TEST_F(FirstSessionTest, TheStartPlayerSitsInTheFirstSlotOfTheCourtOnScreen) {
+    HeadlessGame game(store);
+    game.StartUp();
+    game.manager().gameObject().GetComponent<ReferenceManager>()->AllMapsManager().SelectMap(1);
+    EventManager::MapLoadCompleted(true);
+    game.Frame();
+    const int shownFirstSlot = AllMaps_SO::Instance().Map_SOs().at(1)->slots.front()->id;
+    EXPECT_EQ(assignments, (std::vector<Assignment>{{shownFirstSlot, 43, true, false, true}}));
 }
 
 TEST_F(FirstSessionTest, AStopBetweenTheCountAndTheGrantStillGrantsAtTheNextRun) {

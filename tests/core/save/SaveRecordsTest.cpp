@@ -4,10 +4,12 @@
 #include "core/save/GlobalGameData.h"
 #include "core/save/SerializableDictionary.h"
 #include "core/save/TutorialData.h"
+#include "core/text/VDebug.h"
 #include "core/data/BoosterTimer.h"
 #include "engine/core/Log.h"
 
 #include <functional>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -249,7 +251,12 @@ TEST_F(SaveRecordsTest, UnknownIdsAreSkippedAndTheRestLoads) {
     });
     Load();
     engine::Log::SetSink(previousSink);
-    EXPECT_EQ(errors, std::vector<std::string>{"Save den gelen 9 ID'li mapa bulunamadı"});
+    std::vector<std::string> expected{"Save den gelen 9 ID'li mapa bulunamadı"};
+    if (VDebug::IsDebugModeEnable()) { // the developer lines of a debug build
+        expected.push_back("VDebug Error: Save den gelen 999 ID'li player oyunda bulunamadı");
+        expected.push_back("VDebug Error: Save den gelen 404 ID'li booster oyunda bulunamadı");
+    }
+    EXPECT_EQ(errors, expected);
     EXPECT_EQ(Court(1).mapLevel.Value(), 5);
     EXPECT_EQ(Player(7).starLevel.Value(), 2);
     EXPECT_EQ(AllBoosterCards_SO::Instance().BoosterCards()[1]->cardCount.Value(), 6);
@@ -358,6 +365,151 @@ TEST(SaveSerializableDictionary, PairsUpToTheShorterListAndTheLaterKeyWins) {
     dictionary.OnBeforeSerialize();
     EXPECT_EQ(dictionary.keyData, (std::vector<char>{'a', 'b'}));
     EXPECT_EQ(dictionary.valueData, (std::vector<int>{1, 2}));
+}
+
+} // namespace
+
+namespace {
+
+using nlohmann::json;
+using savetest::SaveStoreTest;
+
+struct SaveRangesTest : SaveStoreTest {};
+
+// A well-formed record with a value the catalogues do not allow is set aside like a broken one.
+TEST_F(SaveRangesTest, AValueOutOfRangeSetsItsRecordAsideAndStartsItAfresh) {
+    const json court = {{"1", true}, {"3", 2}, {"6", 3}};
+    const json player = {{"2", 2}, {"3", 2}, {"7", 3}, {"11", 28}, {"18", 2}};
+    const auto with = [](json record, const char* member, json value) {
+        record[member] = std::move(value);
+        return record;
+    };
+    struct Case {
+        std::string_view key;
+        json record;
+    };
+    const std::vector<Case> cases = {
+        {SaveManager::AllMapDataKey, {{"1", {{"0", with(court, "3", 5)}}}}},  // four part levels in the table
+        {SaveManager::AllMapDataKey, {{"1", {{"0", with(court, "5", 0)}}}}},
+        {SaveManager::AllMapDataKey, {{"1", {{"0", with(court, "6", 11)}}}}}, // ten sub-levels at level 2
+        {SaveManager::AllMapDataKey, {{"1", {{"0", with(court, "10", json::array({{{"1", 999}, {"2", 2}}}))}}}}},
+        {SaveManager::AllPlayerDataKey, {{"1", {{"5", with(player, "2", 4)}}}}},  // a common card has 3 stars
+        {SaveManager::AllPlayerDataKey, {{"1", {{"5", with(player, "2", -1)}}}}},
+        {SaveManager::AllPlayerDataKey, {{"1", {{"5", with(player, "4", 10)}}}}}, // the cap at star 2 is 9
+        {SaveManager::AllPlayerDataKey, {{"1", {{"5", with(player, "8", 8)}}}}},  // speed has 7 sub-levels
+        {SaveManager::AllPlayerDataKey, {{"1", {{"5", with(player, "17", 150)}}}}},
+        {SaveManager::AllBoosterDataKey, {{"1", {{"11", {{"1", -2}}}}}}},
+        {SaveManager::BoosterActiveTimerDataKey, {{"1", {{{"tp", 2}, {"id", 0}, {"2", 99}, {"3", 60}}}}}},
+        {SaveManager::BoosterCooldownTimerDataKey, {{"1", {{{"tp", 1}, {"id", 8}, {"2", 11}, {"3", 60}}}}}},
+        {SaveManager::GlobalDataKey, {{"1", 7}, {"11", 3}}}, // three courts: indexes 0 to 2
+        {SaveManager::GlobalDataKey, {{"1", 7}, {"20", 2.5}}},
+        {SaveManager::CurrencyDataKey, {{"1", -10.0}, {"2", 5.0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.record.dump());
+        for (auto key : savetest::kAllKeys) store.DeleteKey(key);
+        store.DeleteKey(std::string(c.key) + ".corrupt");
+        Put(c.key, c.record);
+        std::vector<std::string> errors;
+        auto previousSink = engine::Log::SetSink([&](engine::LogLevel level, std::string_view line) {
+            if (level == engine::LogLevel::Error) errors.emplace_back(line);
+        });
+        Load();
+        engine::Log::SetSink(previousSink);
+        EXPECT_EQ(store.GetString(std::string(c.key) + ".corrupt", ""), c.record.dump());
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("\"" + std::string(c.key) + "\" cannot be read"), std::string::npos) << errors[0];
+        EXPECT_EQ(Court(0).upgradeLevels.floorLevel.Value(), 1);
+        EXPECT_EQ(Player(5).starLevel.Value(), 0);
+        EXPECT_EQ(GlobalVariablesHolder_SO::Instance().level.Value(), 1);
+        EXPECT_DOUBLE_EQ(CurrencyManager_SO::Instance().TotalGoldAmount(), 0);
+    }
+    // The same values in range load.
+    Put(SaveManager::AllMapDataKey, {{"1", {{"0", with(court, "10", json::array({{{"1", 7}, {"2", 2}}}))}}}});
+    Put(SaveManager::AllPlayerDataKey, {{"1", {{"5", player}}}});
+    Load();
+    EXPECT_EQ(Court(0).upgradeLevels.floorLevel.Value(), 2);
+    EXPECT_EQ(Player(5).starLevel.Value(), 2);
+}
+
+TEST_F(SaveRangesTest, NoNumberThatIsNotFiniteIsWrittenAndAFloatPastItsRangeLoadsAsItsLargest) {
+    Put(SaveManager::GlobalDataKey, {{"1", 14}, {"21", 1e39}});
+    Load();
+    EXPECT_EQ(GlobalVariablesHolder_SO::Instance().TimeSinceFirstSessionStart, std::numeric_limits<float>::max());
+    SaveManager::SaveGlobalGameData(true);
+    Load();
+    EXPECT_FALSE(store.HasKey("globalData.corrupt"));
+    EXPECT_EQ(GlobalVariablesHolder_SO::Instance().level.Value(), 14) << "the record came back whole";
+
+    CurrencyManager_SO::Instance().CurrencyHolder().totalCash.SetValue(std::numeric_limits<double>::infinity());
+    SaveManager::SaveCurrencyData(true);
+    EXPECT_EQ(Written(SaveManager::CurrencyDataKey)["1"].get<double>(), std::numeric_limits<double>::max());
+
+    SaveManager::SavePlayerData(true);
+    const std::string before = store.GetString(SaveManager::AllPlayerDataKey, "");
+    Player(5).stamina.SetValue(std::numeric_limits<float>::quiet_NaN());
+    std::vector<std::string> errors;
+    auto previousSink = engine::Log::SetSink([&](engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::Error) errors.emplace_back(line);
+    });
+    SaveManager::SavePlayerData(true);
+    SaveManager::SavePlayerData(true);
+    engine::Log::SetSink(previousSink);
+    EXPECT_EQ(store.GetString(SaveManager::AllPlayerDataKey, ""), before) << "the record saved before stays";
+    EXPECT_EQ(errors.size(), 1u) << "said once";
+}
+
+TEST_F(SaveRangesTest, ASecondDamageOfARecordIsKeptBesideTheFirstCopy) {
+    store.SetString("currencyData.corrupt", "the first damage");
+    store.SetString(SaveManager::CurrencyDataKey, "{\"1\": ");
+    Load();
+    EXPECT_EQ(store.GetString("currencyData.corrupt", ""), "the first damage");
+    EXPECT_EQ(store.GetString("currencyData.corrupt.2", ""), "{\"1\": ");
+    Load(); // the same damage seen again is not copied again
+    EXPECT_FALSE(store.HasKey("currencyData.corrupt.3"));
+}
+
+// The cash has no save of its own: every flush takes it along.
+TEST_F(SaveRangesTest, EveryFlushWritesTheCashToo) {
+    const std::vector<std::pair<const char*, std::function<void()>>> flushes = {
+        {"global", [] { SaveManager::SaveGlobalGameData(true); }},
+        {"courts", [] { SaveManager::SaveMapData(true); }},
+        {"players", [] { SaveManager::SavePlayerData(true); }},
+        {"boosters' timers", [] { SaveManager::SaveBoosterTimers(true); }},
+        {"tutorial", [] { SaveManager::SaveTutorialData(true); }},
+    };
+    Load();
+    double cash = 100;
+    for (const auto& [name, flush] : flushes) {
+        SCOPED_TRACE(name);
+        cash += 250;
+        CurrencyManager_SO::Instance().AddCash(250);
+        flush();
+        EXPECT_DOUBLE_EQ(json::parse(store.GetFlushedString(SaveManager::CurrencyDataKey, "{}"))["1"].get<double>(), cash - 100);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A saved text is logged cut short with its control characters escaped, however large it is.
+TEST_F(SaveRangesTest, ASavedTextIsLoggedCutAndEscaped) {
+    const std::string huge = "\x1B]0;owned\x07" + std::string(30'000'000, '[');
+    store.SetString(AllMaps_SO::MapOrderKey, huge);
+    store.SetString(SaveManager::GlobalDataKey, huge);
+    std::vector<std::string> lines;
+    auto previousSink = engine::Log::SetSink([&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    Load();
+    AllMaps_SO::Instance().SetMapOrderFromLoadedData();
+    engine::Log::SetSink(previousSink);
+    ASSERT_EQ(lines.size(), 2u);
+    for (const std::string& line : lines) {
+        EXPECT_LT(line.size(), 600u);
+        EXPECT_EQ(line.find('\x1B'), std::string::npos) << line;
+        EXPECT_EQ(line.find('\x07'), std::string::npos) << line;
+    }
+    EXPECT_NE(lines[1].find("\\x1B]0;owned\\x07"), std::string::npos) << lines[1];
 }
 
 } // namespace

@@ -139,6 +139,39 @@ TEST(DollyManagerTest, TheOverviewAndBackAreViewMovesThatKeepThePathDirection) {
     ExpectNear(world.mainVirtual.composer.trackedObjectOffset, {0, -0.4f, 0});
 }
 
+// The main state follows the view the camera really moves to: a request the rig refuses while
+// the camera moves leaves the state as it was, so the next request is served.
+TEST(DollyManagerTest, TheMainStateFollowsOnlyTheViewMovesThatStart) {
+    RigWorld world;
+    MainState& state = world.globals.GameState_SO().mainState;
+    world.dolly->Init(2);
+    EventManager::SwitchActiveSlot(0);
+    EventManager::SwitchToOverview(); // refused: a slot move runs
+    EXPECT_EQ(state, MainState::Game);
+    world.Run(1.0f);
+
+    EventManager::SwitchToOverview();
+    EXPECT_EQ(state, MainState::Overview) << "the move has started";
+    EventManager::SwitchToGameView(); // refused: the move to the overview runs
+    EXPECT_EQ(state, MainState::Overview);
+    world.Run(1.0f);
+    ExpectNear(world.CameraPosition(), world.overview.WorldPosition());
+
+    EventManager::SwitchToGameViewWithSlot(3);
+    EXPECT_EQ(state, MainState::Game);
+    world.Run(1.0f);
+    ExpectNear(world.CameraPosition(), world.SlotPosition(3));
+    EventManager::SwitchFastToOverview();
+    EXPECT_EQ(state, MainState::Overview) << "and the overview is reached again";
+    world.Run(1.0f);
+    ExpectNear(world.CameraPosition(), world.overview.WorldPosition());
+
+    EventManager::SwitchToGameView();
+    world.Run(1.0f);
+    EventManager::SwitchCameraToOverviewImmediately();
+    EXPECT_EQ(state, MainState::Game) << "the immediate move is the rig's own and leaves the state";
+}
+
 TEST(DollyManagerTest, TheImmediateOverviewRequestIgnoresTheMainState) {
     RigWorld world;
     world.dolly->Init(0);

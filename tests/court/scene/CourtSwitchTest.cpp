@@ -1,6 +1,7 @@
 #include "tests/economy/courts/CourtWorld.h"
 
 #include "core/bootstrap/ReferenceManager.h"
+#include "economy/players/PlayersManager.h"
 #include "core/data/GlobalVariablesHolder_SO.h"
 #include "core/events/EventManager.h"
 #include "court/scene/AllMapsManager.h"
@@ -50,6 +51,7 @@ struct CourtSwitchTest : ::testing::Test {
         GlobalVariablesHolder_SO::Instance().lastActiveMapIndex = 0; // the saved court: the first
         auto& managers = scene.CreateGameObject("Managers");
         auto& references = managers.AddComponent<ReferenceManager>();
+        references.SetPlayersManager(managers.AddComponent<PlayersManager>()); // the court's booster stats follow its players
         allMaps = &managers.AddComponent<AllMapsManager>();
         allMaps->SetSceneLoading(catalogue, scenes);
         allMaps->InitWhenRemoteConfigIsDone(references);

@@ -40,6 +40,25 @@ TEST(ThrowTest, TheThrowTakesABallMarkedByTheCriticalDrawAndAimedByAccuracy) {
     EXPECT_FALSE(driver.LastBall()->IsCritical());
 }
 
+// The draw is half-open: even its highest value lies below a critical chance of 1, and no value
+// reaches a chance of 0.
+TEST(ThrowTest, ACertainCriticalChanceMakesEveryThrowCriticalAndNoneMakesNone) {
+    struct Case {
+        float chance;
+        double draw;
+        bool critical;
+    };
+    for (const Case c : {Case{1, 1.0, true}, Case{1, 0.0, true}, Case{0, 0.0, false}}) {
+        World world;
+        ShootBasketIncome_Active& driver = world.Start();
+        world.card.boostedStatValues.criticalChance.SetValue(c.chance);
+        world.draws.Push({c.draw, 0.0, 0.0, 0.5});
+        world.animationEvents.OnThrowBall();
+        ASSERT_NE(driver.LastBall(), nullptr);
+        EXPECT_EQ(driver.LastBall()->IsCritical(), c.critical) << "chance " << c.chance << ", draw " << c.draw;
+    }
+}
+
 TEST(ThrowTest, WithNoBallAtHandTheThrowEndsAndTheNextOneWorks) {
     World world;
     ShootBasketIncome_Active& driver = world.Start();

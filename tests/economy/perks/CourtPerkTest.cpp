@@ -11,6 +11,7 @@
 #include "economy/perks/MapPassiveAbilityController.h"
 #include "economy/perks/Map_PassiveAbility_SO.h"
 #include "economy/perks/Reroller_SO.h"
+#include "economy/queries/CalculatorHelper_SO.h"
 #include "engine/assets/ResourceLoader.h"
 #include "engine/platform/Random.h"
 #include "engine/text/Localization.h"
@@ -288,6 +289,22 @@ TEST_F(CourtPerkControllerTest, RerollWithNoCandidateLeftKeepsThePerk) {
     EXPECT_EQ(CourtIds(), (std::vector<int>{1, 2, 3, 4}));
     EXPECT_TRUE(refreshed.empty());
     EXPECT_FLOAT_EQ(Cell(world.court, StatType::MONEY_PER_BASKET), 1.1f) << "the started perk still runs";
+}
+
+TEST_F(CourtPerkControllerTest, TheQueryServiceListsTheRunningCopiesOfTheCourtsController) {
+    const CalculatorHelper_SO& helper = CalculatorHelper_SO::Instance();
+    world.court.passiveAbilities = {Perk(1), Perk(2)};
+    EXPECT_TRUE(helper.GetMapPerkInstances(world.court).empty()) << "no controller";
+    {
+        MapPassiveAbilityController controller(&world.court);
+        const auto perks = helper.GetMapPerkInstances(world.court);
+        ASSERT_EQ(perks.size(), 2u);
+        EXPECT_EQ(perks[0], controller.PassiveAbilityInstances()[0].get()) << "the copies, not the definitions";
+        EXPECT_EQ(perks[1]->Id(), 2);
+        Map_SO other;
+        EXPECT_TRUE(helper.GetMapPerkInstances(other).empty());
+    }
+    EXPECT_TRUE(helper.GetMapPerkInstances(world.court).empty()) << "the controller is gone";
 }
 
 TEST(PerkCatalogueTest, BrokenFixturesNameFileAndField) {

@@ -5,6 +5,7 @@
 #include "core/events/UIEventManager.h"
 #include "economy/perks/PlayerPassiveAbilityController.h"
 #include "economy/perks/Player_PassiveAbility_SO.h"
+#include "economy/queries/CalculatorHelper_SO.h"
 #include "engine/text/Localization.h"
 #include "tests/economy/perks/PerkWorld.h"
 
@@ -366,8 +367,13 @@ TEST(PlayerPerkControllerTest, PerksStartAsTheStarsReachTheirSteps) {
     owner.passiveAbilities = {&money, &speed, &accuracy};
     owner.PassiveAbilityStatValues().speed.SetValue(7); // an authored value: the controller starts from neutral
 
+    const CalculatorHelper_SO& helper = CalculatorHelper_SO::Instance();
+    EXPECT_TRUE(helper.GetPlayerPerkInstances(owner).empty()) << "no controller";
     {
         PlayerPassiveAbilityController controller(&owner);
+        const auto listed = helper.GetPlayerPerkInstances(owner);
+        ASSERT_EQ(listed.size(), 3u) << "the query service lists the controller's copies";
+        EXPECT_EQ(listed[2], controller.PassiveAbilityInstances()[2].get());
         EXPECT_FLOAT_EQ(Cell(owner, StatType::SPEED), 1) << "nothing before placement";
         controller.PlayerPlacedInSlot();
         EXPECT_FLOAT_EQ(Cell(owner, StatType::MONEY_PER_BASKET), 2);
@@ -383,6 +389,7 @@ TEST(PlayerPerkControllerTest, PerksStartAsTheStarsReachTheirSteps) {
         EXPECT_NE(controller.PassiveAbilityInstances()[0].get(), &money);
     }
     UIEventManager::PlayerStarUp(&owner); // the controller is gone and must not be called
+    EXPECT_TRUE(helper.GetPlayerPerkInstances(owner).empty());
     constants.playerPerkUnlockStars = shippedStars;
 }
 

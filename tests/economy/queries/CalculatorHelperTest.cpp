@@ -3,6 +3,7 @@
 // [[2,1,1,1],[5,4,3,2],[10,8,6,4],...], critical multiplier 2, campaign XP ratio 2.
 #include "core/bootstrap/UnbiasedTimerObject.h"
 #include "core/data/AllMaps_SO.h"
+#include "core/data/Card_CashCurrency_SO.h"
 #include "core/data/Card_Player_SO.h"
 #include "core/data/DataAsset.h"
 #include "core/data/EconomyVariables_SO.h"
@@ -105,6 +106,25 @@ TEST_F(CalculatorHelperTest, IncomeAndXpSumTheSeatedCardsOfEveryCourt) {
     c.boostedStatValues.moneyPerShot.SetValue(b.boostedStatValues.moneyPerShot.Value() * 5 / 4.375);
     Seat(c, 3, SlotOf(2, 0));
     EXPECT_EQ(helper.GetMostProfitableMapId(), Court(0).Id());
+}
+
+TEST_F(CalculatorHelperTest, CashCardsAreWorthTheIncomeTheyNameAtTheMomentTheyAreRead) {
+    Card_CashCurrency_SO oneMinute, halfHour;
+    oneMinute.lookUp_SO.kind = CurrencyCardLookUpKind::LevelUp;
+    halfHour.lookUp_SO = {CurrencyCardLookUpKind::Pack, 30};
+    EXPECT_DOUBLE_EQ(oneMinute.CashAmount(), 1000) << "nobody earns: the least reward";
+
+    Seat(a, 1, SlotOf(0, 2));
+    Seat(b, 2, SlotOf(1, 0));
+    GlobalVariablesHolder_SO::Instance().fame.fameLevel = 2;
+    EXPECT_DOUBLE_EQ(oneMinute.CashAmount(), 9.375 * 60 * 2);
+    EXPECT_DOUBLE_EQ(halfHour.CashAmount(), 9.375 * 60 * 30 * 2);
+}
+
+TEST_F(CalculatorHelperTest, TheCourtPerkMoneyFactorIsFoundByTheCourtsId) {
+    Court(1).passiveAbilityStatValues.moneyPerShot.SetValue(1.5);
+    EXPECT_DOUBLE_EQ(helper.GetCourtPerkMoneyMultiplier(Court(1).Id()), 1.5);
+    EXPECT_DOUBLE_EQ(helper.GetCourtPerkMoneyMultiplier(1), 1) << "1 is no court id here, not the position 1";
 }
 
 TEST_F(CalculatorHelperTest, LevelUpTimeWithTheAppClosedCountsTheDoubleXpWindowOnce) {

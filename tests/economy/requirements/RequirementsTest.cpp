@@ -17,8 +17,10 @@
 #include "engine/assets/ResourceLoader.h"
 #include "engine/core/CallTrace.h"
 #include "engine/store/MemoryPreferenceStore.h"
+#include "core/text/VDebug.h"
 #include "engine/ui/Slider.h"
 #include "services/AnalyticsManager.h"
+#include "engine/core/Scene.h"
 #include "tests/support/ScopedPlatformServices.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +50,8 @@ class RequirementsTest : public ::testing::Test {
 public:
     engine::MemoryPreferenceStore store;
     ScopedPlatformServices services{PlatformServices{&store}};
-    AnalyticsManager analytics;
+    engine::Scene scene;
+    AnalyticsManager& analytics = scene.CreateGameObject("Managers").AddComponent<AnalyticsManager>();
     engine::CallTrace trace;
     engine::CallTrace::Installation recording{&trace};
     ReferenceManager refs;
@@ -57,6 +60,8 @@ public:
         ShippedContent::Use();
         refs.SetGlobalVariables(GlobalVariablesHolder_SO::Instance());
         refs.SetAllPlayerCards(AllPlayerCards_SO::Instance());
+        analytics.Init(refs);
+        analytics.OnDisable(); // it takes reports but follows no events, so the counts below are the requirements'
         for (Map_SO* court : Courts()) {
             court->isUnlocked = court->Index() == 0;
             for (Slot_SO* slot : court->slots) slot->SetLockStatus(LockStatus::LOCKED);
@@ -333,8 +338,9 @@ TEST_F(RequirementsTest, CashComesAndGoesButIsReportedOnce) {
     currency.AddCash(5);
     EXPECT_TRUE(cash.IsRequirementMet());
     EXPECT_EQ(heard, (std::vector<bool>{true, false, true}));
-    EXPECT_EQ(Reports(), 1);
-    EXPECT_TRUE(store.HasKey("3Court 3 Cash"));
+    // A debug build skips the device's once-only guard, so every fulfilment reports.
+    EXPECT_EQ(Reports(), VDebug::IsDebugModeEnable() ? 2 : 1);
+    EXPECT_EQ(store.HasKey("3Court 3 Cash"), !VDebug::IsDebugModeEnable());
     cash.RemoveListener();
 }
 
@@ -354,7 +360,7 @@ TEST_F(RequirementsTest, MetStaysMetWhenTheCountFallsAndTheDeviceReportsOnlyOnce
         rarity.RemoveListener();
         Court(1).slots[0]->AssignedPlayer(used.back());
     }
-    EXPECT_EQ(Reports(), 1);
+    EXPECT_EQ(Reports(), VDebug::IsDebugModeEnable() ? 2 : 1) << "a debug build skips the once-only guard";
 }
 
 TEST_F(RequirementsTest, MetAtStartWithoutAListenerIsFine) {

@@ -1,6 +1,7 @@
 #include "engine/core/Screen.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputFeed.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,34 @@ TEST(InputScript, BadLinesAreRefusedWithTheirLineNumber) {
     }
     EXPECT_THROW(InputScript::Load(std::filesystem::path(QV_TEST_FIXTURES) / "input" / "missing.txt"),
                  InputScriptError);
+}
+
+// Only a text file of sane size makes a script; anything else is refused before it is parsed.
+TEST(InputScript, AFileThatIsTooLargeBinaryOrUnreadableIsRefused) {
+    qvtest::TempDir dir;
+    std::string large;
+    while (large.size() <= InputScript::MaxFileBytes) large += "1 tap 10 10   # padding padding padding\n";
+    const struct {
+        std::filesystem::path file;
+        const char* message;
+    } cases[] = {
+        {dir.Write("large.txt", large), "is larger than"},
+        {dir.Write("binary.txt", std::string("1 tap 10 10\n\x7F" "ELF\x02\x01\x01\0\0", 21)), "is not a text file"},
+        {dir.Write("escape.txt", "1 tap 10 10 \x1B[2J\n"), "is not a text file"},
+        {"/proc/self/mem", "cannot be read"},
+        {dir.Path(), "is not a readable file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.string());
+        try {
+            InputScript::Load(c.file);
+            ADD_FAILURE() << "accepted";
+        } catch (const InputScriptError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.file.string()), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_NO_THROW(InputScript::Load(dir.Write("fine.txt", "# a comment\r\n1\ttap 10 10\r\n")));
 }
 
 // UI steps are kept apart from the gestures, in time order, with their line and their text; an

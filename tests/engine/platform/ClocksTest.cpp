@@ -176,6 +176,41 @@ TEST(UnbiasedClock, ImpossibleOrUnknownAnchorsFallBackToTheWallClock) {
     EXPECT_EQ(blind.Now(), wallNow);
 }
 
+TEST(UnbiasedClock, AnAnchorWithAnImplausibleMomentIsRefused) {
+    ManualClock clock(Start, 500.0);
+    UnbiasedClock unbiased(clock, clock, BootA);
+    for (const DateTime forged : {DateTime::FromUtc(2400, 1, 1), DateTime::FromUtc(2100, 1, 1), DateTime::FromUtc(1990, 6, 1)}) {
+        SCOPED_TRACE(forged.ToString());
+        EXPECT_EQ(unbiased.Restore(UnbiasedClock::Anchor{forged.Ticks(), BootA, 100.0}), UnbiasedClock::Restored::Unusable);
+        EXPECT_EQ(unbiased.Now(), clock.UtcNow());
+        EXPECT_TRUE(unbiased.LostSavedTimeline());
+    }
+    const DateTime lastPlausible = DateTime::FromUtc(2099, 12, 31);
+    EXPECT_EQ(unbiased.Restore(UnbiasedClock::Anchor{lastPlausible.Ticks(), BootA, 100.0}), UnbiasedClock::Restored::SameBoot);
+    EXPECT_FALSE(unbiased.LostSavedTimeline());
+}
+
+TEST(UnbiasedClock, AGivenMomentReplacesTheWallClockAnchorTakenAfterAReboot) {
+    ManualClock clock(Start, 500.0);
+    UnbiasedClock unbiased(clock, clock, BootB);
+    EXPECT_FALSE(unbiased.LostSavedTimeline()) << "a first run has no saved timeline to lose";
+    EXPECT_EQ(unbiased.Restore(UnbiasedClock::Anchor{Start.Ticks(), BootA, 10.0}), UnbiasedClock::Restored::Rebooted);
+    EXPECT_TRUE(unbiased.LostSavedTimeline());
+    const DateTime server = Start - TimeSpan::FromHours(3); // the wall clock was set three hours ahead
+    unbiased.AnchorAt(server);
+    EXPECT_FALSE(unbiased.LostSavedTimeline());
+    EXPECT_EQ(unbiased.Now(), server);
+    clock.AdvanceSeconds(10);
+    clock.ShiftWall(TimeSpan::FromDays(1));
+    EXPECT_EQ(unbiased.Now(), server + TimeSpan::FromSeconds(10));
+    EXPECT_EQ(unbiased.CurrentAnchor().bootId, BootB);
+
+    // The next run of the same boot continues the timeline the moment started.
+    UnbiasedClock next(clock, clock, BootB);
+    EXPECT_EQ(next.Restore(unbiased.CurrentAnchor()), UnbiasedClock::Restored::SameBoot);
+    EXPECT_EQ(next.Now(), server + TimeSpan::FromSeconds(10));
+}
+
 TEST(UnbiasedClock, NowStaysInRangeAndNeverBeforeItsAnchor) {
     ManualClock clock(DateTime::MaxValue() - TimeSpan::FromSeconds(1), 10.0);
     UnbiasedClock unbiased(clock, clock, BootA);

@@ -18,6 +18,14 @@ using testing_time::FakeTimeServer;
 using testing_time::ServerReply;
 using Clock = std::chrono::steady_clock;
 
+Bytes Truncated(Bytes reply, std::size_t size) {
+    reply.resize(size);
+    return reply;
+}
+
+// A reply whose origin is not the request's time-stamp (the server leaves it as given: zero).
+Bytes UnansweredOrigin() { return ServerReply(testing_time::kSampleSeconds, 1); }
+
 double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
@@ -32,9 +40,28 @@ TEST(SntpClient, AGoodReplyGivesTheServersTimeInUtc) {
 
     const auto requests = server.requests();
     ASSERT_EQ(requests.size(), 1u);
-    Bytes expected(48, 0);
-    expected[0] = 0x1B;
-    EXPECT_EQ(requests[0], expected);
+    ASSERT_EQ(requests[0].size(), 48u);
+    EXPECT_EQ(requests[0][0], 0x1B);
+    EXPECT_EQ(Bytes(requests[0].begin() + 1, requests[0].begin() + 40), Bytes(39, 0));
+    EXPECT_NE(Bytes(requests[0].begin() + 40, requests[0].end()), Bytes(8, 0)) << "a transmit time-stamp to echo";
+}
+
+TEST(SntpClient, EveryRequestCarriesItsOwnTransmitTimeStamp) {
+    FakeTimeServer server(ServerReply(testing_time::kSampleSeconds, 0));
+    ASSERT_TRUE(SntpClient().Query(server.address()).Ok());
+    ASSERT_TRUE(SntpClient().Query(server.address()).Ok());
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_NE(Bytes(requests[0].begin() + 40, requests[0].end()), Bytes(requests[1].begin() + 40, requests[1].end()));
+}
+
+TEST(SntpClient, ADatagramThatFailsTheChecksIsSkippedForTheGoodReplyAfterIt) {
+    Bytes forged = ServerReply(testing_time::kSampleSeconds + 86'400, 0); // a day ahead
+    for (int i = 24; i < 32; ++i) forged[static_cast<std::size_t>(i)] = 0x5A;
+    FakeTimeServer server({{forged, false}, {Truncated(ServerReply(1, 0), 20)}, {ServerReply(testing_time::kSampleSeconds, 0)}});
+    const engine::SntpResult result = SntpClient().Query(server.address());
+    ASSERT_EQ(result.status, SntpStatus::Ok) << engine::ToString(result.status);
+    EXPECT_EQ(result.time, DateTime::FromUtc(2019, 9, 20, 13, 7, 12));
 }
 
 TEST(SntpClient, AHostNameIsLookedUp) {
@@ -52,16 +79,13 @@ struct BadReply {
 
 class SntpBadReply : public testing::TestWithParam<BadReply> {};
 
+// A bad answer does not end the query: it waits out its bound for a good one, then says why the
+// answer was refused.
 TEST_P(SntpBadReply, IsRefused) {
-    FakeTimeServer server(GetParam().reply);
+    FakeTimeServer server({{GetParam().reply, GetParam().expected != SntpStatus::WrongOrigin}});
     const auto start = Clock::now();
-    EXPECT_EQ(SntpClient().Query(server.address()).status, GetParam().expected);
-    EXPECT_LT(SecondsSince(start), 1.0); // an answer, even a bad one, ends the wait
-}
-
-Bytes Truncated(Bytes reply, std::size_t size) {
-    reply.resize(size);
-    return reply;
+    EXPECT_EQ(SntpClient().Query(server.address(), std::chrono::milliseconds(300)).status, GetParam().expected);
+    EXPECT_GT(SecondsSince(start), 0.25);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -75,7 +99,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadReply{"KissOfDeath", ServerReply(testing_time::kSampleSeconds, 1, 0x24, 0), SntpStatus::BadStratum},
         BadReply{"Stratum16", ServerReply(testing_time::kSampleSeconds, 1, 0x24, 16), SntpStatus::BadStratum},
         BadReply{"LeapIndicator3", ServerReply(testing_time::kSampleSeconds, 1, 0xE4), SntpStatus::Unsynchronised},
-        BadReply{"ZeroTransmitTime", ServerReply(0, 0), SntpStatus::ZeroTransmitTime}),
+        BadReply{"ZeroTransmitTime", ServerReply(0, 0), SntpStatus::ZeroTransmitTime},
+        BadReply{"Version0", ServerReply(testing_time::kSampleSeconds, 1, 0x04), SntpStatus::BadVersion},
+        BadReply{"Version5", ServerReply(testing_time::kSampleSeconds, 1, 0x2C), SntpStatus::BadVersion},
+        BadReply{"WrongOrigin", UnansweredOrigin(), SntpStatus::WrongOrigin},
+        BadReply{"Before2015", ServerReply(0xD0000000u, 0), SntpStatus::ImplausibleTime},
+        BadReply{"After2100", ServerReply(0x7F000000u, 0), SntpStatus::ImplausibleTime}),
     [](const testing::TestParamInfo<BadReply>& info) { return info.param.name; });
 
 TEST(SntpClient, ALongerReplyIsReadAsItsFirst48Bytes) {

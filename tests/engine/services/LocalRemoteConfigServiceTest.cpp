@@ -353,6 +353,22 @@ TEST(LocalRemoteConfigService, MissingFileIsAFailureNamingThePath) {
     EXPECT_NE(log.All().find("not found"), std::string::npos) << log.All();
 }
 
+// A file the system fails to read midway (here one whose every read is an I/O error) fails the
+// fetch like a missing one: the game goes on with its defaults.
+TEST(LocalRemoteConfigService, AFileThatFailsWhileBeingReadFailsTheFetch) {
+    LocalRemoteConfigService service(std::filesystem::path("/proc/self/mem"));
+    service.SetDefaults(GameDefaults());
+    LogCapture log;
+    std::optional<bool> success;
+    service.Fetch([&](bool ok) { success = ok; });
+    EXPECT_NO_THROW(service.Poll());
+    EXPECT_EQ(success, std::optional<bool>(false));
+    EXPECT_EQ(service.LastFetchStatus(), FetchStatus::Failure);
+    EXPECT_NE(log.All().find("cannot be read"), std::string::npos) << log.All();
+    EXPECT_FALSE(service.Activate());
+    EXPECT_EQ(service.GetLong("Free_Rewarded_Limit"), 2) << "the default stands";
+}
+
 TEST(LocalRemoteConfigService, BadJsonFileIsReported) {
     const std::pair<const char*, const char*> cases[] = {
         {"remote_config_truncated.json", "line 3"},

@@ -71,8 +71,18 @@ TEST(JsonWriter, NumbersReadBackExactly) {
     EXPECT_EQ(Written([](JsonWriter& w) { w.Float(100); }), "100.0");
     EXPECT_EQ(static_cast<float>(nlohmann::json::parse(Written([](JsonWriter& w) { w.Float(1.1f); })).get<double>()), 1.1f);
     EXPECT_EQ(Written([](JsonWriter& w) { w.Int(std::numeric_limits<std::int64_t>::min()); }), "-9223372036854775808");
-    for (double unwritable : {std::nan(""), std::numeric_limits<double>::infinity()})
-        EXPECT_EQ(Written([&](JsonWriter& w) { w.Double(unwritable); }), "null");
+}
+
+// JSON has no infinity: the largest number of its sign reads back as the nearest to it. NaN
+// stands for no number at all, so it is refused rather than written as something else.
+TEST(JsonWriter, InfinitiesAreTheLargestNumbersAndNaNIsRefused) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(nlohmann::json::parse(Written([&](JsonWriter& w) { w.Double(-inf); })).get<double>(),
+              -std::numeric_limits<double>::max());
+    EXPECT_EQ(static_cast<float>(nlohmann::json::parse(Written([&](JsonWriter& w) { w.Float(static_cast<float>(inf)); })).get<double>()),
+              std::numeric_limits<float>::max());
+    EXPECT_THROW(Written([](JsonWriter& w) { w.Double(std::nan("")); }), JsonWriter::NotANumber);
+    EXPECT_THROW(Written([](JsonWriter& w) { w.Float(std::nanf("")); }), JsonWriter::NotANumber);
 }
 
 TEST(JsonWriter, TextsAreEscapedAndMustBeUtf8) {

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -186,21 +187,29 @@ TEST(SqlitePreferenceStore, AFlushIsOneTransactionAllOrNothing) {
     EXPECT_FALSE(store.HasPendingWrites());
 }
 
-TEST(SqlitePreferenceStore, AFileThatIsNotADatabaseReportsPathAndReason) {
+TEST(SqlitePreferenceStore, AFileThatIsNotADatabaseIsKeptAsideAndTheStoreStartsEmptySayingWhy) {
+    qvtest::QuietLog log;
     qvtest::TempDir dir;
     const auto path = dir / "notes.db";
-    {
-        std::ofstream out(path);
-        for (int i = 0; i < 100; ++i) out << "this is a text file, not an SQLite database\n";
-    }
-    try {
-        SqlitePreferenceStore store(path);
-        FAIL() << "opening a text file should fail";
-    } catch (const StoreError& e) {
-        EXPECT_THAT(e.what(), HasSubstr(path.string()));
-        EXPECT_THAT(e.what(), HasSubstr("not a database"));
-        EXPECT_EQ(e.Path(), path.string());
-    }
+    std::string text;
+    for (int i = 0; i < 100; ++i) text += "this is a text file, not an SQLite database\n";
+    dir.Write("notes.db", text);
+
+    SqlitePreferenceStore store(path);
+    EXPECT_FALSE(store.HasKey("anything"));
+    store.SetInt("a", 1);
+    store.Flush();
+
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_THAT(log.Lines()[0], HasSubstr(path.string()));
+    EXPECT_THAT(log.Lines()[0], HasSubstr("not a database"));
+    EXPECT_THAT(log.Lines()[0], HasSubstr(".damaged-"));
+    std::vector<std::filesystem::path> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+        if (entry.path().filename().string().starts_with("notes.db.damaged-")) kept.push_back(entry.path());
+    ASSERT_EQ(kept.size(), 1u);
+    std::ifstream in(kept[0]);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), text) << "the damaged file is kept as it was";
 }
 
 TEST(SqlitePreferenceStore, APathThatCannotBeOpenedReportsIt) {
@@ -229,22 +238,33 @@ TEST(SqlitePreferenceStore, APathThatCannotBeOpenedReportsIt) {
     EXPECT_THROW(SqlitePreferenceStore(std::filesystem::path{}), StoreError);
 }
 
-TEST(SqlitePreferenceStore, RowsItDoesNotUnderstandAreSkippedWithAWarning) {
+TEST(SqlitePreferenceStore, RowsItDoesNotUnderstandReadAsAbsentAndTheirValuesAreKeptAside) {
     qvtest::QuietLog log;
     qvtest::TempDir dir;
     const auto path = dir / "prefs.db";
     { SqlitePreferenceStore create(path); }
     {
         RawDb raw(path);
-        raw.Exec("INSERT INTO prefs VALUES ('good', 0, 5), ('odd kind', 7, 'x'), "
-                 "('too big', 0, 4294967296), ('not int', 0, 'text')");
+        raw.Exec("INSERT INTO prefs VALUES ('good', 0, 5), ('odd kind', 7, '{\"1\": 250}'), "
+                 "('too big', 0, 4294967296), ('not int', 0, 'text'), ('odd kind.corrupt', 1, 'older damage')");
     }
-    SqlitePreferenceStore store(path);
-    EXPECT_EQ(store.GetInt("good", 0), 5);
-    EXPECT_FALSE(store.HasKey("odd kind"));
-    EXPECT_FALSE(store.HasKey("too big"));
-    EXPECT_FALSE(store.HasKey("not int"));
-    EXPECT_EQ(log.Lines().size(), 3u);
+    {
+        SqlitePreferenceStore store(path);
+        EXPECT_EQ(store.GetInt("good", 0), 5);
+        EXPECT_FALSE(store.HasKey("odd kind"));
+        EXPECT_FALSE(store.HasKey("too big"));
+        EXPECT_FALSE(store.HasKey("not int"));
+        EXPECT_EQ(store.GetString("odd kind.corrupt.2", ""), "{\"1\": 250}") << "the older copy is not overwritten";
+        EXPECT_EQ(store.GetString("odd kind.corrupt", ""), "older damage");
+        EXPECT_EQ(store.GetString("too big.corrupt", ""), "4294967296");
+        EXPECT_EQ(store.GetString("not int.corrupt", ""), "text");
+        EXPECT_EQ(log.Lines().size(), 3u);
+        store.SetString("odd kind", "a fresh value");
+        store.Flush();
+    }
+    SqlitePreferenceStore reopened(path);
+    EXPECT_EQ(reopened.GetString("odd kind", ""), "a fresh value");
+    EXPECT_EQ(reopened.GetString("odd kind.corrupt.2", ""), "{\"1\": 250}");
 }
 
 TEST(SqlitePreferenceStore, ALockedFileFailsTheFlushWithSqlitesMessage) {

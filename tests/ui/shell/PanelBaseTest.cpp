@@ -1,16 +1,25 @@
 #include "QueueTestSupport.h"
 
+#include "ui/shell/BasicPanel.h"
 #include "ui/shell/CanvasController.h"
+#include "ui/shell/buttons/DelayedButtonActiver.h"
 #include "ui/shell/PanelAnimatorController.h"
 #include "ui/shell/TweenPanelAnimator.h"
 #include "engine/core/Loop.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/core/Screen.h"
+#include "engine/tween/TweenRunner.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/UiDriver.h"
 
 namespace {
 
 using queuetest::TestPanel;
+using queuetest::TestPopup;
 
 // Counts the enable and disable hooks of a node inside a panel.
 struct HookCounter : engine::Component {
@@ -40,6 +49,64 @@ TEST_F(PanelBaseTest, ShowAndHideSwitchOnlyTheCanvasAndItsInputNeverTheNodesBelo
     EXPECT_FALSE(canvas->enabled() || raycaster->enabled());
     EXPECT_EQ(hooks.enables, 1) << "only its creation";
     EXPECT_EQ(hooks.disables, 0);
+}
+
+// A plain panel outside the queue: any show request opens it, and the back key closes it.
+TEST_F(PanelBaseTest, ABasicPanelOpensOnAnyShowRequestAndTheBackKeyClosesIt) {
+    auto& panel = PanelTree::Root(ui, "Help", 5).AddComponent<BasicPanel>();
+    auto* canvas = panel.gameObject().GetComponent<engine::Canvas>();
+    for (bool value : {false, true}) {
+        panel.ShowPanel(value);
+        EXPECT_TRUE(panel.IsOpen && panel.IsShown && canvas->enabled()) << value;
+        panel.OnAndroidBackButtonClicked();
+        EXPECT_FALSE(panel.IsOpen || panel.IsShown || canvas->enabled()) << value;
+    }
+}
+
+// A popup with a delayed activator: opened through its lane, its buttons ignore presses for the
+// activator's seconds of game time, by either switch, and then work; grown from nothing when
+// animated. Opened without a payload it skips the delay.
+TEST_F(PanelBaseTest, APopupsButtonsWakeUpOnlyAfterTheActivatorsDelay) {
+    engine::Screen::SetSize(540, 960);
+    engine::Loop loop{scene, [] { return 0.0; }};
+    engine::tween::TweenRunner::Default().Attach(loop);
+    engine::EventSystem events{scene};
+    engine::UiDriver finger{scene, events};
+    for (bool interactableField : {false, true}) {
+        const std::string name = interactableField ? "Reward" : "Gift";
+        auto& popup = PanelTree::Root(ui, name, 10).AddComponent<TestPopup>();
+        popup.log = &log;
+        engine::GameObject& node = PanelTree::Placed(popup.gameObject(), "Claim", {0.5f, 0.5f}, {300, 120});
+        PanelTree::AddImage(node, {1, 0.5f, 0, 1});
+        auto& claim = node.AddComponent<engine::Button>();
+        int claims = 0;
+        claim.onClick.AddListener([&claims] { ++claims; });
+        auto& activer = popup.gameObject().AddComponent<DelayedButtonActiver>();
+        activer.buttons.push_back({&claim, node.GetComponent<engine::RectTransform>()});
+        activer.seconds = 1;
+        activer.useInteractableFieldInsteadEnabledField = interactableField;
+        activer.useAnimation = true;
+        popup.delayedButtonActiver = &activer;
+
+        popup.AddPanelToQueue(QueueType::Original, std::any{});
+        ASSERT_TRUE(popup.IsOpen);
+        EXPECT_EQ(node.localScale, (engine::Vector3{0, 0, 0}));
+        for (int i = 0; i < 5; ++i) loop.RunFrame(0.1f);
+        node.localScale = {1, 1, 1}; // the press aims at the grown button
+        finger.Press("UI/" + name + "/Claim");
+        EXPECT_EQ(claims, 0) << name << " pressed halfway through the delay";
+        for (int i = 0; i < 6; ++i) loop.RunFrame(0.1f);
+        finger.Press("UI/" + name + "/Claim");
+        EXPECT_EQ(claims, 1) << name;
+        EXPECT_EQ(node.localScale, (engine::Vector3{1, 1, 1}));
+        popup.ClosePanel();
+
+        static_cast<Panel_Base&>(popup).OpenPanel(); // the plain open: no payload, no delay
+        finger.Press("UI/" + name + "/Claim");
+        EXPECT_EQ(claims, 2) << name;
+        static_cast<Panel_Base&>(popup).ClosePanel();
+    }
+    engine::tween::TweenRunner::Default().KillAll();
 }
 
 TEST(CanvasControllerTest, TakesTheCanvasStateAndTellsItsListenerEveryChange) {

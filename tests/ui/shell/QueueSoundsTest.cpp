@@ -2,6 +2,8 @@
 // player connected to a silent engine.
 #include "tests/court/audio/CourtAudioFixture.h"
 #include "tests/ui/shell/QueueTestSupport.h"
+#include "ui/shell/LoadingPanel.h"
+#include "ui/shell/LoadingPanelBuilder.h"
 
 namespace {
 
@@ -43,6 +45,20 @@ TEST_F(QueueSounds, OpeningAndClosingClickAndPopupsPlayTheirSoundFlat) {
         EXPECT_EQ(p.spatialBlend, 0) << p.clip;
         EXPECT_TRUE(p.bypassReverbZones) << p.clip;
     }
+}
+
+// The loading cover is queued as a popup, but it comes up without the popup sound; the popup after it
+// still plays its own.
+TEST_F(QueueSounds, TheLoadingCoverOpensSilently) {
+    LoadingPanel& cover = LoadingPanelBuilder::Build(ui);
+    cover.Init();
+    ASSERT_TRUE(cover.IsOpen);
+    EXPECT_TRUE(Clips().empty());
+    auto& popup = Item<TestPopup>("Reward", false, 10);
+    popup.AddToQueue(QueueType::Popup, std::any{});
+    cover.isStartUpFinished = cover.isMapAssetsLoaded = true;
+    cover.DealWithClose();
+    EXPECT_EQ(Clips(), (std::vector<std::string>{"UI_Popup on UI"}));
 }
 
 // The next main panel opening in place of the closed one is an opening, not an exit.

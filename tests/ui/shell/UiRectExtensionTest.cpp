@@ -1,6 +1,7 @@
 #include "ui/shell/PanelTree.h"
 #include "ui/shell/UiRectExtension.h"
 
+#include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
@@ -121,6 +122,67 @@ TEST(SetPivot, ChangesThePivotWithoutMovingTheRect) {
     EXPECT_EQ(f.target.pivot, (Vector2{1, 1}));
     EXPECT_NEAR(f.target.ScreenCenter().x, centre.x, 1e-3);
     EXPECT_NEAR(f.target.ScreenCenter().y, centre.y, 1e-3);
+}
+
+} // namespace
+
+namespace {
+
+// The 3D forms, through a main camera at the origin looking along +z (60 degrees high): a point 10
+// ahead falls on the middle of the screen.
+struct WorldPlacement : PlacementFixture {
+    engine::GameObject& cameraObject = scene.CreateGameObject("Main Camera");
+    engine::camera::Camera& camera = cameraObject.AddComponent<engine::camera::Camera>();
+    WorldPlacement() { cameraObject.SetTag("MainCamera"); }
+};
+
+TEST(UiRectExtension3D, TheHudPositionIsTheViewportPointOfTheMainCamera) {
+    WorldPlacement f;
+    const Vector2 middle = UiRectExtension::CalculateHud2DPosition(f.camera, {0, 0, 10});
+    EXPECT_NEAR(middle.x, 0.5f, 1e-5f);
+    EXPECT_NEAR(middle.y, 0.5f, 1e-5f);
+    const float top = std::tan(30 * engine::kDegToRad) * 10; // the upper edge at that depth
+    EXPECT_NEAR(UiRectExtension::CalculateHud2DPosition(f.camera, {0, top, 10}).y, 1, 1e-4f);
+}
+
+TEST(UiRectExtension3D, AGivenDirectionAnchorsBesideThePointOnThatSide) {
+    WorldPlacement f;
+    struct Case {
+        PointDirection direction;
+        Vector2 pivot;
+        int axis;     // 0: across, 1: up and down
+        float side;   // +1: right of or above the point's viewport point, -1: left of or below it
+    };
+    for (const Case c : {Case{PointDirection::Left, {0, 0.5f}, 0, 1}, Case{PointDirection::Right, {1, 0.5f}, 0, -1},
+                         Case{PointDirection::Down, {0.5f, 0}, 1, 1}, Case{PointDirection::Up, {0.5f, 1}, 1, -1}}) {
+        UiRectExtension::SetPositionBy3DPosition(f.pointer, {0, 0, 10}, 1, c.direction);
+        EXPECT_EQ(f.pointer.anchorMin, f.pointer.anchorMax);
+        EXPECT_EQ(f.pointer.pivot, c.pivot);
+        const float along = c.axis == 0 ? f.pointer.anchorMin.x : f.pointer.anchorMin.y;
+        EXPECT_GT((along - 0.5f) * c.side, 0.01f) << static_cast<int>(c.direction);
+        EXPECT_NEAR(c.axis == 0 ? f.pointer.anchorMin.y : f.pointer.anchorMin.x, 0.5f, 1e-4f);
+    }
+}
+
+// A popup 200 x 100 beside a point: in the middle it goes right; at the right edge, left, turning
+// its arrow round; in the lower right corner still left (the Part's own example).
+TEST(UiRectExtension3D, ThePopupTakesTheFirstSideWithRoom) {
+    WorldPlacement f;
+    engine::RectTransform& popup = f.Rect("Popup", {200, 100});
+    engine::RectTransform& arrow = f.Rect("Arrow", {20, 20});
+    const float right = std::tan(30 * engine::kDegToRad) * 10 * 540 / 960; // the right edge at depth 10
+    const float bottom = -std::tan(30 * engine::kDegToRad) * 10;
+    struct Case {
+        engine::Vector3 point;
+        Vector2 pivot;
+        float rotation;
+    };
+    for (const Case c : {Case{{0, 0, 10}, {0, 0.5f}, 0}, Case{{right * 0.9f, 0, 10}, {1, 0.5f}, 180},
+                         Case{{right * 0.9f, bottom * 0.85f, 10}, {1, 0.5f}, 180}}) {
+        UiRectExtension::SetPositionBy3DPosition(popup, c.point, 0.5f, arrow.gameObject());
+        EXPECT_EQ(popup.pivot, c.pivot) << c.point.x << " " << c.point.y;
+        EXPECT_NEAR(PlacementFixture::ZOf(arrow.gameObject()), c.rotation, 1e-3f);
+    }
 }
 
 } // namespace

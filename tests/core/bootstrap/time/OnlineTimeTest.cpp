@@ -2,6 +2,7 @@
 
 #include "tests/support/FakeTimeServer.h"
 #include "core/events/EventManager.h"
+#include "engine/store/MemoryPreferenceStore.h"
 
 #include <gtest/gtest.h>
 
@@ -101,5 +102,43 @@ INSTANTIATE_TEST_SUITE_P(OnlineTime, OnlineTimeFailure,
                                  if (*c != ' ') name += *c;
                              return name;
                          });
+
+// A reply that does not answer our request (a forged one, a day ahead) changes nothing saved.
+TEST_F(OnlineTimeTest, AForgedReplyOfADayAheadIsNotTakenForTheTime) {
+    testing_time::Bytes forged = ServerReply(testing_time::kSampleSeconds + 86'400, 0);
+    FakeTimeServer server({{forged, false}});
+    UseServer(server.address());
+    const TimeSpan saved = TimeSpan::FromMinutes(3);
+    globals.lastOnlineTimeDifference = saved;
+    OnlineTime::Init();
+    EXPECT_EQ(OnlineTime::difference(), saved);
+    EXPECT_TRUE(announced.empty());
+}
+
+// After a reboot the device clock is the user's; the server's answer puts the unbiased clock back
+// on the saved timeline (server time less the saved difference), and the new anchor is kept.
+TEST_F(OnlineTimeTest, AfterARebootTheServersTimeDecidesWhereTheUnbiasedClockGoesOn) {
+    engine::MemoryPreferenceStore store;
+    PlatformServices services;
+    services.unbiasedClock = &unbiased;
+    services.settings = nullptr;
+    services.store = &store;
+    FakeTimeServer server(ServerReply(testing_time::kSampleSeconds, testing_time::kSampleFraction));
+    const engine::Settings withServer = engine::Settings::FromValues({{OnlineTime::ServerSetting, server.address()}});
+    services.settings = &withServer;
+    PlatformServices::Installation installed(&services);
+
+    ASSERT_EQ(unbiased.Restore({clock.UtcNow().Ticks(), "an-earlier-boot", 5.0}), engine::UnbiasedClock::Restored::Rebooted);
+    clock.ShiftWall(TimeSpan::FromDays(9)); // the user sets the clock ahead before starting
+    const TimeSpan saved = TimeSpan::FromSeconds(-40);
+    globals.lastOnlineTimeDifference = saved;
+    OnlineTime::Init();
+
+    EXPECT_EQ(unbiased.Now(), kServerTime - saved);
+    EXPECT_EQ(OnlineTime::difference(), saved);
+    EXPECT_EQ(OnlineTime::Now(), kServerTime);
+    EXPECT_EQ(store.GetString("unbiasedClockAnchor", ""), unbiased.CurrentAnchor().ToText());
+    EXPECT_FALSE(unbiased.LostSavedTimeline());
+}
 
 } // namespace

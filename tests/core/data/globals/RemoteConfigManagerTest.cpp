@@ -3,6 +3,7 @@
 #include "core/bootstrap/PlatformServices.h"
 #include "core/data/RemoteConfigValuesHolder_SO.h"
 #include "engine/services/LocalRemoteConfigService.h"
+#include "engine/core/Scene.h"
 #include "services/RemoteConfigManager.h"
 #include "tests/support/TempDir.h"
 
@@ -19,6 +20,8 @@ struct RemoteConfigManagerTest : ::testing::Test {
     qvtest::TempDir dir;
     engine::LocalRemoteConfigService service{dir.Write("remote.json", R"({"Free_Rewarded_Limit": 5, "ABTestGroup": "C"})")};
     ScopedPlatformServices services{WithRemoteConfig(service)};
+    engine::Scene scene;
+    RemoteConfigManager& manager = scene.CreateGameObject("Managers").AddComponent<RemoteConfigManager>();
 
     static PlatformServices WithRemoteConfig(engine::RemoteConfigService& remote) {
         PlatformServices services;
@@ -30,8 +33,7 @@ struct RemoteConfigManagerTest : ::testing::Test {
 TEST_F(RemoteConfigManagerTest, InitHandsTheAuthoredDefaultsToTheServiceAndTheFetchActivates) {
     auto& globals = GlobalVariablesHolder_SO::Instance();
     globals.SetToDefaultValues();
-    RemoteConfigManager manager(globals);
-    manager.Init();
+    manager.Init(globals);
     // Defaults at once, parsed by their kinds.
     EXPECT_EQ(service.GetValue("Interstitial_Cooldown"), engine::RemoteValue(1.5));
     EXPECT_EQ(service.GetValue("Free_Rewarded_Limit"), engine::RemoteValue(std::int64_t{-3}));
@@ -50,8 +52,7 @@ TEST_F(RemoteConfigManagerTest, AFailedFetchKeepsTheDefaultsAndStillFinishes) {
     auto& globals = GlobalVariablesHolder_SO::Instance();
     globals.SetToDefaultValues();
     service.FailNextFetch();
-    RemoteConfigManager manager(globals);
-    manager.Init();
+    manager.Init(globals);
     service.Poll();
     EXPECT_TRUE(globals.IsRemoteConfigInitializationFinished());
     EXPECT_FALSE(globals.IsRemoteConfigInitSuccessfully());

@@ -116,7 +116,7 @@ TEST(RemoteConfigValues, NameAndValueForDebug) {
     EXPECT_EQ(values[0]->NameAndValueForDebug(&remote.service), "B - True");
     EXPECT_EQ(values[1]->NameAndValueForDebug(&remote.service), "I - -1");
     EXPECT_EQ(values[2]->NameAndValueForDebug(&remote.service), "F - 0.1");
-    EXPECT_EQ(values[3]->NameAndValueForDebug(&remote.service), "S - text");
+    EXPECT_EQ(values[3]->NameAndValueForDebug(&remote.service), "S - \"text\"") << "an outside text, quoted";
     EXPECT_EQ(values[0]->NameAndValueForDebug(nullptr), "B - False");
 }
 

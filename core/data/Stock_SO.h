@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/data/ValueCells.h"
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// The kinds of limited stock; saved by member name as dictionary keys.
+enum class StockType : int { NONE = 0, DAILY_FREE_PACK = 1, DAILY_BASIC_PACK = 2, DAILY_REWARDED_PACK = 3 };
+
+std::string_view StockTypeName(StockType type);
+
+// The limited stock of one daily pack: how many can still be had until its restock refills it.
+class Stock_SO {
+public:
+    std::string name; // the stock's asset name
+    IntVariable stockCountVariable;
+    int defaultStockCount = 0;
+
+    bool HasStock() const { return stockCountVariable.Value() > 0; }
+    // Back to the default count, announced; saved with the next save.
+    void RefillStockToDefaultValue();
+    // Write the count without telling anyone (the reset and the load).
+    void SetStockCountToDefault() { stockCountVariable.SetValue(defaultStockCount); }
+    void SetStockCountToSavedValue(int value) { stockCountVariable.SetValue(value); }
+    // The kind this stock is listed under in the global container; NONE, with an error line, when it
+    // is not listed.
+    StockType GetStockTypeFromStockContainer() const;
+};
+
+// Every stock under its kind, in table order.
+class StockContainer_SO {
+public:
+    std::vector<std::pair<StockType, Stock_SO*>> stockDictionary;
+
+    void SetStockValuesToDefault();
+};

@@ -1,0 +1,165 @@
+#include "engine/platform/HttpGet.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <optional>
+
+namespace engine {
+
+void HttpCancel::Cancel() {
+    std::lock_guard lock(mutex_);
+    cancelled_ = true;
+    if (stop_) stop_();
+}
+
+bool HttpCancel::Cancelled() const {
+    std::lock_guard lock(mutex_);
+    return cancelled_;
+}
+
+void HttpCancel::SetStop(std::function<void()> stop) {
+    std::lock_guard lock(mutex_);
+    stop_ = std::move(stop);
+}
+
+namespace {
+
+struct Address {
+    std::string origin; // scheme://host[:port]
+    std::string target; // /path?query
+};
+
+std::string Lower(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    return lower;
+}
+
+std::optional<Address> Split(std::string_view url, std::string& error) {
+    const auto schemeEnd = url.find("://");
+    const std::string scheme = schemeEnd == std::string_view::npos ? "" : Lower(url.substr(0, schemeEnd));
+    if (scheme != "http" && scheme != "https") {
+        error = "only http:// and https:// addresses can be fetched";
+        return std::nullopt;
+    }
+    std::string_view rest = url.substr(schemeEnd + 3);
+    rest = rest.substr(0, rest.find('#'));
+    const auto hostEnd = rest.find_first_of("/?");
+    const std::string_view host = rest.substr(0, hostEnd);
+    if (host.empty()) {
+        error = "the address names no host";
+        return std::nullopt;
+    }
+    std::string target = hostEnd == std::string_view::npos ? "/" : std::string(rest.substr(hostEnd));
+    if (target.front() == '?') target.insert(target.begin(), '/');
+    return Address{scheme + "://" + std::string(host), std::move(target)};
+}
+
+// Clears the cancel's hold on a client that is about to go.
+struct StopRegistration {
+    HttpCancel* cancel;
+    StopRegistration(HttpCancel* cancel, httplib::Client& client) : cancel(cancel) {
+        if (cancel) cancel->SetStop([&client] { client.stop(); });
+    }
+    ~StopRegistration() {
+        if (cancel) cancel->SetStop(nullptr);
+    }
+};
+
+std::string Describe(httplib::Error error) {
+    switch (error) {
+    case httplib::Error::Connection: return "the server cannot be reached";
+    case httplib::Error::Read: return "the reply broke off";
+    case httplib::Error::Write: return "the request could not be sent";
+    case httplib::Error::SSLConnection: return "the secure connection failed";
+    case httplib::Error::SSLLoadingCerts: return "the trusted certificates cannot be loaded";
+    case httplib::Error::SSLServerVerification: return "the server's certificate is not trusted";
+    case httplib::Error::Compression: return "the reply's compression is broken";
+    default: return "the request failed (" + httplib::to_string(error) + ")";
+    }
+}
+
+} // namespace
+
+std::string AddressForLog(std::string_view url) { return std::string(url.substr(0, url.find_first_of("?#"))); }
+
+HttpGetResult HttpGet(std::string_view url, const HttpGetLimits& limits, HttpCancel* cancel) {
+    HttpGetResult result;
+    const auto address = Split(url, result.error);
+    if (!address) return result;
+    if (cancel && cancel->Cancelled()) {
+        result.error = "cancelled";
+        return result;
+    }
+
+    httplib::Client client(address->origin);
+    if (!client.is_valid()) {
+        result.error = "the address cannot be reached by this build";
+        return result;
+    }
+    const auto timeout = std::max(limits.timeout, std::chrono::milliseconds(1));
+    client.set_connection_timeout(timeout);
+    client.set_read_timeout(timeout);
+    client.set_write_timeout(timeout);
+    client.set_follow_location(false);
+    const StopRegistration registration(cancel, client);
+
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    bool timedOut = false, tooLarge = false;
+    const auto response = client.Get(
+        address->target, httplib::Headers{{"Accept", "application/json"}},
+        [&](const httplib::Response& reply) {
+            result.status = reply.status;
+            if (reply.status != 200) return false;
+            if (reply.has_header("Content-Length")) {
+                const std::string length = reply.get_header_value("Content-Length");
+                std::uint64_t announced = 0;
+                const auto [end, failed] = std::from_chars(length.data(), length.data() + length.size(), announced);
+                if (failed != std::errc{} || announced > limits.maxBodyBytes) {
+                    tooLarge = failed == std::errc{};
+                    return false;
+                }
+                result.body.reserve(static_cast<std::size_t>(announced));
+            }
+            return true;
+        },
+        [&](const char* data, std::size_t length) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                timedOut = true;
+                return false;
+            }
+            if (length > limits.maxBodyBytes - result.body.size()) {
+                tooLarge = true;
+                return false;
+            }
+            result.body.append(data, length);
+            return true;
+        });
+
+    const bool pastDeadline = std::chrono::steady_clock::now() >= deadline;
+    const bool slow = timedOut || (!response && (response.error() == httplib::Error::ConnectionTimeout ||
+                                                 ((response.error() == httplib::Error::Read ||
+                                                   response.error() == httplib::Error::Connection) &&
+                                                  pastDeadline)));
+    if (cancel && cancel->Cancelled()) {
+        result.error = "cancelled";
+    } else if (slow) {
+        result.error = "no complete reply within " + std::to_string(timeout.count()) + " ms";
+    } else if (tooLarge) {
+        result.error = "the reply is longer than " + std::to_string(limits.maxBodyBytes) + " bytes";
+    } else if (result.status != 0 && result.status != 200) {
+        result.error = "the server answered with status " + std::to_string(result.status);
+    } else if (!response) {
+        result.error = Describe(response.error());
+    } else {
+        result.ok = true;
+        return result;
+    }
+    result.body.clear();
+    return result;
+}
+
+} // namespace engine

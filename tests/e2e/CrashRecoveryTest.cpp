@@ -1,0 +1,82 @@
+// The game killed (SIGKILL) at many instants of a scripted session: after every restart each saved
+// record loads, and at most the last autosave interval of the cash it had shown is lost.
+
+#include "core/bootstrap/AutosaveTimer.h"
+#include "core/save/SaveManager.h"
+#include "economy/queries/CalculatorHelper_SO.h"
+#include "engine/store/SqlitePreferenceStore.h"
+#include "tests/support/GameProcess.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct Shown {
+    double session = 0;
+    double cash = 0;
+};
+
+// "frame 61  session 1.0 s  cash 51.7 K  level 2 ..." -> the session time and the cash shown.
+std::optional<Shown> ReadStatus(const std::string& line) {
+    const auto session = line.find("session ");
+    const auto cash = line.find("cash ");
+    const auto level = line.find("  level");
+    if (session == std::string::npos || cash == std::string::npos || level == std::string::npos) return std::nullopt;
+    std::string amount = line.substr(cash + 5, level - cash - 5);
+    std::erase(amount, ' ');
+    const auto value = CalculatorHelper_SO::ToNumber(amount);
+    if (!value) return std::nullopt;
+    return Shown{std::stod(line.substr(session + 8)), *value};
+}
+
+TEST(CrashRecovery, AKilledGameLosesAtMostTheLastAutosaveIntervalAndEveryRecordLoads) {
+    qvtest::TempDir dir;
+    const auto data = dir / "data";
+    std::string taps;
+    for (int t = 1; t < 200; t += 3) taps += std::to_string(t) + " tap 270 480\n";
+    const auto script = dir.Write("session.script", taps);
+    // Seconds of each run's session at which it is killed, none on an autosave's edge.
+    const double killAt[] = {41.3, 33.7, 77.1, 52.9, 95.5};
+
+    for (const double at : killAt) {
+        SCOPED_TRACE("killed at " + std::to_string(at) + " s");
+        std::vector<Shown> shown;
+        {
+            qvtest::GameProcess game({"--headless", "--seconds", "100000", "--fixed-dt", "0.05", "--data-dir",
+                                      data.string(), "--script", script.string()});
+            while (const auto line = game.ReadLine()) {
+                if (line->find("cannot be read") != std::string::npos || line->find("damaged") != std::string::npos)
+                    ADD_FAILURE() << "after a kill: " << *line;
+                if (const auto status = ReadStatus(*line)) shown.push_back(*status);
+                if (!shown.empty() && shown.back().session >= at) break;
+            }
+            game.Signal(SIGKILL);
+            const int status = game.Wait();
+            ASSERT_TRUE(WIFSIGNALED(status)) << game.output();
+        }
+        ASSERT_FALSE(shown.empty());
+
+        engine::SqlitePreferenceStore store(data / "preferences.db");
+        for (const auto key : {SaveManager::GlobalDataKey, SaveManager::AllMapDataKey, SaveManager::AllPlayerDataKey,
+                               SaveManager::CurrencyDataKey, SaveManager::BoosterActiveTimerDataKey}) {
+            ASSERT_TRUE(store.HasKey(key)) << key;
+            EXPECT_TRUE(nlohmann::json::accept(store.GetString(key, ""))) << key;
+            EXPECT_FALSE(store.HasKey(std::string(key) + ".corrupt")) << key;
+        }
+        const double saved = nlohmann::json::parse(store.GetString(SaveManager::CurrencyDataKey, "{}"))["1"].get<double>();
+        // The cash shown one autosave interval (and a status line) before the kill is saved.
+        double due = 0;
+        for (const Shown& s : shown)
+            if (s.session <= shown.back().session - AutosaveTimer::Interval - 1) due = s.cash;
+        EXPECT_GT(due, 0) << "the session earned before the interval";
+        EXPECT_GE(saved, due * 0.999) << "shown " << shown.back().cash << " at " << shown.back().session << " s";
+    }
+}
+
+} // namespace

@@ -1,0 +1,3 @@
+#include "ui/shell/BasicPanel.h"
+
+void BasicPanel::ShowPanel(bool) { Panel_Base::OpenPanel(); }

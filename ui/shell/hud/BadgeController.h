@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+namespace engine {
+class Text;
+}
+class Fame_SO;
+struct FameData;
+
+// The fame badge of one tier: the player's progress through that tier, "3/5".
+class BadgeController : public engine::Component {
+public:
+    engine::Handle<engine::Text> levelText;
+    int badgeFameIndex = 0; // the tier, from 0
+
+    void Init(const Fame_SO& fame);
+    void Init(const FameData& fame);
+};
