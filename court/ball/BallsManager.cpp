@@ -23,6 +23,8 @@ constexpr std::size_t kPooledBalls = 16;
 
 void BallsManager::Init() {
     canSpawnBall = true;
+    // Room for every ball that can be out at once, so that a throw or a despawn allocates nothing.
+    for (auto* list : {&balls, &despawnQueue, &ticking}) list->reserve(2 * kPooledBalls);
     if (engine::GameObject* hoopObject = hoopManagerObject.Get(); hoopObject && !hoopManager)
         hoopManager = engine::Handle<HoopManager>(hoopObject->GetComponent<HoopManager>());
     // The pools belong to the game scene, so pooled balls outlive court switches.

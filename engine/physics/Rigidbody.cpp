@@ -11,7 +11,8 @@ namespace engine {
 using bullet::FromBt;
 using bullet::ToBt;
 
-Rigidbody::Rigidbody() = default;
+// Room for a few colliders, so that a pooled body entering the world the first time allocates none.
+Rigidbody::Rigidbody() { colliders_.reserve(4); }
 Rigidbody::~Rigidbody() = default;
 
 void Rigidbody::SetMass(float mass) {

@@ -45,6 +45,9 @@ void BufferedPreferenceStore::SetString(std::string_view key, std::string_view v
     Entry& slot = PendingSlot(key);
     slot.kind = EntryKind::String;
     slot.intValue = 0;
+    // A text that outgrows its slot gets room to grow on: saved texts grow a digit at a time, and
+    // a flush hands the slot the room of the text it replaces.
+    if (value.size() > slot.text.capacity()) slot.text.reserve(value.size() + value.size() / 2 + 32);
     slot.text.assign(value.data(), value.size()); // reuses the slot's capacity
     MarkPending(slot);
 }
