@@ -37,6 +37,10 @@ bool BufferedPreferenceStore::HoldsDurably(std::string_view key, EntryKind kind,
     return kind == EntryKind::Int ? it->second.intValue == intValue : it->second.text == text;
 }
 
+// The room a text of this size is given: saved texts grow a digit at a time, so a text and the
+// one that replaces it at a flush keep room to grow on and a longer text is written into it.
+std::size_t BufferedPreferenceStore::RoomFor(std::size_t size) { return size + size / 2 + 32; }
+
 void BufferedPreferenceStore::SetString(std::string_view key, std::string_view value) {
     if (HoldsDurably(key, EntryKind::String, 0, value)) {
         Unpend(key);
@@ -45,9 +49,7 @@ void BufferedPreferenceStore::SetString(std::string_view key, std::string_view v
     Entry& slot = PendingSlot(key);
     slot.kind = EntryKind::String;
     slot.intValue = 0;
-    // A text that outgrows its slot gets room to grow on: saved texts grow a digit at a time, and
-    // a flush hands the slot the room of the text it replaces.
-    if (value.size() > slot.text.capacity()) slot.text.reserve(value.size() + value.size() / 2 + 32);
+    if (value.size() > slot.text.capacity()) slot.text.reserve(RoomFor(value.size()));
     slot.text.assign(value.data(), value.size()); // reuses the slot's capacity
     MarkPending(slot);
 }
@@ -127,6 +129,7 @@ void BufferedPreferenceStore::AdoptFlushedInt(std::string_view key, std::int32_t
 void BufferedPreferenceStore::AdoptFlushedString(std::string_view key, std::string_view value) {
     Entry entry;
     entry.kind = EntryKind::String;
+    entry.text.reserve(RoomFor(value.size())); // a flush hands this room to the key's next write
     entry.text.assign(value.data(), value.size());
     flushed_.insert_or_assign(std::string(key), std::move(entry));
 }

@@ -82,6 +82,7 @@ private:
     void MarkPending(Entry& slot) noexcept;
     // The key's pending change, if any, is undone: the durable value shows again.
     void Unpend(std::string_view key) noexcept;
+    static std::size_t RoomFor(std::size_t size);
     // The durable entry for key when it holds exactly this kind and value.
     bool HoldsDurably(std::string_view key, EntryKind kind, std::int32_t intValue, std::string_view text) const;
 
