@@ -6,7 +6,8 @@
 // the analytics total), so the save writes them all; nothing that play leaves alone is touched. The
 // same run times a bare SQLite transaction writing the same rows (the keys and texts that save
 // changed) into a database of the store's table with the store's journal and sync settings (WAL,
-// synchronous=NORMAL, no automatic checkpoint), with reused prepared statements. Both are timed as
+// synchronous=NORMAL, no automatic checkpoint but a passive one after every so many syncs, as the
+// store's thread runs them), with reused prepared statements. Both are timed as
 // the frame sees them (game_ms, bare_ms) and until durable against a power loss (the save waits
 // for the store's sync thread; the bare transaction syncs its log itself). The target: the full
 // save takes at most 1.5 times the bare one.
@@ -28,6 +29,7 @@
 #include "core/data/Map_SO.h"
 #include "core/save/SaveManager.h"
 #include "core/save/TutorialData.h"
+#include "engine/store/WalSync.h"
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -36,6 +38,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <chrono>
 #include <memory>
 #include <stdexcept>
@@ -143,10 +146,13 @@ public:
         Step(commit_);
     }
 
-    // Syncs the log to the disk, as the store's sync thread does after a commit.
+    // Syncs the log to the disk and copies it into the database every so many commits, as the
+    // store's sync thread does after a commit (without the copies the log would grow for ever).
     void SyncLog() {
         if (logFile_ < 0) logFile_ = ::open(log_.c_str(), O_RDONLY | O_CLOEXEC);
         if (logFile_ < 0 || ::fdatasync(logFile_) != 0) throw std::runtime_error("cannot sync the bare log");
+        if (++commits_ % engine::WalSync::kCommitsPerCheckpoint == 0)
+            sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     }
 
 private:
@@ -167,6 +173,7 @@ private:
 
     std::string log_;
     int logFile_ = -1;
+    std::uint64_t commits_ = 0;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* begin_ = nullptr;
     sqlite3_stmt* commit_ = nullptr;
