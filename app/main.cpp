@@ -199,7 +199,9 @@ int Run(const AppOptions& options) {
     engine::SystemWallClock wallClock;
     engine::SystemMonotonicClock monotonicClock;
     engine::UnbiasedClock unbiasedClock(wallClock, monotonicClock);
-    engine::SystemReachability reachability;
+    engine::SystemReachability interfaces;
+    // A fast headless run checks the network many times a real second; once a second is enough.
+    engine::CachedReachability reachability(interfaces, monotonicClock, 1.0);
     engine::LocalRemoteConfigService remoteConfig(settings, &store);
     engine::AnalyticsRecorders analytics(options.dataDir / "analytics");
     engine::LocalCloudServices cloud;

@@ -42,12 +42,12 @@ static void BM_CourtMixFrame(benchmark::State& state) {
     auto step = [&] {
         if (++frame % 10 == 0) {
             contact.ball = balls[static_cast<std::size_t>(frame / 10 % 8)]->GetObjectId();
-            rim.hitTimes[contact.ball] = -1; // as if its last rim sound were long ago
+            rim.hitTimes.clear(); // as if no ball had sounded on the rim yet
             rim.OnBallContact(contact);
         }
         audio.Render(block.data(), block.size(), kRate);
     };
-    for (int i = 0; i < 100; ++i) step(); // every ball has its guard entry
+    for (int i = 0; i < 100; ++i) step(); // the sounds' voices are all in use once
 
     const long before = bench::Allocations();
     for (auto _ : state) step();

@@ -5,11 +5,16 @@
 // player card's count, a court's last active time, a booster card's count, the tutorial counter,
 // the analytics total), so the save writes them all; nothing that play leaves alone is touched. The
 // same run times a bare SQLite transaction writing the same rows (the keys and texts that save
-// changed) into a database of the store's table with the store's journal and sync settings, with
-// reused prepared statements. The target: the full save takes at most 1.5 times the bare one.
+// changed) into a database of the store's table with the store's journal and sync settings (WAL,
+// synchronous=NORMAL, no automatic checkpoint but a passive one after every so many syncs, as the
+// store's thread runs them), with reused prepared statements. Both are timed as
+// the frame sees them (game_ms, bare_ms) and until durable against a power loss (the save waits
+// for the store's sync thread; the bare transaction syncs its log itself). The target: the full
+// save takes at most 1.5 times the bare one.
 //
 // BM_LevelUpSave: the save a level-up makes inside its frame (the global record, flushed at once,
-// with a fresh XP figure): its mean and its worst case against the frame's budget for it.
+// with a fresh XP figure): its mean, its 99th and 99.9th percentiles and its worst case, against
+// the frame's budget for it. On a machine shared with other work the worst case is the scheduler's.
 #include "bench/support/GameOnFolder.h"
 #include "bench/support/MaxedSave.h"
 #include "bench/support/TemporaryFolder.h"
@@ -24,12 +29,16 @@
 #include "core/data/Map_SO.h"
 #include "core/save/SaveManager.h"
 #include "core/save/TutorialData.h"
+#include "engine/store/WalSync.h"
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <chrono>
 #include <memory>
 #include <stdexcept>
@@ -40,8 +49,8 @@
 
 namespace {
 
-// A budget for a save point inside a frame: a quarter of a 60 fps frame.
-constexpr double kSavePointBudgetMs = 4.0;
+// A budget for a save point inside a frame: an eighth of a 60 fps frame.
+constexpr double kSavePointBudgetMs = 2.0;
 
 using Clock = std::chrono::steady_clock;
 double MsSince(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
@@ -109,10 +118,11 @@ Rows Changed(const Rows& before, const Rows& after) {
 // A database with the store's table, journal and sync settings, written the way the store writes.
 class BareDatabase {
 public:
-    explicit BareDatabase(const std::filesystem::path& path) {
+    explicit BareDatabase(const std::filesystem::path& path) : log_(path.string() + "-wal") {
         if (sqlite3_open(path.c_str(), &db_) != SQLITE_OK) throw std::runtime_error("cannot open the bare database");
         Execute("PRAGMA journal_mode=WAL");
-        Execute("PRAGMA synchronous=FULL");
+        Execute("PRAGMA synchronous=NORMAL");
+        Execute("PRAGMA wal_autocheckpoint=0");
         Execute("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
         begin_ = Prepare("BEGIN IMMEDIATE");
         commit_ = Prepare("COMMIT");
@@ -122,6 +132,7 @@ public:
     ~BareDatabase() {
         for (sqlite3_stmt* statement : {begin_, commit_, upsert_}) sqlite3_finalize(statement);
         sqlite3_close(db_);
+        if (logFile_ >= 0) ::close(logFile_);
     }
 
     void Write(const Rows& rows) {
@@ -133,6 +144,15 @@ public:
             Step(upsert_);
         }
         Step(commit_);
+    }
+
+    // Syncs the log to the disk and copies it into the database every so many commits, as the
+    // store's sync thread does after a commit (without the copies the log would grow for ever).
+    void SyncLog() {
+        if (logFile_ < 0) logFile_ = ::open(log_.c_str(), O_RDONLY | O_CLOEXEC);
+        if (logFile_ < 0 || ::fdatasync(logFile_) != 0) throw std::runtime_error("cannot sync the bare log");
+        if (++commits_ % engine::WalSync::kCommitsPerCheckpoint == 0)
+            sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     }
 
 private:
@@ -151,6 +171,9 @@ private:
         sqlite3_clear_bindings(statement);
     }
 
+    std::string log_;
+    int logFile_ = -1;
+    std::uint64_t commits_ = 0;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* begin_ = nullptr;
     sqlite3_stmt* commit_ = nullptr;
@@ -159,9 +182,9 @@ private:
 
 void BM_FullSave(benchmark::State& state) {
     MaxedGame& maxed = Maxed();
-    engine::PreferenceStore& store = maxed.game->store();
+    engine::SqlitePreferenceStore& store = maxed.game->store();
     BareDatabase bare(maxed.folder.path() / "bare.db");
-    double gameMs = 0, bareMs = 0;
+    double gameMs = 0, bareMs = 0, gameDurableMs = 0, bareDurableMs = 0;
     long round = 0, rows = 0;
     for (auto _ : state) {
         Play(++round);
@@ -169,10 +192,14 @@ void BM_FullSave(benchmark::State& state) {
         auto start = Clock::now();
         SaveManager::SaveData();
         const double game = MsSince(start);
+        store.WaitUntilDurable();
+        gameDurableMs += MsSince(start);
         const Rows written = Changed(before, RecordTexts(store));
         start = Clock::now();
         bare.Write(written);
         bareMs += MsSince(start);
+        bare.SyncLog();
+        bareDurableMs += MsSince(start);
         gameMs += game;
         rows += static_cast<long>(written.size());
         state.SetIterationTime(game / 1000);
@@ -181,6 +208,7 @@ void BM_FullSave(benchmark::State& state) {
     state.counters["game_ms"] = gameMs / n;
     state.counters["bare_ms"] = bareMs / n;
     state.counters["game/bare"] = gameMs / bareMs;
+    state.counters["durable_game/bare"] = gameDurableMs / bareDurableMs;
     state.counters["rows"] = static_cast<double>(rows) / n;
 }
 BENCHMARK(BM_FullSave)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2);
@@ -188,16 +216,21 @@ BENCHMARK(BM_FullSave)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(
 void BM_LevelUpSave(benchmark::State& state) {
     Maxed();
     auto& globals = GlobalVariablesHolder_SO::Instance();
-    double worstMs = 0;
+    std::vector<double> times;
+    times.reserve(1 << 20);
     for (auto _ : state) {
         globals.XPGainedInCurrentLevel.SetValue(globals.XPGainedInCurrentLevel.Value() + 1);
         const auto start = Clock::now();
         SaveManager::SaveGlobalGameData(true);
         const double ms = MsSince(start);
-        worstMs = std::max(worstMs, ms);
+        if (times.size() < times.capacity()) times.push_back(ms);
         state.SetIterationTime(ms / 1000);
     }
-    state.counters["worst_ms"] = worstMs;
+    std::sort(times.begin(), times.end());
+    auto at = [&](double share) { return times[static_cast<std::size_t>(share * static_cast<double>(times.size() - 1))]; };
+    state.counters["p99_ms"] = at(0.99);
+    state.counters["p99.9_ms"] = at(0.999);
+    state.counters["worst_ms"] = times.back();
     state.counters["budget_ms"] = kSavePointBudgetMs;
 }
 BENCHMARK(BM_LevelUpSave)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2);

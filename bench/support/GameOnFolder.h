@@ -40,7 +40,8 @@ private:
     engine::SystemWallClock wallClock_;
     engine::SystemMonotonicClock monotonicClock_;
     engine::UnbiasedClock unbiasedClock_{wallClock_, monotonicClock_};
-    engine::SystemReachability reachability_;
+    engine::SystemReachability interfaces_;
+    engine::CachedReachability reachability_{interfaces_, monotonicClock_, 1.0};
     engine::LocalRemoteConfigService remoteConfig_;
     double simulated_ = 0;
     std::unique_ptr<GameHost> host_;

@@ -1,5 +1,7 @@
 #include "core/save/AllBoosterData.h"
 
+#include "core/save/RecordRefill.h"
+
 #include "core/data/AllBoosterCards_SO.h"
 #include "core/text/VDebug.h"
 
@@ -18,8 +20,8 @@ AllBoosterData AllBoosterData::CreateBoosterVariablesDataForAllBoosters(const Al
 }
 
 void AllBoosterData::SetBoosterDataValuesToBoosterVariableValuesForSaving(const AllBoosterCards_SO& cards) {
-    boosterVariablesDatas.clear();
-    for (const Card_Booster_SO* card : cards.BoosterCards()) boosterVariablesDatas[card->id] = BoosterVariablesData{card->cardCount.Value()};
+    savejson::Refill(boosterVariablesDatas, cards.BoosterCards(), [](const Card_Booster_SO& card) { return card.id; },
+                     [](BoosterVariablesData& entry, const Card_Booster_SO& card) { entry = BoosterVariablesData{card.cardCount.Value()}; });
 }
 
 void AllBoosterData::Apply(AllBoosterCards_SO& cards) const {
@@ -39,8 +41,8 @@ void AllBoosterData::CheckRanges() const {
         savejson::RequireRange(entry.CardCount, 0, std::numeric_limits<int>::max(), "1: booster " + std::to_string(id) + ": 1");
 }
 
-Json AllBoosterData::ToJson() const {
-    return savejson::WriteIdDictionary(boosterVariablesDatas, [](const BoosterVariablesData& e) { return Json{{"1", e.CardCount}}; });
+void AllBoosterData::Write(savejson::Writer& w) const {
+    savejson::WriteIdDictionary(w, boosterVariablesDatas, [&w](const BoosterVariablesData& e) { savejson::Write(w, "1", e.CardCount); });
 }
 
 AllBoosterData AllBoosterData::FromJson(const Json& r) {

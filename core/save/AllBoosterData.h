@@ -24,6 +24,7 @@ struct AllBoosterData {
     // Throws savejson::RecordError for a negative card count.
     void CheckRanges() const;
 
-    savejson::Json ToJson() const;
+    // The record as one JSON object.
+    void Write(savejson::Writer& w) const;
     static AllBoosterData FromJson(const savejson::Json& record);
 };

@@ -2,9 +2,9 @@
 
 using savejson::Json;
 
-Json AllGuaranteedInXPackData::ToJson() const {
-    return savejson::WriteIdDictionary(guaranteedInXPacketVariablesDatas,
-                                       [](const GuaranteedInXPacketVariablesData& e) { return Json{{"1", e.currentCounter}}; });
+void AllGuaranteedInXPackData::Write(savejson::Writer& w) const {
+    savejson::WriteIdDictionary(w, guaranteedInXPacketVariablesDatas,
+                                [&w](const GuaranteedInXPacketVariablesData& e) { savejson::Write(w, "1", e.currentCounter); });
 }
 
 AllGuaranteedInXPackData AllGuaranteedInXPackData::FromJson(const Json& r) {

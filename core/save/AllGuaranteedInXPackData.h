@@ -14,6 +14,7 @@ struct GuaranteedInXPacketVariablesData {
 struct AllGuaranteedInXPackData {
     std::map<int, GuaranteedInXPacketVariablesData> guaranteedInXPacketVariablesDatas;
 
-    savejson::Json ToJson() const;
+    // The record as one JSON object.
+    void Write(savejson::Writer& w) const;
     static AllGuaranteedInXPackData FromJson(const savejson::Json& record);
 };

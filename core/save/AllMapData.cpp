@@ -1,5 +1,7 @@
 #include "core/save/AllMapData.h"
 
+#include "core/save/RecordRefill.h"
+
 #include "core/data/AllMaps_SO.h"
 #include "core/data/AllPlayerCards_SO.h"
 #include "core/data/Card_Player_SO.h"
@@ -49,19 +51,35 @@ void MapVariablesData::SetMapVariablesWithLoadedData(Map_SO& map) const {
     }
 }
 
-Json MapVariablesData::ToJson() const {
-    Json slotList = nullptr;
+void MapVariablesData::Write(savejson::Writer& w) const {
+    w.BeginObject();
+    savejson::Write(w, "1", isUnlocked);
+    savejson::Write(w, "2", mapLevel);
+    savejson::Write(w, "3", floorLevel);
+    savejson::Write(w, "4", spectatorLevel);
+    savejson::Write(w, "5", hoopLevel);
+    savejson::Write(w, "6", floorSubLevel);
+    savejson::Write(w, "7", spectatorSubLevel);
+    savejson::Write(w, "8", hoopSubLevel);
+    savejson::Write(w, "9", lastActiveTime);
     if (slots) {
-        slotList = Json::array();
-        for (const auto& slot : *slots) slotList.push_back(Json{{"1", slot.assignedPlayerId}, {"2", static_cast<int>(slot.lockStatus)}});
+        w.Key("10");
+        w.BeginArray();
+        for (const auto& slot : *slots) {
+            w.BeginObject();
+            savejson::Write(w, "1", slot.assignedPlayerId);
+            savejson::Write(w, "2", static_cast<int>(slot.lockStatus));
+            w.EndObject();
+        }
+        w.EndArray();
+    } else {
+        savejson::WriteNull(w, "10");
     }
-    return Json{
-        {"1", isUnlocked},        {"2", mapLevel},          {"3", floorLevel},
-        {"4", spectatorLevel},    {"5", hoopLevel},         {"6", floorSubLevel},
-        {"7", spectatorSubLevel}, {"8", hoopSubLevel},      {"9", lastActiveTime.ToString()},
-        {"10", std::move(slotList)},
-        {"11", passiveAbilitiesIds ? Json(*passiveAbilitiesIds) : Json(nullptr)},
-    };
+    if (passiveAbilitiesIds)
+        savejson::WriteInts(w, "11", *passiveAbilitiesIds);
+    else
+        savejson::WriteNull(w, "11");
+    w.EndObject();
 }
 
 MapVariablesData MapVariablesData::FromJson(const Json& r, std::string_view member) {
@@ -110,9 +128,9 @@ AllMapData AllMapData::CreateMapVariablesDataForAllMaps(AllMaps_SO& maps) {
 }
 
 void AllMapData::SetMapDataValuesToMapVariableValuesForSaving(const AllMaps_SO& maps, const AllMapData& kept) {
-    mapVariablesDatas.clear();
-    for (const Map_SO* map : maps.Map_SOs()) {
-        MapVariablesData entry;
+    savejson::Refill(mapVariablesDatas, maps.Map_SOs(), [](const Map_SO& map) { return map.Index(); },
+                     [&kept](MapVariablesData& entry, const Map_SO& court) {
+        const Map_SO* map = &court;
         entry.isUnlocked = map->isUnlocked;
         entry.mapLevel = map->mapLevel.Value();
         const auto& levels = map->upgradeLevels;
@@ -123,7 +141,8 @@ void AllMapData::SetMapDataValuesToMapVariableValuesForSaving(const AllMaps_SO& 
         entry.spectatorSubLevel = levels.spectatorSubLevel.Value();
         entry.hoopSubLevel = levels.hoopSubLevel.Value();
         entry.lastActiveTime = map->lastActiveTime;
-        entry.slots.emplace();
+        if (!entry.slots) entry.slots.emplace();
+        entry.slots->clear();
         for (const Slot_SO* slot : map->slots) {
             SlotVariablesData saved;
             if (slot) {
@@ -134,14 +153,17 @@ void AllMapData::SetMapDataValuesToMapVariableValuesForSaving(const AllMaps_SO& 
             entry.slots->push_back(saved);
         }
         if (!map->passiveAbilities.empty()) {
-            entry.passiveAbilitiesIds.emplace();
+            // Refilled in place: the list keeps its room from the last save.
+            if (!entry.passiveAbilitiesIds) entry.passiveAbilitiesIds.emplace();
+            entry.passiveAbilitiesIds->clear();
             for (const Map_PassiveAbilityBase_SO* perk : map->passiveAbilities)
                 entry.passiveAbilitiesIds->push_back(CourtPerkCatalogue::Current().IdOf(*perk));
         } else if (auto it = kept.mapVariablesDatas.find(map->Index()); it != kept.mapVariablesDatas.end()) {
             entry.passiveAbilitiesIds = it->second.passiveAbilitiesIds;
+        } else {
+            entry.passiveAbilitiesIds.reset();
         }
-        mapVariablesDatas[map->Index()] = std::move(entry);
-    }
+    });
 }
 
 void AllMapData::Apply(AllMaps_SO& maps) const {
@@ -180,10 +202,16 @@ void AllMapData::CheckRanges(const AllPlayerCards_SO& players) const {
     }
 }
 
-Json AllMapData::ToJson() const {
-    Json entries = Json::object();
-    for (const auto& [index, entry] : mapVariablesDatas) entries[std::to_string(index)] = entry.ToJson();
-    return Json{{"1", std::move(entries)}};
+void AllMapData::Write(savejson::Writer& w) const {
+    w.BeginObject();
+    w.Key("1");
+    w.BeginObject();
+    for (const auto& [index, entry] : mapVariablesDatas) {
+        savejson::WriteKey(w, index);
+        entry.Write(w);
+    }
+    w.EndObject();
+    w.EndObject();
 }
 
 AllMapData AllMapData::FromJson(const Json& r) {

@@ -37,7 +37,8 @@ struct MapVariablesData {
 
     // The perks by their saved ids, for the positions the court holds (see CourtPerkCatalogue).
     void SetMapVariablesWithLoadedData(Map_SO& map) const;
-    savejson::Json ToJson() const;
+    // The record as one JSON object.
+    void Write(savejson::Writer& w) const;
     static MapVariablesData FromJson(const savejson::Json& record, std::string_view member);
 };
 
@@ -58,6 +59,7 @@ struct AllMapData {
     // that does not exist. (The court level is worked out from the part levels at start.)
     void CheckRanges(const AllPlayerCards_SO& players) const;
 
-    savejson::Json ToJson() const;
+    // The record as one JSON object.
+    void Write(savejson::Writer& w) const;
     static AllMapData FromJson(const savejson::Json& record);
 };

@@ -1,5 +1,7 @@
 #include "core/save/AllPlayerData.h"
 
+#include "core/save/RecordRefill.h"
+
 #include "core/data/AllPlayerCards_SO.h"
 #include "core/data/GameContstansHolder_SO.h"
 #include "core/data/StarCardCounts.h"
@@ -61,16 +63,29 @@ void PlayerVariablesData::SetPlayerVariablesWithLoadedData(Card_Player_SO& card)
     card.IsStaminaLocked = false;
 }
 
-Json PlayerVariablesData::ToJson() const {
-    return Json{
-        {"0", cardAmountAtCurrentStar}, {"2", starCount},
-        {"3", moneyPerShotLevel},       {"4", speedLevel},          {"5", accuracyLevel},       {"6", criticalLevel},
-        {"7", moneyPerShotSubLevel},    {"8", speedSubLevel},       {"9", accuracySubLevel},    {"10", criticalSubLevel},
-        {"11", moneyPerShotActualLevel}, {"12", speedActualLevel},  {"13", accuracyActualLevel}, {"14", criticalActualLevel},
-        {"15", lastCardUpdate},         {"16", unlockTimeInt},      {"17", savejson::Float(stamina)},
-        {"18", static_cast<int>(lockStatus)}, {"19", static_cast<int>(newCardIconSeenStatus)},
-        {"20", IsPerkNotificationSeen},
-    };
+void PlayerVariablesData::Write(savejson::Writer& w) const {
+    w.BeginObject();
+    savejson::Write(w, "0", cardAmountAtCurrentStar);
+    savejson::Write(w, "2", starCount);
+    savejson::Write(w, "3", moneyPerShotLevel);
+    savejson::Write(w, "4", speedLevel);
+    savejson::Write(w, "5", accuracyLevel);
+    savejson::Write(w, "6", criticalLevel);
+    savejson::Write(w, "7", moneyPerShotSubLevel);
+    savejson::Write(w, "8", speedSubLevel);
+    savejson::Write(w, "9", accuracySubLevel);
+    savejson::Write(w, "10", criticalSubLevel);
+    savejson::Write(w, "11", moneyPerShotActualLevel);
+    savejson::Write(w, "12", speedActualLevel);
+    savejson::Write(w, "13", accuracyActualLevel);
+    savejson::Write(w, "14", criticalActualLevel);
+    savejson::Write(w, "15", lastCardUpdate);
+    savejson::Write(w, "16", unlockTimeInt);
+    savejson::Write(w, "17", stamina);
+    savejson::Write(w, "18", static_cast<int>(lockStatus));
+    savejson::Write(w, "19", static_cast<int>(newCardIconSeenStatus));
+    savejson::Write(w, "20", IsPerkNotificationSeen);
+    w.EndObject();
 }
 
 PlayerVariablesData PlayerVariablesData::FromJson(const Json& r) {
@@ -106,8 +121,8 @@ AllPlayerData AllPlayerData::CreatePlayerVariablesDataForAllPlayers(const AllPla
 }
 
 void AllPlayerData::SetPlayerDataValuesToPlayerVariableValuesForSaving(const AllPlayerCards_SO& cards) {
-    playerVariablesDatas.clear();
-    for (const Card_Player_SO* card : cards.PlayerCards()) playerVariablesDatas[card->id] = PlayerVariablesData::From(*card);
+    savejson::Refill(playerVariablesDatas, cards.PlayerCards(), [](const Card_Player_SO& card) { return card.id; },
+                     [](PlayerVariablesData& entry, const Card_Player_SO& card) { entry = PlayerVariablesData::From(card); });
 }
 
 void AllPlayerData::Apply(AllPlayerCards_SO& cards) const {
@@ -152,10 +167,16 @@ void AllPlayerData::CheckRanges(const AllPlayerCards_SO& cards) const {
     }
 }
 
-Json AllPlayerData::ToJson() const {
-    Json entries = Json::object();
-    for (const auto& [id, entry] : playerVariablesDatas) entries[std::to_string(id)] = entry.ToJson();
-    return Json{{"1", std::move(entries)}};
+void AllPlayerData::Write(savejson::Writer& w) const {
+    w.BeginObject();
+    w.Key("1");
+    w.BeginObject();
+    for (const auto& [id, entry] : playerVariablesDatas) {
+        savejson::WriteKey(w, id);
+        entryTexts.Write(w, id, entry, [&entry](savejson::Writer& own) { entry.Write(own); });
+    }
+    w.EndObject();
+    w.EndObject();
 }
 
 AllPlayerData AllPlayerData::FromJson(const Json& r) {

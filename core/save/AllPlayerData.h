@@ -24,9 +24,12 @@ struct PlayerVariablesData {
     SeenStatus newCardIconSeenStatus = SeenStatus::Seen;                          // "19"
     bool IsPerkNotificationSeen = false;                                          // "20"
 
+    bool operator==(const PlayerVariablesData&) const = default;
+
     static PlayerVariablesData From(const Card_Player_SO& card);
     void SetPlayerVariablesWithLoadedData(Card_Player_SO& card) const;
-    savejson::Json ToJson() const;
+    // The record as one JSON object.
+    void Write(savejson::Writer& w) const;
     static PlayerVariablesData FromJson(const savejson::Json& record);
 };
 
@@ -43,6 +46,11 @@ struct AllPlayerData {
     // actual level past what those make, stamina outside 0 to 100.
     void CheckRanges(const AllPlayerCards_SO& cards) const;
 
-    savejson::Json ToJson() const;
+    // The record as one JSON object.
+    void Write(savejson::Writer& w) const;
     static AllPlayerData FromJson(const savejson::Json& record);
+
+private:
+    // The largest record: a record refilled and written again rewrites only the cards that changed.
+    mutable savejson::EntryTexts<PlayerVariablesData> entryTexts;
 };

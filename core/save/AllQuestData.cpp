@@ -2,9 +2,12 @@
 
 using savejson::Json;
 
-Json AllQuestData::ToJson() const {
-    return savejson::WriteIdDictionary(questVariablesDatas, [](const QuestVariablesData& e) {
-        return Json{{"1", e.eQuestStatus}, {"2", e.currentValue}, {"3", e.currentStep}, {"4", e.unClaimedRewardCount}};
+void AllQuestData::Write(savejson::Writer& w) const {
+    savejson::WriteIdDictionary(w, questVariablesDatas, [&w](const QuestVariablesData& e) {
+        savejson::Write(w, "1", e.eQuestStatus);
+        savejson::Write(w, "2", e.currentValue);
+        savejson::Write(w, "3", e.currentStep);
+        savejson::Write(w, "4", e.unClaimedRewardCount);
     });
 }
 

@@ -22,6 +22,7 @@ struct QuestVariablesData {
 struct AllQuestData {
     std::map<int, QuestVariablesData> questVariablesDatas;
 
-    savejson::Json ToJson() const;
+    // The record as one JSON object.
+    void Write(savejson::Writer& w) const;
     static AllQuestData FromJson(const savejson::Json& record);
 };

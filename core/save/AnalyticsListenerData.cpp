@@ -2,8 +2,14 @@
 
 using savejson::Json;
 
-Json AnalyticsListenerData::ToJson() const {
-    return Json{{"1", Json{{"1", TotalCashAnalytics.step}, {"2", TotalCashAnalytics.totalCash}}}};
+void AnalyticsListenerData::Write(savejson::Writer& w) const {
+    w.BeginObject();
+    w.Key("1");
+    w.BeginObject();
+    savejson::Write(w, "1", TotalCashAnalytics.step);
+    savejson::Write(w, "2", TotalCashAnalytics.totalCash);
+    w.EndObject();
+    w.EndObject();
 }
 
 AnalyticsListenerData AnalyticsListenerData::FromJson(const Json& r) {

@@ -9,6 +9,7 @@ struct AnalyticsListenerData {
 
     void SetValuesForSaving(const AnalyticsListenerVariables_SO& variables) { TotalCashAnalytics = variables.totalCashAnalytics; }
     void SetWithLoadedData(AnalyticsListenerVariables_SO& variables) const { variables.totalCashAnalytics = TotalCashAnalytics; }
-    savejson::Json ToJson() const;
+    // The record as one JSON object.
+    void Write(savejson::Writer& w) const;
     static AnalyticsListenerData FromJson(const savejson::Json& record);
 };

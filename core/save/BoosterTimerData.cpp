@@ -38,12 +38,22 @@ void BoosterTimerData::CheckRanges(const AllBoosterCards_SO& boosters, const All
     }
 }
 
-Json BoosterTimerData::ToJson() const {
-    Json timers = Json::array();
-    for (const auto& t : BoosterTimers)
-        timers.push_back(Json{{"tp", static_cast<int>(t.TimerType)}, {"id", t.Id}, {"1", t.IsTimeExpired}, {"2", t.BoosterId},
-                              {"3", savejson::Float(t.Lifetime)}, {"4", savejson::Float(t.ElapsedTime)}});
-    return Json{{"1", std::move(timers)}};
+void BoosterTimerData::Write(savejson::Writer& w) const {
+    w.BeginObject();
+    w.Key("1");
+    w.BeginArray();
+    for (const auto& t : BoosterTimers) {
+        w.BeginObject();
+        savejson::Write(w, "tp", static_cast<int>(t.TimerType));
+        savejson::Write(w, "id", t.Id);
+        savejson::Write(w, "1", t.IsTimeExpired);
+        savejson::Write(w, "2", t.BoosterId);
+        savejson::Write(w, "3", t.Lifetime);
+        savejson::Write(w, "4", t.ElapsedTime);
+        w.EndObject();
+    }
+    w.EndArray();
+    w.EndObject();
 }
 
 BoosterTimerData BoosterTimerData::FromJson(const Json& r) {
@@ -71,11 +81,9 @@ BoosterTimerData BoosterTimerData::FromJson(const Json& r) {
     return d;
 }
 
-BoosterTimerData BoosterTimerData::FromTimers(const std::vector<std::shared_ptr<BoosterTimer>>& timers) {
-    BoosterTimerData d;
-    d.BoosterTimers.reserve(timers.size());
-    for (const auto& t : timers) d.BoosterTimers.push_back(t->SavedValues());
-    return d;
+void BoosterTimerData::SetFromTimers(const std::vector<std::shared_ptr<BoosterTimer>>& timers) {
+    BoosterTimers.clear();
+    for (const auto& t : timers) BoosterTimers.push_back(t->SavedValues());
 }
 
 std::vector<std::shared_ptr<BoosterTimer>> BoosterTimerData::ToTimers() const {

@@ -28,12 +28,13 @@ struct BoosterTimerProperties {
 struct BoosterTimerData {
     std::vector<BoosterTimerProperties> BoosterTimers;
 
-    // The record of live timers, in list order.
-    static BoosterTimerData FromTimers(const std::vector<std::shared_ptr<BoosterTimer>>& timers);
+    // Refills the record from live timers, in list order.
+    void SetFromTimers(const std::vector<std::shared_ptr<BoosterTimer>>& timers);
     // One timer of its saved kind per entry, in record order.
     std::vector<std::shared_ptr<BoosterTimer>> ToTimers() const;
 
-    savejson::Json ToJson() const;
+    // The record as one JSON object.
+    void Write(savejson::Writer& w) const;
     // An entry of an unknown kind is dropped, as it cannot be restored.
     static BoosterTimerData FromJson(const savejson::Json& record);
     // Throws savejson::RecordError for a timer of a booster card, a court or a player card that

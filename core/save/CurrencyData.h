@@ -11,7 +11,12 @@ struct CurrencyData {
 
     void SetValuesToVariablesValuesForSaving(const CurrencyManager_SO& currency);
     void SetVariablesWithLoadedData(CurrencyManager_SO& currency) const;
-    savejson::Json ToJson() const { return savejson::Json{{"1", totalCash}, {"2", totalGold}}; }
+    void Write(savejson::Writer& w) const {
+        w.BeginObject();
+        savejson::Write(w, "1", totalCash);
+        savejson::Write(w, "2", totalGold);
+        w.EndObject();
+    }
     static CurrencyData FromJson(const savejson::Json& record);
     // Throws savejson::RecordError for negative cash, which spending never leaves.
     void CheckRanges() const { savejson::RequireRange(totalCash, 0.0, std::numeric_limits<double>::max(), "1"); }

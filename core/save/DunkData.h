@@ -15,8 +15,14 @@ struct DunkUsageVariables {
 struct DunkData {
     DunkUsageVariables dunkUsageVariables;
 
-    savejson::Json ToJson() const {
-        return savejson::Json{{"1", savejson::Json{{"1", dunkUsageVariables.unusedDunks}, {"2", dunkUsageVariables.unusedPlayers}}}};
+    void Write(savejson::Writer& w) const {
+        w.BeginObject();
+        w.Key("1");
+        w.BeginObject();
+        savejson::WriteInts(w, "1", dunkUsageVariables.unusedDunks);
+        savejson::WriteInts(w, "2", dunkUsageVariables.unusedPlayers);
+        w.EndObject();
+        w.EndObject();
     }
     static DunkData FromJson(const savejson::Json& record);
 };

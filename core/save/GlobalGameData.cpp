@@ -13,16 +13,24 @@ using savejson::Json;
 
 namespace unbiasedtimerjson {
 
-Json Write(const std::shared_ptr<UnbiasedTimerObject>& timer) {
-    if (!timer) return nullptr;
-    return Json{
-        {"st", static_cast<int>(timer->Status())},
-        {"sn", timer->SaveName()},
-        {"utet", timer->UnbiasedTimerEndTimestamp().ToString()},
-        {"isOnTimerList", timer->isOnTimerList},
-        {"RemainingTimeByTimeSpan", timer->RemainingTimeByTimeSpan().ToString()},
-        {"RemainingTimeByFloat", savejson::Float(timer->RemainingTimeByFloat())},
-    };
+void Write(savejson::Writer& w, std::string_view member, const std::shared_ptr<UnbiasedTimerObject>& timer) {
+    if (!member.empty()) w.Key(member); // as a member, or as an element of a list
+    if (!timer) {
+        w.Null();
+        return;
+    }
+    engine::DateTime::Text end;
+    engine::TimeSpan::Text remaining;
+    w.BeginObject();
+    savejson::Write(w, "st", static_cast<int>(timer->Status()));
+    savejson::Write(w, "sn", std::string_view(timer->SaveName()));
+    w.Key("utet");
+    w.String(timer->UnbiasedTimerEndTimestamp().ToText(end));
+    savejson::Write(w, "isOnTimerList", timer->isOnTimerList);
+    w.Key("RemainingTimeByTimeSpan");
+    w.String(timer->RemainingTimeByTimeSpan().ToText(remaining));
+    savejson::Write(w, "RemainingTimeByFloat", timer->RemainingTimeByFloat());
+    w.EndObject();
 }
 
 std::shared_ptr<UnbiasedTimerObject> Read(const Json& value, std::string_view member) {
@@ -53,15 +61,15 @@ std::shared_ptr<UnbiasedTimerObject> Read(const Json& value, std::string_view me
 
 } // namespace unbiasedtimerjson
 
-Json DoubleXpRewardedPanelData::ToJson() const {
-    return Json{
-        {"1", rewardedCount},
-        {"2", unbiasedtimerjson::Write(doubleXpRemainingTime)},
-        {"3", doubleXpStartTime.ToString()},
-        {"4", unbiasedtimerjson::Write(doubleXpBigRewardCooldownTime)},
-        {"5", isGoldMode},
-        {"6", isNotificationsEnabled},
-    };
+void DoubleXpRewardedPanelData::Write(savejson::Writer& w) const {
+    w.BeginObject();
+    savejson::Write(w, "1", rewardedCount);
+    unbiasedtimerjson::Write(w, "2", doubleXpRemainingTime);
+    savejson::Write(w, "3", doubleXpStartTime);
+    unbiasedtimerjson::Write(w, "4", doubleXpBigRewardCooldownTime);
+    savejson::Write(w, "5", isGoldMode);
+    savejson::Write(w, "6", isNotificationsEnabled);
+    w.EndObject();
 }
 
 DoubleXpRewardedPanelData DoubleXpRewardedPanelData::FromJson(const Json& record) {
@@ -158,42 +166,48 @@ void GlobalGameData::CheckRanges(int courtCount) const {
     savejson::RequireRange(LastOfferMapIndex, -1, courtCount - 1, "28");
 }
 
-Json GlobalGameData::ToJson() const {
-    Json timers = Json::array();
-    for (const auto& timer : UnbiasedTimerList) timers.push_back(unbiasedtimerjson::Write(timer));
-    return Json{
-        {"1", level},
-        {"2", XPGainedInCurrentLevel},
-        {"3", std::move(timers)},
-        {"6", LastPlayTime.ToString()},
-        {"7", LastOnlineTimeDifference},
-        {"9", true},
-        {"10", 1},
-        {"11", LastActiveMapIndex},
-        {"12", DunkClickCounter},
-        {"13", RateUsScreenShownCounter},
-        {"14", LastCardUpdatedCounter},
-        {"15", IsNoAdsBought},
-        {"16", IsTeamManagerBought},
-        {"17", SubscriptionStatus},
-        {"18", FreeRewardedCount},
-        {"19", savejson::Float(SoundFXVolume)},
-        {"20", savejson::Float(MusicVolume)},
-        {"21", savejson::Float(TimeSinceFirstSession)},
-        {"22", QualitySetting},
-        {"23", IsLinearTutorialFinished},
-        {"24", DunkWithoutRewardedCounter},
-        {"25", DoubleXpRewardedPanelData ? DoubleXpRewardedPanelData->ToJson() : Json(nullptr)},
-        {"26", AdStartCounter},
-        {"27", NoAdsOfferStarted},
-        {"28", LastOfferMapIndex},
-        {"29", static_cast<int>(EUState)},
-        {"30", static_cast<int>(ConsentState)},
-        {"31", IsConsentRecordWritten},
-        {"32", LastRewardedFameLevel},
-        {"33", false},
-        {"34", FreeStyleClickCounter},
-    };
+void GlobalGameData::Write(savejson::Writer& w) const {
+    w.BeginObject();
+    savejson::Write(w, "1", level);
+    savejson::Write(w, "2", XPGainedInCurrentLevel);
+    w.Key("3");
+    w.BeginArray();
+    for (const auto& timer : UnbiasedTimerList) unbiasedtimerjson::Write(w, {}, timer);
+    w.EndArray();
+    savejson::Write(w, "6", LastPlayTime);
+    savejson::Write(w, "7", LastOnlineTimeDifference);
+    savejson::Write(w, "9", true);
+    savejson::Write(w, "10", 1);
+    savejson::Write(w, "11", LastActiveMapIndex);
+    savejson::Write(w, "12", DunkClickCounter);
+    savejson::Write(w, "13", RateUsScreenShownCounter);
+    savejson::Write(w, "14", LastCardUpdatedCounter);
+    savejson::Write(w, "15", IsNoAdsBought);
+    savejson::Write(w, "16", IsTeamManagerBought);
+    savejson::Write(w, "17", SubscriptionStatus);
+    savejson::Write(w, "18", FreeRewardedCount);
+    savejson::Write(w, "19", SoundFXVolume);
+    savejson::Write(w, "20", MusicVolume);
+    savejson::Write(w, "21", TimeSinceFirstSession);
+    savejson::Write(w, "22", QualitySetting);
+    savejson::Write(w, "23", IsLinearTutorialFinished);
+    savejson::Write(w, "24", DunkWithoutRewardedCounter);
+    if (DoubleXpRewardedPanelData) {
+        w.Key("25");
+        DoubleXpRewardedPanelData->Write(w);
+    } else {
+        savejson::WriteNull(w, "25");
+    }
+    savejson::Write(w, "26", AdStartCounter);
+    savejson::Write(w, "27", NoAdsOfferStarted);
+    savejson::Write(w, "28", LastOfferMapIndex);
+    savejson::Write(w, "29", static_cast<int>(EUState));
+    savejson::Write(w, "30", static_cast<int>(ConsentState));
+    savejson::Write(w, "31", IsConsentRecordWritten);
+    savejson::Write(w, "32", LastRewardedFameLevel);
+    savejson::Write(w, "33", false);
+    savejson::Write(w, "34", FreeStyleClickCounter);
+    w.EndObject();
 }
 
 GlobalGameData GlobalGameData::FromJson(const Json& r) {

@@ -27,7 +27,8 @@ struct DoubleXpRewardedPanelData {
     bool isGoldMode = true;                                             // "5"
     bool isNotificationsEnabled = true;                                 // "6"
 
-    savejson::Json ToJson() const;
+    // The record as one JSON object.
+    void Write(savejson::Writer& w) const;
     static DoubleXpRewardedPanelData FromJson(const savejson::Json& record);
 };
 
@@ -71,7 +72,8 @@ struct GlobalGameData {
     void SetGlobalGameDataValuesToGlobalVariablesValuesForSaving(GlobalVariablesHolder_SO& globals);
     void SetGlobalVariablesWithLoadedData(GlobalVariablesHolder_SO& globals) const;
 
-    savejson::Json ToJson() const;
+    // The record as one JSON object.
+    void Write(savejson::Writer& w) const;
     static GlobalGameData FromJson(const savejson::Json& record);
     // Throws savejson::RecordError for a value the game does not allow: a court index past the
     // court catalogue of courtCount courts, a user level below 1, negative XP or play time, a volume

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/platform/DateTime.h"
+#include "engine/store/JsonWriter.h"
 
 #include <nlohmann/json.hpp>
 
@@ -13,13 +14,16 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Reading and writing the members of the save records. A missing member keeps the value the
 // record already holds; a member of the wrong kind throws RecordError, so that the whole record
-// is set aside instead of being half applied.
+// is set aside instead of being half applied. Records are read from a parsed document and written
+// straight as text, member by member, into a buffer the save store reuses.
 namespace savejson {
 
 using Json = nlohmann::json;
+using Writer = engine::JsonWriter;
 
 class RecordError : public std::runtime_error {
 public:
@@ -122,31 +126,111 @@ void RequireRange(T value, T lowest, T highest, std::string_view member) {
                          Json(highest).dump() + ")");
 }
 
-// A float in its shortest round-trip form (0.7f is written 0.7, not 0.699999988...); an infinite
-// one as the largest float of its sign.
-inline Json Float(float value) {
-    if (std::isinf(value)) value = std::copysign(std::numeric_limits<float>::max(), value);
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    double widened = 0;
-    std::from_chars(text, end, widened);
-    return widened;
+inline void Write(Writer& w, std::string_view m, int value) {
+    w.Key(m);
+    w.Int(value);
 }
-
-// Makes every number of a record finite before it is written (JSON has no word for the others):
-// an infinite one becomes the largest double of its sign. False when a number is not a number at
-// all, which no value stands for: then the record must not be written.
-inline bool MakeFinite(Json& value) {
-    if (value.is_number_float()) {
-        const double number = value.get<double>();
-        if (std::isnan(number)) return false;
-        if (std::isinf(number)) value = std::copysign(std::numeric_limits<double>::max(), number);
-        return true;
+inline void Write(Writer& w, std::string_view m, unsigned int value) {
+    w.Key(m);
+    w.Int(value);
+}
+inline void Write(Writer& w, std::string_view m, std::int64_t value) {
+    w.Key(m);
+    w.Int(value);
+}
+inline void Write(Writer& w, std::string_view m, double value) {
+    w.Key(m);
+    w.Double(value);
+}
+// A float in its shortest round-trip form (0.7f is written 0.7, not 0.699999988...).
+inline void Write(Writer& w, std::string_view m, float value) {
+    w.Key(m);
+    w.Float(value);
+}
+inline void Write(Writer& w, std::string_view m, bool value) {
+    w.Key(m);
+    w.Bool(value);
+}
+inline void Write(Writer& w, std::string_view m, std::string_view value) {
+    w.Key(m);
+    w.String(value);
+}
+// A literal would otherwise be taken for a bool.
+void Write(Writer& w, std::string_view m, const char* value) = delete;
+inline void Write(Writer& w, std::string_view m, const engine::DateTime& value) {
+    engine::DateTime::Text text;
+    w.Key(m);
+    w.String(value.ToText(text));
+}
+// The texts of a record's entries as last written, each with the value it was written from, so
+// that writing the record again writes anew only the entries that changed and copies the rest.
+template <typename Entry>
+class EntryTexts {
+public:
+    EntryTexts() = default;
+    // A copy keeps the texts; where to look next is the copy's own.
+    EntryTexts(const EntryTexts& other) : kept_(other.kept_) {}
+    EntryTexts& operator=(const EntryTexts& other) {
+        kept_ = other.kept_;
+        next_ = kept_.end();
+        return *this;
     }
-    if (value.is_structured())
-        for (Json& child : value)
-            if (!MakeFinite(child)) return false;
-    return true;
+
+    // writeEntry(writer) writes entry as one value.
+    template <typename WriteEntry>
+    void Write(Writer& w, int key, const Entry& entry, WriteEntry writeEntry) {
+        // Entries come in key order, so the one after the last is usually the one asked for.
+        const auto found = kept_.try_emplace(next_, key);
+        next_ = std::next(found);
+        Kept& kept = found->second;
+        if (!kept.written || !(kept.entry == entry)) {
+            kept.written = false; // until the new text is whole: a write that throws leaves none
+            kept.text.clear();
+            {
+                Writer own(kept.text);
+                writeEntry(own);
+            }
+            kept.entry = entry;
+            kept.written = true;
+        }
+        w.Written(kept.text);
+    }
+
+private:
+    struct Kept {
+        Entry entry{};
+        std::string text;
+        bool written = false;
+    };
+    std::map<int, Kept> kept_;
+    typename std::map<int, Kept>::iterator next_ = kept_.end();
+};
+
+// A dictionary key, as decimal text.
+inline void WriteKey(Writer& w, int key) {
+    char text[12];
+    w.Key(std::string_view(text, static_cast<std::size_t>(std::to_chars(text, text + sizeof text, key).ptr - text)));
+}
+inline void WriteNull(Writer& w, std::string_view m) {
+    w.Key(m);
+    w.Null();
+}
+inline void WriteInts(Writer& w, std::string_view m, const std::vector<int>& values) {
+    w.Key(m);
+    w.BeginArray();
+    for (int value : values) w.Int(value);
+    w.EndArray();
+}
+// A map from texts, as an object; writeValue writes each value.
+template <typename Value, typename WriteValue>
+void WriteTextMap(Writer& w, std::string_view m, const std::map<std::string, Value>& map, WriteValue writeValue) {
+    w.Key(m);
+    w.BeginObject();
+    for (const auto& [key, value] : map) {
+        w.Key(key);
+        writeValue(value);
+    }
+    w.EndObject();
 }
 
 // A dictionary key written as decimal text.
@@ -174,10 +258,19 @@ std::map<int, Entry> ReadIdDictionary(const Json& record, ReadEntry readEntry) {
     return result;
 }
 
+// writeEntry writes the members of one entry.
 template <typename Entry, typename WriteEntry>
-Json WriteIdDictionary(const std::map<int, Entry>& entries, WriteEntry writeEntry) {
-    Json object = Json::object();
-    for (const auto& [id, entry] : entries) object[std::to_string(id)] = writeEntry(entry);
-    return Json{{"1", std::move(object)}};
+void WriteIdDictionary(Writer& w, const std::map<int, Entry>& entries, WriteEntry writeEntry) {
+    w.BeginObject();
+    w.Key("1");
+    w.BeginObject();
+    for (const auto& [id, entry] : entries) {
+        WriteKey(w, id);
+        w.BeginObject();
+        writeEntry(entry);
+        w.EndObject();
+    }
+    w.EndObject();
+    w.EndObject();
 }
 } // namespace savejson

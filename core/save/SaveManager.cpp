@@ -64,17 +64,45 @@ auto LoadRecord(std::string_view key, Read read) -> std::optional<decltype(read(
     }
 }
 
+// The records as they are filled for saving, and the text they are written as: kept from save to
+// save, so that saving allocates nothing once they have held the game's records.
+struct Scratch {
+    GlobalGameData global;
+    AllMapData maps;
+    AllPlayerData players;
+    AllBoosterData boosters;
+    CurrencyData currency;
+    BoosterTimerData timers;
+    AnalyticsListenerData analytics;
+    std::string text;
+};
+
+Scratch& Reused() {
+    static Scratch scratch;
+    return scratch;
+}
+
 // A record holding a number that is not a number is not written: the stored text stays, and the
 // refusal is said once until the record can be written again.
-void Write(std::string_view key, Json record, bool flush) {
+template <typename Record>
+void Write(std::string_view key, const Record& record, bool flush) {
     static std::set<std::string, std::less<>> refused;
-    if (!savejson::MakeFinite(record)) {
+    std::string& text = Reused().text;
+    text.clear();
+    bool whole = true;
+    try {
+        savejson::Writer writer(text); // the text is complete once the writer is gone
+        record.Write(writer);
+    } catch (const engine::JsonWriter::NotANumber&) {
+        whole = false;
+    }
+    if (!whole) {
         if (refused.emplace(key).second)
             engine::Log::Error("save record \"" + std::string(key) + "\" holds a number that is not a number; "
                                "it is not saved, and the text saved before stays");
     } else {
         if (auto it = refused.find(key); it != refused.end()) refused.erase(it);
-        Store().SetString(key, record.dump());
+        Store().SetString(key, text);
     }
     SaveManager::SavePrefs(flush);
 }
@@ -167,73 +195,78 @@ void SaveManager::LoadAll() {
 }
 
 void SaveManager::SaveGlobalGameData(bool flush) {
-    GlobalGameData record;
+    GlobalGameData& record = Reused().global;
     record.SetGlobalGameDataValuesToGlobalVariablesValuesForSaving(GlobalVariablesHolder_SO::Instance());
-    Write(GlobalDataKey, record.ToJson(), flush);
+    Write(GlobalDataKey, record, flush);
 }
 
 void SaveManager::SaveMapData(bool flush) {
-    AllMapData record;
+    AllMapData& record = Reused().maps;
     record.SetMapDataValuesToMapVariableValuesForSaving(AllMaps_SO::Instance(), kept.maps);
     if (RefuseEmpty(record.mapVariablesDatas.empty())) return;
-    Write(AllMapDataKey, record.ToJson(), flush);
+    Write(AllMapDataKey, record, flush);
 }
 
 void SaveManager::SavePlayerData(bool flush) {
-    AllPlayerData record;
+    AllPlayerData& record = Reused().players;
     record.SetPlayerDataValuesToPlayerVariableValuesForSaving(AllPlayerCards_SO::Instance());
     if (RefuseEmpty(record.playerVariablesDatas.empty())) return;
-    Write(AllPlayerDataKey, record.ToJson(), flush);
+    Write(AllPlayerDataKey, record, flush);
 }
 
 void SaveManager::SaveBoosterData(bool flush) {
-    AllBoosterData record;
+    AllBoosterData& record = Reused().boosters;
     record.SetBoosterDataValuesToBoosterVariableValuesForSaving(AllBoosterCards_SO::Instance());
     if (RefuseEmpty(record.boosterVariablesDatas.empty())) return;
-    Write(AllBoosterDataKey, record.ToJson(), flush);
+    Write(AllBoosterDataKey, record, flush);
 }
 
 void SaveManager::SaveQuestData(bool flush) {
     if (RefuseEmpty(kept.quests.questVariablesDatas.empty())) return;
-    Write(AllQuestDataKey, kept.quests.ToJson(), flush);
+    Write(AllQuestDataKey, kept.quests, flush);
 }
 
 void SaveManager::SaveGuaranteedInXPacketData(bool flush) {
     if (RefuseEmpty(kept.guaranteedPacks.guaranteedInXPacketVariablesDatas.empty())) return;
-    Write(AllGuaranteePacketDataKey, kept.guaranteedPacks.ToJson(), flush);
+    Write(AllGuaranteePacketDataKey, kept.guaranteedPacks, flush);
 }
 
 void SaveManager::SaveCurrencyData(bool flush) {
-    CurrencyData record;
+    CurrencyData& record = Reused().currency;
     record.SetValuesToVariablesValuesForSaving(CurrencyManager_SO::Instance());
-    Write(CurrencyDataKey, record.ToJson(), flush);
+    Write(CurrencyDataKey, record, flush);
 }
 
-void SaveManager::SaveStockData(bool flush) { Write(StockDataKey, kept.stock.ToJson(), flush); }
+void SaveManager::SaveStockData(bool flush) { Write(StockDataKey, kept.stock, flush); }
 
 void SaveManager::SaveBoosterTimers(bool flush) {
     const auto& globals = GlobalVariablesHolder_SO::Instance();
-    SaveBoosterTimersData(BoosterActiveTimerDataKey, BoosterTimerData::FromTimers(globals.activeBoosterTimers).BoosterTimers, false);
-    SaveBoosterTimersData(BoosterCooldownTimerDataKey, BoosterTimerData::FromTimers(globals.boosterCooldownTimers).BoosterTimers, flush);
+    BoosterTimerData& record = Reused().timers;
+    record.SetFromTimers(globals.activeBoosterTimers);
+    Write(BoosterActiveTimerDataKey, record, false);
+    record.SetFromTimers(globals.boosterCooldownTimers);
+    Write(BoosterCooldownTimerDataKey, record, flush);
 }
 
 void SaveManager::SaveBoosterTimersData(std::string_view key, const std::vector<BoosterTimerProperties>& timers, bool flush) {
-    Write(key, BoosterTimerData{timers}.ToJson(), flush);
+    BoosterTimerData& record = Reused().timers;
+    record.BoosterTimers = timers;
+    Write(key, record, flush);
 }
 
 void SaveManager::SaveTutorialData(bool flush) {
     auto& globals = GlobalVariablesHolder_SO::Instance();
     if (!globals.TutorialData) globals.TutorialData = std::make_shared<TutorialData>();
-    Write(TutorialDataKey, globals.TutorialData->ToJson(), flush);
+    Write(TutorialDataKey, *globals.TutorialData, flush);
 }
 
 void SaveManager::SaveAnalyticsListenerData(bool flush) {
-    AnalyticsListenerData record;
+    AnalyticsListenerData& record = Reused().analytics;
     record.SetValuesForSaving(AnalyticsListenerVariables_SO::Instance());
-    Write(AnalyticsListenerDataKey, record.ToJson(), flush);
+    Write(AnalyticsListenerDataKey, record, flush);
 }
 
-void SaveManager::SaveDunkData(bool flush) { Write(DunkDataKey, kept.dunk.ToJson(), flush); }
+void SaveManager::SaveDunkData(bool flush) { Write(DunkDataKey, kept.dunk, flush); }
 
 void SaveManager::SavePrefs(bool value) {
     if (!value) return;

@@ -10,6 +10,10 @@
 struct StockData {
     std::map<std::string, int> StockDataDictionary;
 
-    savejson::Json ToJson() const { return savejson::Json{{"1", StockDataDictionary}}; }
+    void Write(savejson::Writer& w) const {
+        w.BeginObject();
+        savejson::WriteTextMap(w, "1", StockDataDictionary, [&w](int count) { w.Int(count); });
+        w.EndObject();
+    }
     static StockData FromJson(const savejson::Json& record);
 };

@@ -12,15 +12,18 @@ void TutorialData::MigrateOldForm() {
     tutorialGroupNameAndCompletionDict.reset();
 }
 
-Json TutorialData::ToJson() const {
-    return Json{
-        {"1", tutorialGroupNameAndCompletionDict ? Json(*tutorialGroupNameAndCompletionDict) : Json(nullptr)},
-        {"2", tutorialGroupNameAndStateDict},
-        {"3", PlayerUpgradeCount},
-        {"4", savejson::Float(TimeElapsedSinceBeginningOfStoreStep)},
-        {"5", HasUserEverVisitedStore},
-        {"6", savejson::Float(PreviousMapReminderTimer)},
-    };
+void TutorialData::Write(savejson::Writer& w) const {
+    w.BeginObject();
+    if (tutorialGroupNameAndCompletionDict)
+        savejson::WriteTextMap(w, "1", *tutorialGroupNameAndCompletionDict, [&w](bool completed) { w.Bool(completed); });
+    else
+        savejson::WriteNull(w, "1");
+    savejson::WriteTextMap(w, "2", tutorialGroupNameAndStateDict, [&w](int state) { w.Int(state); });
+    savejson::Write(w, "3", PlayerUpgradeCount);
+    savejson::Write(w, "4", TimeElapsedSinceBeginningOfStoreStep);
+    savejson::Write(w, "5", HasUserEverVisitedStore);
+    savejson::Write(w, "6", PreviousMapReminderTimer);
+    w.EndObject();
 }
 
 TutorialData TutorialData::FromJson(const Json& r) {

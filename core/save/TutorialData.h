@@ -25,6 +25,7 @@ struct TutorialData {
     // false NotStarted) and "1" is cleared, so that later progress is never overwritten by it.
     void MigrateOldForm();
 
-    savejson::Json ToJson() const;
+    // The record as one JSON object.
+    void Write(savejson::Writer& w) const;
     static TutorialData FromJson(const savejson::Json& record);
 };

@@ -4,6 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
+#include <algorithm>
+
 void BallCollisionSoundFxPlayerOnRim::OnEnable() { gameObject().SetTag("Hoop"); }
 
 FxSoundType BallCollisionSoundFxPlayerOnRim::GetClipName(RimColliderPosition position) {
@@ -21,8 +23,10 @@ void BallCollisionSoundFxPlayerOnRim::OnBallContact(const BallContact& contact) 
     if (place == collidersPositions.end()) return;
 
     const double now = engine::Time::time();
-    auto [last, first] = hitTimes.try_emplace(contact.ball, now);
-    if (!first) {
+    const auto last = std::find_if(hitTimes.begin(), hitTimes.end(), [&](const auto& hit) { return hit.first == contact.ball; });
+    if (last == hitTimes.end()) {
+        hitTimes.emplace_back(contact.ball, now);
+    } else {
         if (now - last->second < kRetriggerSeconds) return;
         last->second = now;
     }

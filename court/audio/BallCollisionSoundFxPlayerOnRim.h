@@ -3,6 +3,8 @@
 #include "court/audio/BallCollisionSoundFxPlayer.h"
 
 #include <map>
+#include <utility>
+#include <vector>
 
 enum class RimColliderPosition : std::int32_t { Back = 0, Middle = 1, Front = 2 };
 
@@ -18,8 +20,11 @@ public:
     };
     // Each rim collider (by its object) to its place on the ring.
     std::map<engine::ObjectId, RimColliderPosition, IdLess> collidersPositions;
-    // Each ball to the game time of its last rim sound; bounded by the pooled balls.
-    std::map<engine::ObjectId, double, IdLess> hitTimes;
+    // Each ball to the game time of its last rim sound; bounded by the pooled balls, and made with
+    // room for them, so that a ball's first touch of the rim allocates nothing.
+    std::vector<std::pair<engine::ObjectId, double>> hitTimes;
+
+    BallCollisionSoundFxPlayerOnRim() { hitTimes.reserve(32); }
 
     // The ball counts a touch of the rim as a hoop touch.
     void OnEnable() override;

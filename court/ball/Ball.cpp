@@ -200,6 +200,9 @@ void Ball::OnCollisionWithTag(std::string_view tag) {
     allowCollision = false;
     if (EqualsIgnoringCase(tag, tagName_Ground)) {
         isGroundFound = true;
+        // Out of play: the sweeps that keep a fast ball from passing through the thin rim are
+        // not needed for its bounces on the floor.
+        if (BallBody* b = Body()) b->SetContinuousDetection(false);
         Despawn(false);
     } else if (EqualsIgnoringCase(tag, tagName_Hoop)) {
         isHoopFound = true;

@@ -12,6 +12,8 @@ public:
     // Off: kinematic, no collision detection, discrete detection. Velocities set while off take
     // effect when it is turned on.
     virtual void SetPhysicsEnabled(bool enabled) = 0;
+    // Continuous detection of a ball in physics, on or off; a ball on the floor no longer needs it.
+    virtual void SetContinuousDetection(bool continuous) = 0;
     virtual void SetVelocity(engine::Vector3 velocity) = 0;
     virtual void SetAngularVelocity(engine::Vector3 angularVelocity) = 0;
     // The physics world's gravity, in metres per second squared.

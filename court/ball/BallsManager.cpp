@@ -15,14 +15,22 @@
 
 #include <algorithm>
 
+namespace {
+// Balls of one template out at once on a court of five seated players, with the user tapping as
+// fast as a finger can (16 at most in a quarter of an hour of it), so that play builds none.
+constexpr std::size_t kPooledBalls = 16;
+} // namespace
+
 void BallsManager::Init() {
     canSpawnBall = true;
+    // Room for every ball that can be out at once, so that a throw or a despawn allocates nothing.
+    for (auto* list : {&balls, &despawnQueue, &ticking}) list->reserve(2 * kPooledBalls);
     if (engine::GameObject* hoopObject = hoopManagerObject.Get(); hoopObject && !hoopManager)
         hoopManager = engine::Handle<HoopManager>(hoopObject->GetComponent<HoopManager>());
     // The pools belong to the game scene, so pooled balls outlive court switches.
     if (ObjectPools* pools = ObjectPools::Installed()) {
         for (engine::GameObject* prefab : {ballTemplate, ball_fadedTemplate})
-            if (prefab) pools->CreatePool(*prefab);
+            if (prefab) pools->CreatePool(*prefab, kPooledBalls);
     } else {
         engine::Log::Warning("BallsManager: no object pools, the court throws no balls");
     }

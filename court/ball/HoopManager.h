@@ -19,6 +19,10 @@ public:
     // The scene point at which shots aim.
     engine::Handle<engine::GameObject> throwTargetPosition;
 
+    // Room for the colliders of every ball that can be out at once: a throw allocates nothing.
+    static constexpr std::size_t kBallsAtOnce = 32;
+    HoopManager() { capsuleColliders.reserve(kBallsAtOnce); }
+
     // From the court-scene start: follows hoop model swaps and answers the floor point under the aim.
     void Init();
     void OnDisable() override;

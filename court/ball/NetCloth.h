@@ -10,7 +10,11 @@
 // around. The hoop manager keeps it up to date as balls come and go.
 class NetCloth : public engine::Component {
 public:
-    void SetCapsuleColliders(const std::vector<engine::Handle<engine::GameObject>>& colliders) { capsuleColliders = colliders; }
+    // Made with room for the balls that can be out at once, so that a new list allocates nothing.
+    NetCloth() { capsuleColliders.reserve(32); }
+    void SetCapsuleColliders(const std::vector<engine::Handle<engine::GameObject>>& colliders) {
+        capsuleColliders.assign(colliders.begin(), colliders.end());
+    }
     const std::vector<engine::Handle<engine::GameObject>>& CapsuleColliders() const { return capsuleColliders; }
 
 private:

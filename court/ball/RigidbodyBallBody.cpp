@@ -35,6 +35,11 @@ void RigidbodyBallBody::SetPhysicsEnabled(bool enabled) {
     }
 }
 
+void RigidbodyBallBody::SetContinuousDetection(bool continuous) {
+    Body()->SetCollisionDetectionMode(continuous ? engine::CollisionDetectionMode::Continuous
+                                                 : engine::CollisionDetectionMode::Discrete);
+}
+
 void RigidbodyBallBody::SetVelocity(engine::Vector3 velocity) { Body()->SetVelocity(velocity); }
 
 void RigidbodyBallBody::SetAngularVelocity(engine::Vector3 angularVelocity) {

@@ -12,6 +12,7 @@ class Rigidbody;
 class RigidbodyBallBody : public BallBody {
 public:
     void SetPhysicsEnabled(bool enabled) override;
+    void SetContinuousDetection(bool continuous) override;
     void SetVelocity(engine::Vector3 velocity) override;
     void SetAngularVelocity(engine::Vector3 angularVelocity) override;
     engine::Vector3 Gravity() const override;

@@ -9,6 +9,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 
+namespace {
+// Effects of one template showing at once: those of a few baskets in a row.
+constexpr std::size_t kPooledEffects = 8;
+} // namespace
+
 void MoneyTextManager::Init() {
     engine::CallTrace::Mark("MoneyTextManager::Init");
     subscriptions_.Add(EventManager::OnSendMapMoneyTextSpawnPositionOnSceneLoaded, this,
@@ -20,7 +25,7 @@ void MoneyTextManager::Init() {
         return;
     }
     for (engine::GameObject* prefab : {moneyText, moneyTextCritical, moneyParticle, moneyParticleCritical, backboardCriticalParticle})
-        if (prefab) pools->CreatePool(*prefab);
+        if (prefab) pools->CreatePool(*prefab, kPooledEffects);
 }
 
 void MoneyTextManager::OnDisable() {

@@ -3,6 +3,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Seam.h"
 
+#include <cstddef>
+
 namespace engine {
 class GameObject;
 }
@@ -15,8 +17,9 @@ class GameObject;
 class ObjectPools : public engine::Seam<ObjectPools> {
 public:
     virtual ~ObjectPools() = default;
-    // Makes sure a pool serves the template.
-    virtual void CreatePool(engine::GameObject& prefab) = 0;
+    // Makes sure a pool serves the template and holds at least instances of it, made now, so that
+    // that many can be out at once without building any during play.
+    virtual void CreatePool(engine::GameObject& prefab, std::size_t instances) = 0;
     // An instance of the template from its pool, with no parent, at that place; null when none can be had.
     virtual engine::GameObject* Spawn(engine::GameObject& prefab, engine::Vector3 position, engine::Quaternion rotation) = 0;
     // Returns an instance to its pool at once.

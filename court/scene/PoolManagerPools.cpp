@@ -5,9 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
-void PoolManagerPools::CreatePool(engine::GameObject& prefab) {
+void PoolManagerPools::CreatePool(engine::GameObject& prefab, std::size_t instances) {
     try {
-        pools_.PoolOf(prefab.name());
+        pools_.PoolOf(prefab.name()).Reserve(instances);
     } catch (const engine::AssetError& error) {
         engine::Log::Error(std::string("no pool for \"") + prefab.name() + "\": " + error.what());
     }

@@ -12,7 +12,7 @@ class PoolManagerPools : public ObjectPools {
 public:
     explicit PoolManagerPools(engine::PoolManager& pools) : pools_(pools) {}
 
-    void CreatePool(engine::GameObject& prefab) override;
+    void CreatePool(engine::GameObject& prefab, std::size_t instances) override;
     engine::GameObject* Spawn(engine::GameObject& prefab, engine::Vector3 position, engine::Quaternion rotation) override;
     void Despawn(engine::GameObject& instance) override;
 

@@ -12,15 +12,25 @@ ObjectPool::ObjectPool(const ObjectBuilder& builder, ResourceLoader::Document te
     instances_.reserve(16);
 }
 
+void ObjectPool::Build() {
+    const nlohmann::json list = nlohmann::json::array({*template_});
+    BuiltObjects built =
+        builder_.Build(DataReader(list, "pool " + name_), home_.Get(), template_->value("colors", nlohmann::json::object()));
+    instances_.push_back({built.roots.front()});
+}
+
+void ObjectPool::Reserve(std::size_t count) {
+    std::erase_if(instances_, [](const Instance& i) { return !i.object; });
+    instances_.reserve(count);
+    while (instances_.size() < count) Build();
+}
+
 GameObject& ObjectPool::Spawn(GameObject* parent, Vector3 position, Quaternion rotation) {
     // Instances destroyed with a scene they were parented into are forgotten.
     std::erase_if(instances_, [](const Instance& i) { return !i.object; });
     auto it = std::find_if(instances_.begin(), instances_.end(), [](const Instance& i) { return !i.spawned; });
     if (it == instances_.end()) {
-        const nlohmann::json list = nlohmann::json::array({*template_});
-        BuiltObjects built = builder_.Build(DataReader(list, "pool " + name_), home_.Get(),
-                                            template_->value("colors", nlohmann::json::object()));
-        instances_.push_back({built.roots.front()});
+        Build();
         it = instances_.end() - 1;
     }
     GameObject& object = *it->object.Get();

@@ -22,6 +22,9 @@ public:
 
     const std::string& name() const { return name_; }
 
+    // Makes instances until the pool holds count of them, so that spawning that many at once later
+    // builds nothing.
+    void Reserve(std::size_t count);
     // An instance under parent (none: a root) at the given local placement.
     GameObject& Spawn(GameObject* parent, Vector3 position, Quaternion rotation = {});
     // Returns the instance at once; a delayed return still pending for it is cancelled.
@@ -44,6 +47,7 @@ private:
         float despawnIn = -1; // seconds; below 0: none pending
     };
     Instance* Find(const GameObject& object);
+    void Build();
     void Return(Instance& instance);
 
     const ObjectBuilder& builder_;

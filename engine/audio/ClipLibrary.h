@@ -10,7 +10,8 @@
 
 namespace engine {
 
-// Clips by name, synthesised on first use from <folder>/<name>.json (see ClipSynth) and cached.
+// Clips by name, read from <folder>/<name>.json (see ClipSynth) on first ask and cached; a clip's
+// samples are synthesised only when it is first heard.
 // Main thread only.
 class ClipLibrary {
 public:

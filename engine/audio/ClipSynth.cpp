@@ -105,8 +105,14 @@ ClipDescription ClipSynth::Read(const DataReader& data, int sampleRate) {
     return clip;
 }
 
-ClipPtr ClipSynth::Build(std::string name, const ClipDescription& description, int sampleRate) {
-    const auto total = static_cast<std::size_t>(std::max<long>(1, std::lround(description.length * sampleRate)));
+namespace {
+
+std::size_t SampleCount(const ClipDescription& description, int sampleRate) {
+    return static_cast<std::size_t>(std::max<long>(1, std::lround(description.length * sampleRate)));
+}
+
+std::vector<float> Synthesise(const ClipDescription& description, int sampleRate) {
+    const std::size_t total = SampleCount(description, sampleRate);
     std::vector<float> samples(total, 0.f);
     const double rate = sampleRate;
 
@@ -155,7 +161,21 @@ ClipPtr ClipSynth::Build(std::string name, const ClipDescription& description, i
     }
     if (description.gain != 1)
         for (float& s : samples) s *= description.gain;
-    return std::make_shared<const AudioClip>(std::move(name), std::move(samples), sampleRate);
+    return samples;
+}
+
+} // namespace
+
+ClipPtr ClipSynth::Build(std::string name, const ClipDescription& description, int sampleRate) {
+    return std::make_shared<const AudioClip>(std::move(name), Synthesise(description, sampleRate), sampleRate);
+}
+
+ClipPtr ClipSynth::BuildOnFirstUse(std::string name, ClipDescription description, int sampleRate) {
+    const std::size_t count = SampleCount(description, sampleRate);
+    return std::make_shared<const AudioClip>(std::move(name), count, sampleRate,
+                                             [description = std::move(description), sampleRate] {
+                                                 return Synthesise(description, sampleRate);
+                                             });
 }
 
 } // namespace engine

@@ -60,6 +60,9 @@ public:
     static ClipDescription Read(const DataReader& data, int sampleRate = AudioClip::kDefaultSampleRate);
     static ClipPtr Build(std::string name, const ClipDescription& description,
                          int sampleRate = AudioClip::kDefaultSampleRate);
+    // The same clip, with its samples made the first time they are read.
+    static ClipPtr BuildOnFirstUse(std::string name, ClipDescription description,
+                                   int sampleRate = AudioClip::kDefaultSampleRate);
 };
 
 } // namespace engine

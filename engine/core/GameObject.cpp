@@ -9,7 +9,8 @@ namespace engine {
 GameObject::GameObject(Scene& scene, std::string name) : scene_(scene), name_(std::move(name)) {}
 
 GameObject::~GameObject() {
-    // Components go first so that their handles die before the object's.
+    // Components go first so that their handles die before the object's; none is found any more.
+    found_ = {};
     components_.clear();
 }
 
@@ -96,6 +97,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner_ = this;
     components_.push_back(std::move(component));
+    found_ = {};
     if (activeInHierarchy() && !c.awoken_) {
         c.awoken_ = true;
         c.Awake();

@@ -4,9 +4,12 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -62,11 +65,17 @@ public:
         return ref;
     }
 
+    // The first component that is a T, or none.
     template <typename T>
     T* GetComponent() const {
+        const std::type_info* type = &typeid(T);
+        for (const Found& found : found_)
+            if (found.type == type) return static_cast<T*>(found.component);
+        T* result = nullptr;
         for (const auto& c : components_)
-            if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
-        return nullptr;
+            if ((result = dynamic_cast<T*>(c.get()))) break;
+        found_[nextFound_++ % found_.size()] = {type, result};
+        return result;
     }
 
     template <typename T>
@@ -94,6 +103,14 @@ private:
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    // What the last GetComponent calls found (none included), by type: a component is looked
+    // for often and the casts are costly. Forgotten when a component is added.
+    struct Found {
+        const std::type_info* type = nullptr;
+        void* component = nullptr;
+    };
+    mutable std::array<Found, 4> found_{};
+    mutable std::uint8_t nextFound_ = 0;
     bool destroying_ = false;
 };
 

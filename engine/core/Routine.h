@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/core/RoutineFrames.h"
+
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -68,6 +71,10 @@ struct RoutinePromise {
     Handle continuation; // the routine awaiting this one, if any
     std::uint64_t root = 0; // the top-level routine this one runs under
     std::exception_ptr failure;
+
+    // Frames are reused (see RoutineFrames), so a routine started often does not allocate each time.
+    static void* operator new(std::size_t size) { return RoutineFrames::Allocate(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { RoutineFrames::Release(frame, size); }
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

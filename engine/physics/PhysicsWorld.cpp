@@ -114,6 +114,9 @@ PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene), impl_(std::make_unique
     gCalculateCombinedRestitutionCallback = &MeanRestitution;
     gCalculateCombinedFrictionCallback = &MeanFriction;
     impl_->world.setGravity(ToBt(gravity_));
+    // Bounds are brought up to date for what moves: the active bodies in each step, and a static
+    // collider when its object has moved (see PullTransforms); static ones sleep.
+    impl_->world.setForceUpdateAllAabbs(false);
     impl_->colliders.reserve(64);
     impl_->pending.reserve(64);
     impl_->bodies.reserve(64);
@@ -216,6 +219,7 @@ void PhysicsWorld::PlaceStandalone(Collider& collider) {
     int flags = btCollisionObject::CF_STATIC_OBJECT;
     if (collider.isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     o.setCollisionFlags(flags);
+    o.setActivationState(ISLAND_SLEEPING);
     const bool trigger = collider.isTrigger();
     impl_->world.addCollisionObject(&o, trigger ? kTriggerGroup : kStaticGroup, trigger ? kTriggerMask : kStaticMask);
     collider.syncedPosition_ = object.WorldPosition();
@@ -341,6 +345,20 @@ void PhysicsWorld::EnterWorld(Rigidbody& body) {
         rb.setGravity(btVector3(0, 0, 0));
     }
 
+    ApplyDetectionMode(body);
+
+    // A kinematic body that detects no collisions can meet nothing, so it waits outside the world
+    // until either changes, and costs the steps nothing.
+    if (body.kinematic_ && !body.detectCollisions_) return;
+    const int group = body.kinematic_ ? kKinematicGroup : kDynamicGroup;
+    const int mask = !body.detectCollisions_ ? 0 : body.kinematic_ ? kKinematicMask : kDynamicMask;
+    impl_->world.addRigidBody(&rb, group, mask);
+    body.inWorld_ = true;
+}
+
+void PhysicsWorld::ApplyDetectionMode(Rigidbody& body) {
+    if (!body.body_ || body.shapeDirty_) return; // the next Resolve enters it with its mode
+    btRigidBody& rb = *body.body_;
     btScalar ccdRadius = 0;
     if (body.detectionMode_ == CollisionDetectionMode::Continuous && body.shape_->getNumChildShapes() > 0) {
         btVector3 low, high;
@@ -351,11 +369,6 @@ void PhysicsWorld::EnterWorld(Rigidbody& body) {
     // Sweep a sphere a little smaller than the body whenever a step moves it by more than half of it.
     rb.setCcdMotionThreshold(ccdRadius * 0.5f);
     rb.setCcdSweptSphereRadius(ccdRadius * 0.9f);
-
-    const int group = body.kinematic_ ? kKinematicGroup : kDynamicGroup;
-    const int mask = !body.detectCollisions_ ? 0 : body.kinematic_ ? kKinematicMask : kDynamicMask;
-    impl_->world.addRigidBody(&rb, group, mask);
-    body.inWorld_ = true;
 }
 
 void PhysicsWorld::LeaveWorld(Rigidbody& body) {

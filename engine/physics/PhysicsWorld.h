@@ -57,8 +57,10 @@ private:
     void RemoveCollider(Collider& collider);
     void AddBody(Rigidbody& body);
     void RemoveBody(Rigidbody& body);
-    // Re-enters a body after a change of kind, filtering or detection mode.
+    // Re-enters a body after a change of kind or filtering.
     void RefreshBody(Rigidbody& body);
+    // Sets a body's continuous detection as its mode says, in place.
+    void ApplyDetectionMode(Rigidbody& body);
 
     // Places pending colliders (into their body or as static objects) and rebuilds changed bodies.
     void Resolve();

@@ -11,7 +11,8 @@ namespace engine {
 using bullet::FromBt;
 using bullet::ToBt;
 
-Rigidbody::Rigidbody() = default;
+// Room for a few colliders, so that a pooled body entering the world the first time allocates none.
+Rigidbody::Rigidbody() { colliders_.reserve(4); }
 Rigidbody::~Rigidbody() = default;
 
 void Rigidbody::SetMass(float mass) {
@@ -37,7 +38,7 @@ void Rigidbody::SetDetectCollisions(bool detect) {
 void Rigidbody::SetCollisionDetectionMode(CollisionDetectionMode mode) {
     if (detectionMode_ == mode) return;
     detectionMode_ = mode;
-    if (world_) world_->RefreshBody(*this);
+    if (world_) world_->ApplyDetectionMode(*this);
 }
 
 void Rigidbody::SetUseGravity(bool use) {

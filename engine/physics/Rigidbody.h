@@ -76,7 +76,7 @@ private:
     std::unique_ptr<btCompoundShape> shape_;
     std::vector<Collider*> colliders_; // in the order of the shape's children
     bool shapeDirty_ = false;
-    bool inWorld_ = false;
+    bool inWorld_ = false; // in the simulation; a kinematic body that detects nothing waits outside
     Vector3 preStepVelocity_;
     Vector3 syncedPosition_;
     Quaternion syncedRotation_;

@@ -2,7 +2,6 @@
 
 #include "engine/platform/TextScan.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -155,21 +154,48 @@ DayOfWeek DateTime::DayOfWeek() const {
 }
 
 std::string DateTime::ToString() const {
+    Text buffer;
+    return std::string(ToText(buffer));
+}
+
+namespace {
+// Writes value as exactly width decimal digits (value is never wider) and returns the end.
+char* Digits(char* out, std::int64_t value, int width) {
+    for (int i = width - 1; i >= 0; --i) {
+        out[i] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    }
+    return out + width;
+}
+} // namespace
+
+std::string_view DateTime::ToText(Text& buffer) const {
+    // Written digit by digit: saved records hold dates, and this is on the save path.
     const std::int64_t local = LocalTicks();
     const Civil civil = CivilFromDays(local / TimeSpan::TicksPerDay);
     const std::int64_t inDay = local % TimeSpan::TicksPerDay;
-    char buffer[40];
-    int n = std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d.%07d", civil.year, civil.month,
-                          civil.day, static_cast<int>(inDay / TimeSpan::TicksPerHour),
-                          static_cast<int>(inDay / TimeSpan::TicksPerMinute % 60),
-                          static_cast<int>(inDay / TimeSpan::TicksPerSecond % 60),
-                          static_cast<int>(inDay % TimeSpan::TicksPerSecond));
+    char* out = buffer.data();
+    out = Digits(out, civil.year, 4);
+    *out++ = '-';
+    out = Digits(out, civil.month, 2);
+    *out++ = '-';
+    out = Digits(out, civil.day, 2);
+    *out++ = 'T';
+    out = Digits(out, inDay / TimeSpan::TicksPerHour, 2);
+    *out++ = ':';
+    out = Digits(out, inDay / TimeSpan::TicksPerMinute % 60, 2);
+    *out++ = ':';
+    out = Digits(out, inDay / TimeSpan::TicksPerSecond % 60, 2);
+    *out++ = '.';
+    out = Digits(out, inDay % TimeSpan::TicksPerSecond, 7);
     if (kind_ != DateTimeKind::Unspecified) {
         const int magnitude = std::abs(offsetMinutes_);
-        n += std::snprintf(buffer + n, sizeof buffer - static_cast<std::size_t>(n), "%c%02d:%02d", offsetMinutes_ < 0 ? '-' : '+',
-                           magnitude / 60, magnitude % 60);
+        *out++ = offsetMinutes_ < 0 ? '-' : '+';
+        out = Digits(out, magnitude / 60, 2);
+        *out++ = ':';
+        out = Digits(out, magnitude % 60, 2);
     }
-    return std::string(buffer, static_cast<std::size_t>(n));
+    return std::string_view(buffer.data(), static_cast<std::size_t>(out - buffer.data()));
 }
 
 std::optional<DateTime> DateTime::Parse(std::string_view text) {

@@ -2,6 +2,7 @@
 
 #include "engine/platform/TimeSpan.h"
 
+#include <array>
 #include <compare>
 #include <cstdint>
 #include <optional>
@@ -101,6 +102,9 @@ public:
     // ISO 8601 round-trip text of the shown form: "2026-12-26T09:49:55.1234567+00:00", always 7 fraction
     // digits; the offset is left out for kind Unspecified.
     std::string ToString() const;
+    // The same text written into buffer, which it then views; allocates nothing.
+    using Text = std::array<char, 40>;
+    std::string_view ToText(Text& buffer) const;
     // Reads "yyyy-MM-ddTHH:mm:ss[.f to .fffffff][Z | +hh:mm | -hh:mm]". "Z" and "+00:00" give kind Utc,
     // other offsets kind Local, no offset kind Unspecified. Rejects impossible dates (Feb 30, year 0),
     // hour 24, leap seconds, offsets beyond 14:00, and moments whose UTC or shown form leaves the range.

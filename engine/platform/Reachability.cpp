@@ -1,5 +1,7 @@
 #include "engine/platform/Reachability.h"
 
+#include "engine/platform/Clocks.h"
+
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <netinet/in.h>
@@ -56,15 +58,25 @@ NetworkReachability ClassifyInterfaces(std::span<const InterfaceAddress> address
 NetworkReachability SystemReachability::Current() {
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) return NetworkReachability::NotReachable;
-    std::vector<InterfaceAddress> addresses;
+    addresses_.clear();
     for (const ifaddrs* entry = list; entry != nullptr; entry = entry->ifa_next) {
         if (entry->ifa_addr == nullptr || entry->ifa_name == nullptr) continue;
-        addresses.push_back(InterfaceAddress{entry->ifa_name, entry->ifa_flags, entry->ifa_addr->sa_family,
-                                             IsLinkLocal(entry->ifa_addr)});
+        addresses_.push_back(InterfaceAddress{entry->ifa_name, entry->ifa_flags, entry->ifa_addr->sa_family,
+                                              IsLinkLocal(entry->ifa_addr)});
     }
-    const NetworkReachability result = ClassifyInterfaces(addresses);
+    const NetworkReachability result = ClassifyInterfaces(addresses_);
+    addresses_.clear(); // the names point into the list freed next
     freeifaddrs(list);
     return result;
+}
+
+NetworkReachability CachedReachability::Current() {
+    const double now = clock_.Seconds();
+    if (!answer_ || now - askedAt_ >= maxAge_ || now < askedAt_) {
+        answer_ = source_.Current();
+        askedAt_ = now;
+    }
+    return *answer_;
 }
 
 } // namespace engine

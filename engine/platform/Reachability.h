@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -33,11 +35,32 @@ struct InterfaceAddress {
 // other one is the local area network, which wins when both are present.
 NetworkReachability ClassifyInterfaces(std::span<const InterfaceAddress> addresses);
 
-// The device's interfaces, read with getifaddrs() on every call (a few microseconds); NotReachable when
-// getifaddrs fails.
+class IMonotonicClock;
+
+// The device's interfaces, read with getifaddrs() on every call; NotReachable when getifaddrs
+// fails. Reading them asks the kernel for a list of every interface (from tens of microseconds to
+// more on a busy machine), so callers that ask often go through a CachedReachability.
 class SystemReachability final : public IReachability {
 public:
     NetworkReachability Current() override;
+
+private:
+    std::vector<InterfaceAddress> addresses_; // reused from call to call
+};
+
+// Another answer, asked again only once the last one is older than maxAgeSeconds on the clock.
+class CachedReachability final : public IReachability {
+public:
+    CachedReachability(IReachability& source, const IMonotonicClock& clock, double maxAgeSeconds)
+        : source_(source), clock_(clock), maxAge_(maxAgeSeconds) {}
+    NetworkReachability Current() override;
+
+private:
+    IReachability& source_;
+    const IMonotonicClock& clock_;
+    double maxAge_;
+    std::optional<NetworkReachability> answer_;
+    double askedAt_ = 0;
 };
 
 // Answers whatever it was last set to (NotReachable at first) and counts the questions.

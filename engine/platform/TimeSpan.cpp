@@ -2,8 +2,8 @@
 
 #include "engine/platform/TextScan.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <stdexcept>
 
 namespace engine {
@@ -45,24 +45,38 @@ TimeSpan& TimeSpan::operator-=(TimeSpan other) {
 }
 
 std::string TimeSpan::ToString() const {
+    Text buffer;
+    return std::string(ToText(buffer));
+}
+
+std::string_view TimeSpan::ToText(Text& buffer) const {
     // The magnitude as unsigned, so that MinValue (-2^63) prints too.
     const std::uint64_t magnitude =
         ticks_ < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(ticks_) : static_cast<std::uint64_t>(ticks_);
     const auto perDay = static_cast<std::uint64_t>(TicksPerDay);
     const std::uint64_t days = magnitude / perDay;
     const std::uint64_t inDay = magnitude % perDay;
-    const auto hours = static_cast<unsigned>(inDay / TicksPerHour);
-    const auto minutes = static_cast<unsigned>(inDay / TicksPerMinute % 60);
-    const auto seconds = static_cast<unsigned>(inDay / TicksPerSecond % 60);
-    const auto fraction = static_cast<unsigned>(inDay % TicksPerSecond);
-
-    char buffer[48];
-    int n = 0;
-    if (ticks_ < 0) buffer[n++] = '-';
-    if (days != 0) n += std::snprintf(buffer + n, sizeof buffer - static_cast<std::size_t>(n), "%llu.", static_cast<unsigned long long>(days));
-    n += std::snprintf(buffer + n, sizeof buffer - static_cast<std::size_t>(n), "%02u:%02u:%02u", hours, minutes, seconds);
-    if (fraction != 0) n += std::snprintf(buffer + n, sizeof buffer - static_cast<std::size_t>(n), ".%07u", fraction);
-    return std::string(buffer, static_cast<std::size_t>(n));
+    // Written digit by digit: saved countdowns hold spans, and this is on the save path.
+    auto digits = [](char* out, std::uint64_t value, int width) {
+        for (int i = width - 1; i >= 0; --i, value /= 10) out[i] = static_cast<char>('0' + value % 10);
+        return out + width;
+    };
+    char* out = buffer.data();
+    if (ticks_ < 0) *out++ = '-';
+    if (days != 0) {
+        out = std::to_chars(out, buffer.data() + buffer.size(), days).ptr;
+        *out++ = '.';
+    }
+    out = digits(out, inDay / TicksPerHour, 2);
+    *out++ = ':';
+    out = digits(out, inDay / TicksPerMinute % 60, 2);
+    *out++ = ':';
+    out = digits(out, inDay / TicksPerSecond % 60, 2);
+    if (const std::uint64_t fraction = inDay % TicksPerSecond; fraction != 0) {
+        *out++ = '.';
+        out = digits(out, fraction, 7);
+    }
+    return std::string_view(buffer.data(), static_cast<std::size_t>(out - buffer.data()));
 }
 
 std::optional<TimeSpan> TimeSpan::Parse(std::string_view text) {

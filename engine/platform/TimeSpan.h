@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <compare>
 #include <cstdint>
 #include <optional>
@@ -62,6 +63,9 @@ public:
     // "[-][d.]hh:mm:ss[.fffffff]": the days only when there are any, the fraction (always 7 digits) only
     // when it is not zero. Examples: "00:00:00", "1.02:03:04.5000000", "-00:00:00.0000001".
     std::string ToString() const;
+    // The same text written into buffer, which it then views; allocates nothing.
+    using Text = std::array<char, 48>;
+    std::string_view ToText(Text& buffer) const;
     // Reads the text ToString writes: hours of 1 or 2 digits (0-23), minutes and seconds of 2 digits
     // (0-59), 1 to 7 fraction digits. Anything else, or a value outside the tick range, gives nullopt.
     static std::optional<TimeSpan> Parse(std::string_view text);

@@ -5,7 +5,7 @@
 namespace engine {
 
 const BufferedPreferenceStore::Entry* BufferedPreferenceStore::Find(std::string_view key) const {
-    if (auto it = pending_.find(key); it != pending_.end()) {
+    if (auto it = pending_.find(key); it != pending_.end() && it->second.pending) {
         return it->second.kind == EntryKind::Deleted ? nullptr : &it->second;
     }
     if (auto it = flushed_.find(key); it != flushed_.end()) return &it->second;
@@ -17,11 +17,41 @@ BufferedPreferenceStore::Entry& BufferedPreferenceStore::PendingSlot(std::string
     return pending_.emplace(std::string(key), Entry{}).first->second;
 }
 
+void BufferedPreferenceStore::MarkPending(Entry& slot) noexcept {
+    if (slot.pending) return;
+    slot.pending = true;
+    ++pendingCount_;
+}
+
+void BufferedPreferenceStore::Unpend(std::string_view key) noexcept {
+    if (auto it = pending_.find(key); it != pending_.end() && it->second.pending) {
+        it->second.pending = false;
+        --pendingCount_;
+    }
+}
+
+bool BufferedPreferenceStore::HoldsDurably(std::string_view key, EntryKind kind, std::int32_t intValue,
+                                           std::string_view text) const {
+    auto it = flushed_.find(key);
+    if (it == flushed_.end() || it->second.kind != kind) return false;
+    return kind == EntryKind::Int ? it->second.intValue == intValue : it->second.text == text;
+}
+
+// The room a text of this size is given: saved texts grow a digit at a time, so a text and the
+// one that replaces it at a flush keep room to grow on and a longer text is written into it.
+std::size_t BufferedPreferenceStore::RoomFor(std::size_t size) { return size + size / 2 + 32; }
+
 void BufferedPreferenceStore::SetString(std::string_view key, std::string_view value) {
+    if (HoldsDurably(key, EntryKind::String, 0, value)) {
+        Unpend(key);
+        return;
+    }
     Entry& slot = PendingSlot(key);
     slot.kind = EntryKind::String;
     slot.intValue = 0;
+    if (value.size() > slot.text.capacity()) slot.text.reserve(RoomFor(value.size()));
     slot.text.assign(value.data(), value.size()); // reuses the slot's capacity
+    MarkPending(slot);
 }
 
 std::string BufferedPreferenceStore::GetString(std::string_view key,
@@ -32,10 +62,15 @@ std::string BufferedPreferenceStore::GetString(std::string_view key,
 }
 
 void BufferedPreferenceStore::SetInt(std::string_view key, std::int32_t value) {
+    if (HoldsDurably(key, EntryKind::Int, value, {})) {
+        Unpend(key);
+        return;
+    }
     Entry& slot = PendingSlot(key);
     slot.kind = EntryKind::Int;
     slot.intValue = value;
     slot.text.clear();
+    MarkPending(slot);
 }
 
 std::int32_t BufferedPreferenceStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
@@ -55,28 +90,32 @@ std::optional<PreferenceKind> BufferedPreferenceStore::KindOf(std::string_view k
 void BufferedPreferenceStore::DeleteKey(std::string_view key) {
     if (flushed_.find(key) == flushed_.end()) {
         // Nothing durable to delete: forgetting the pending write is enough.
-        if (auto it = pending_.find(key); it != pending_.end()) pending_.erase(it);
+        Unpend(key);
         return;
     }
     Entry& slot = PendingSlot(key);
     slot.kind = EntryKind::Deleted;
     slot.intValue = 0;
     slot.text.clear();
+    MarkPending(slot);
 }
 
 void BufferedPreferenceStore::Flush() {
-    WritePending(pending_); // throws on failure, with pending_ untouched
-    for (auto it = pending_.begin(); it != pending_.end();) {
-        auto node = pending_.extract(it++);
-        if (node.mapped().kind == EntryKind::Deleted) {
-            if (auto found = flushed_.find(node.key()); found != flushed_.end()) flushed_.erase(found);
+    WritePending(pending_); // throws on failure, with the pending changes untouched
+    for (auto& [key, slot] : pending_) {
+        if (!slot.pending) continue;
+        slot.pending = false;
+        --pendingCount_;
+        auto found = flushed_.find(key);
+        if (slot.kind == EntryKind::Deleted) {
+            if (found != flushed_.end()) flushed_.erase(found);
             continue;
         }
-        if (auto found = flushed_.find(node.key()); found != flushed_.end()) {
-            found->second = std::move(node.mapped());
-        } else {
-            flushed_.insert(std::move(node));
-        }
+        if (found == flushed_.end()) found = flushed_.emplace(key, Entry{}).first;
+        Entry& durable = found->second;
+        durable.kind = slot.kind;
+        durable.intValue = slot.intValue;
+        durable.text.swap(slot.text); // the slot keeps the old text's room for its next write
     }
 }
 
@@ -90,6 +129,7 @@ void BufferedPreferenceStore::AdoptFlushedInt(std::string_view key, std::int32_t
 void BufferedPreferenceStore::AdoptFlushedString(std::string_view key, std::string_view value) {
     Entry entry;
     entry.kind = EntryKind::String;
+    entry.text.reserve(RoomFor(value.size())); // a flush hands this room to the key's next write
     entry.text.assign(value.data(), value.size());
     flushed_.insert_or_assign(std::string(key), std::move(entry));
 }

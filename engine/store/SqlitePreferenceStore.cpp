@@ -19,16 +19,19 @@ namespace {
 constexpr int kKindInt = 0;
 constexpr int kKindString = 1;
 
-// Durability choice: journal_mode=WAL with synchronous=FULL.
+// Durability choice: journal_mode=WAL, each commit synced to the disk right after it, off the
+// thread that flushes.
 //
 // SQLite's documentation of PRAGMA synchronous says that in WAL mode a commit is durable against an
 // application crash with any synchronous setting (the WAL frames are in the operating system's
 // cache once the commit returns), but that with NORMAL the WAL is synced only at checkpoints, so a
 // committed transaction "might roll back following a power loss or system crash"; FULL syncs the
-// WAL at every commit. The interface promises that Flush() makes the pending writes durable, and
-// the game flushes only on save occasions (a purchase, a claim, pause, quit), a few times a minute
-// at most, so one fsync per flush is cheap against losing a purchase to a power cut. The test
-// kills the process with SIGKILL, which either setting survives; FULL is for the promise beyond it.
+// WAL at every commit, inside the commit. The game flushes inside its frames (a level-up, a
+// purchase), where waiting for the disk can stall a frame for tens of milliseconds on a busy disk.
+// So the connection commits with NORMAL (durable against a killed process once Flush() returns)
+// and a WalSync thread syncs the WAL after every commit and runs the checkpoints (durable against
+// a power loss a moment later, and before the store closes). Where the file cannot be put in WAL
+// mode, FULL is kept.
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS prefs ("
     "key TEXT PRIMARY KEY NOT NULL, "
@@ -100,18 +103,25 @@ void SqlitePreferenceStore::Connect(const Options& options) {
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, options.busyTimeoutMs);
 
+    bool wal = false;
     // The first statement reads the file header: a file that is not a database fails here.
     {
         Statement journal = Prepare("PRAGMA journal_mode=WAL", "set the journal mode");
         const int step = sqlite3_step(journal.get());
         if (step != SQLITE_ROW) Fail("cannot set the journal mode", step);
         const auto* mode = reinterpret_cast<const char*>(sqlite3_column_text(journal.get(), 0));
-        if (mode == nullptr || std::string_view(mode) != "wal") {
+        wal = mode != nullptr && std::string_view(mode) == "wal";
+        if (!wal) {
             Log::Warning("preference store " + pathText_ + ": journal mode is " +
                          (mode ? std::string(mode) : std::string("unknown")) + ", not WAL");
         }
     }
-    Execute("PRAGMA synchronous=FULL", "set synchronous=FULL");
+    if (wal) {
+        Execute("PRAGMA synchronous=NORMAL", "set synchronous=NORMAL");
+        Execute("PRAGMA wal_autocheckpoint=0", "leave the checkpoints to the sync thread");
+    } else {
+        Execute("PRAGMA synchronous=FULL", "set synchronous=FULL");
+    }
     Execute(kSchema, "create the prefs table");
 
     begin_ = Prepare("BEGIN IMMEDIATE", "prepare BEGIN");
@@ -121,6 +131,7 @@ void SqlitePreferenceStore::Connect(const Options& options) {
                       "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
                       "prepare the write statement");
     erase_ = Prepare("DELETE FROM prefs WHERE key = ?1", "prepare the delete statement");
+    if (wal) walSync_ = std::make_unique<WalSync>(path_);
 }
 
 // Bad pages that a read of the table would not meet (an index, the free list) would fail a later
@@ -148,6 +159,13 @@ void SqlitePreferenceStore::Salvage(const Options& options, const std::string& d
 }
 
 void SqlitePreferenceStore::Close() noexcept {
+    if (walSync_) {
+        // The last commits are synced before the connection goes, and a failure is said.
+        if (!walSync_->WaitUntilSynced())
+            Log::Error("preference store " + pathText_ + ": the last saves may not be on the disk: " +
+                       walSync_->TakeFailure().value_or("a sync failed"));
+        walSync_.reset();
+    }
     begin_.reset();
     commit_.reset();
     rollback_.reset();
@@ -202,11 +220,12 @@ void SqlitePreferenceStore::KeepAside(const std::vector<SqliteRow>& unusable) {
 }
 
 void SqlitePreferenceStore::WritePending(const EntryMap& pending) {
-    if (pending.empty()) return;
+    if (!HasPendingWrites()) return;
 
     StepDone(begin_.get(), "cannot begin the flush transaction");
     try {
         for (const auto& [key, entry] : pending) {
+            if (!entry.pending) continue;
             sqlite3_stmt* statement = entry.kind == EntryKind::Deleted ? erase_.get() : upsert_.get();
             sqlite3_bind_text64(statement, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
             if (entry.kind == EntryKind::Int) {
@@ -230,6 +249,17 @@ void SqlitePreferenceStore::WritePending(const EntryMap& pending) {
         }
         throw;
     }
+    if (walSync_) {
+        walSync_->RequestSync();
+        if (auto failure = walSync_->TakeFailure()) Log::Error("preference store " + pathText_ + ": " + *failure);
+    }
+}
+
+void SqlitePreferenceStore::WaitUntilDurable() {
+    if (walSync_ && !walSync_->WaitUntilSynced())
+        Throw("preference store " + pathText_ + ": the flushed writes may not be on the disk: " +
+                  walSync_->TakeFailure().value_or("a sync failed"),
+              SQLITE_IOERR);
 }
 
 void SqlitePreferenceStore::StepDone(sqlite3_stmt* statement, const char* what) {

@@ -2,6 +2,7 @@
 
 #include "engine/store/BufferedPreferenceStore.h"
 #include "engine/store/SqliteRow.h"
+#include "engine/store/WalSync.h"
 
 #include <filesystem>
 #include <memory>
@@ -17,8 +18,10 @@ namespace engine {
 //
 // - The file holds one table, prefs(key TEXT PRIMARY KEY, kind INTEGER, value): kind 0 is a 32-bit
 //   integer, kind 1 a text. It is created (with its parent folders) when absent.
-// - The journal is in WAL mode with synchronous=FULL (see the .cpp for why), so a flush that
-//   returned is durable against a killed process and against a power loss.
+// - The journal is in WAL mode. A flush that returned is durable against a killed process; a
+//   thread of the store's own syncs it to the disk right after, so that it is durable against a
+//   power loss too a moment later, and always before the store is destroyed (see the .cpp for
+//   why). A flush never waits for the disk.
 // - A file SQLite finds damaged at open (truncated, bad pages, not a database) does not stop the
 //   open: it is moved aside under a dated name (SqliteSalvage), the rows SQLite can still read are
 //   written into a new file, and an error line says so.
@@ -48,6 +51,9 @@ public:
     ~SqlitePreferenceStore() override;
 
     const std::filesystem::path& Path() const noexcept { return path_; }
+    // Waits until every flush so far is on the disk, durable against a power loss. Throws
+    // StoreError when a sync of the log failed since the last wait.
+    void WaitUntilDurable();
 
 private:
     struct StatementDeleter {
@@ -81,6 +87,7 @@ private:
     Statement rollback_;
     Statement upsert_;
     Statement erase_;
+    std::unique_ptr<WalSync> walSync_;
 };
 
 } // namespace engine

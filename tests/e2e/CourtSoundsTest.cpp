@@ -61,6 +61,23 @@ TEST(CourtSounds, TheShownCourtPlaysItsAmbianceAndCrowdsAtTheSavedLevels) {
     EXPECT_NEAR(mixer.GetParameter("MusicVolume"), engine::AudioMixer::VolumeSettingToDb(0.5f), 1e-3);
 }
 
+// With no sound device nothing is heard, so nothing is synthesised: not at start-up, and not for
+// the sounds that play with the court (the ambiance and crowds run their time all the same).
+TEST(CourtSounds, AGameWithoutASoundDeviceSynthesisesNoClip) {
+    engine::MemoryPreferenceStore store;
+    HeadlessGame game(store);
+    game.StartUp();
+    for (int i = 0; i < 30; ++i) game.Frame();
+    std::size_t playing = 0;
+    if (const engine::GameObject* sounds = game.host->scene().Find("Sounds"))
+        for (const engine::GameObject* sound : sounds->children())
+            if (const auto* source = sound->GetComponent<engine::AudioSource>(); source && source->isPlaying()) {
+                ++playing;
+                EXPECT_FALSE(source->clip->synthesised()) << source->clip->name();
+            }
+    EXPECT_GE(playing, 4u) << "the ambiance and the crowds";
+}
+
 // Every court carries one ambiance of its own; a court switch replaces the one that plays.
 TEST(CourtSounds, EachCourtPlaysItsOwnAmbiance) {
     engine::MemoryPreferenceStore store;

@@ -106,6 +106,32 @@ TEST_F(SaveRecordsTest, GoldenRecordsLoadIntoTheLiveStateAndSaveBackAsTheyWere) 
     EXPECT_TRUE(timer["RemainingTimeByFloat"].is_number());
 }
 
+// Saving again writes only the records that changed, and a changed record holds every entry's
+// current values: the card that changed with its new ones, the others as they were.
+TEST_F(SaveRecordsTest, ASaveAgainWritesWhatChangedWithEveryEntryCurrent) {
+    for (auto key : savetest::kAllKeys) PutGolden(key);
+    Load();
+    SaveManager::SaveData();
+    const json before = Written(SaveManager::AllPlayerDataKey);
+
+    SaveManager::SaveGlobalGameData(false);
+    SaveManager::SavePlayerData(false);
+    SaveManager::SaveMapData(false);
+    EXPECT_FALSE(store.HasPendingWrites()) << "nothing changed, nothing to write";
+
+    Player(5).statLevelsSo.speed_Level.SetValue(4);
+    SaveManager::SavePlayerData(false);
+    EXPECT_EQ(store.PendingWriteCount(), 1u);
+    json after = Written(SaveManager::AllPlayerDataKey);
+    EXPECT_EQ(after["1"]["5"]["4"], 4);
+    after["1"]["5"]["4"] = before["1"]["5"]["4"];
+    EXPECT_EQ(after, before) << "every other member and card as it was";
+
+    Player(5).statLevelsSo.speed_Level.SetValue(3);
+    SaveManager::SavePlayerData(false);
+    EXPECT_FALSE(store.HasPendingWrites()) << "back to the saved values";
+}
+
 // The global record's fixed members and load adjustments.
 TEST_F(SaveRecordsTest, GlobalRecordApplyRules) {
     struct Case {

@@ -33,7 +33,9 @@ class FakeBallBody final : public BallBody {
 public:
     bool physics = true; // as a template's body starts; the ball turns it off when it comes out
     engine::Vector3 velocity, angularVelocity;
-    void SetPhysicsEnabled(bool enabled) override { physics = enabled; }
+    bool continuous = false;
+    void SetPhysicsEnabled(bool enabled) override { physics = continuous = enabled; }
+    void SetContinuousDetection(bool on) override { continuous = on; }
     void SetVelocity(engine::Vector3 v) override { velocity = v; }
     void SetAngularVelocity(engine::Vector3 v) override { angularVelocity = v; }
     engine::Vector3 Gravity() const override { return {0, -9.81f, 0}; }
@@ -56,7 +58,7 @@ public:
     std::vector<Instance> instances;
     int built = 0;
 
-    void CreatePool(engine::GameObject& prefab) override { pools.push_back(prefab.name()); }
+    void CreatePool(engine::GameObject& prefab, std::size_t) override { pools.push_back(prefab.name()); }
     engine::GameObject* Spawn(engine::GameObject& prefab, engine::Vector3 position, engine::Quaternion rotation) override {
         Instance* free = nullptr;
         for (Instance& i : instances)

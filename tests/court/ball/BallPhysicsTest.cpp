@@ -29,7 +29,7 @@ public:
     TemplatePools& operator=(const TemplatePools&) = delete;
 
     void Serve(engine::GameObject& prefab, engine::ObjectPool& pool) { pools_[&prefab] = &pool; }
-    void CreatePool(engine::GameObject& prefab) override { ASSERT_TRUE(pools_.contains(&prefab)); }
+    void CreatePool(engine::GameObject& prefab, std::size_t) override { ASSERT_TRUE(pools_.contains(&prefab)); }
     engine::GameObject* Spawn(engine::GameObject& prefab, engine::Vector3 position, engine::Quaternion rotation) override {
         return &pools_.at(&prefab)->Spawn(nullptr, position, rotation);
     }
@@ -191,6 +191,9 @@ TEST_F(BallUnderPhysics, ADropThroughTheRingScoresOnceThenReportsOnceOnTheFloor)
     const std::vector<std::string> clips = HeardClips();
     EXPECT_NE(std::find(clips.begin(), clips.end(), "Ball_RimNet_Normal"), clips.end());
     EXPECT_NE(std::find(clips.begin(), clips.end(), "Ball_Ground_Parke"), clips.end());
+    EXPECT_EQ(ball.gameObject().GetComponent<engine::Rigidbody>()->collisionDetectionMode(),
+              engine::CollisionDetectionMode::Discrete)
+        << "on the floor the ball is out of play";
 
     Play(1.5f);
     EXPECT_TRUE(reports.Take().empty()) << "the bounces on the floor report nothing more";

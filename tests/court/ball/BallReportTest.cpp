@@ -167,8 +167,11 @@ TEST(BallReportTest, ALandedBallGoesBackASecondLaterUnlessItWasClearedAndTakenAg
     trail.emitting = true;
     world.loop.RunFrame(0.02f);
     EXPECT_EQ(trail.Points().size(), 1u);
+    const auto& body = *ball.gameObject().GetComponent<balls::FakeBallBody>();
+    EXPECT_TRUE(body.continuous);
     ball.OnCollisionWithTag("Ground");
     EXPECT_TRUE(world.ballCourt.hoopManager.CapsuleColliders().empty()); // off the net at once
+    EXPECT_FALSE(body.continuous) << "its bounces on the floor need no sweeps";
     world.loop.RunFrame(0.6f);
     EXPECT_EQ(pools.Out().size(), 1u);
     world.loop.RunFrame(0.6f);

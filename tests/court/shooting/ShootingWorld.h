@@ -118,7 +118,7 @@ public:
     std::vector<std::string> pools;
     std::vector<Spawned> spawned;
 
-    void CreatePool(engine::GameObject& prefab) override { pools.push_back(prefab.name()); }
+    void CreatePool(engine::GameObject& prefab, std::size_t) override { pools.push_back(prefab.name()); }
     engine::GameObject* Spawn(engine::GameObject& prefab, engine::Vector3 position, engine::Quaternion rotation) override {
         engine::GameObject& instance = scene_.CreateGameObject(prefab.name() + " (pooled)");
         if (prefab.GetComponent<MoneyText>()) instance.AddComponent<MoneyText>();

@@ -136,6 +136,7 @@ TEST(ClipLibrary, LoadsByNameOnceAndReportsTheFile) {
     const auto clip = library.Get("Click_Soft");
     EXPECT_EQ(clip->name(), "Click_Soft");
     EXPECT_EQ(clip->sampleCount(), 1103u);
+    EXPECT_FALSE(clip->synthesised()) << "its length is known before its samples are made";
     EXPECT_EQ(library.Get("Click_Soft"), clip);
     EXPECT_FALSE(library.Has("Missing"));
     EXPECT_THROW(library.Get("Missing"), engine::AssetError);
@@ -146,6 +147,24 @@ TEST(ClipLibrary, LoadsByNameOnceAndReportsTheFile) {
         EXPECT_NE(std::string(error.what()).find(broken.string() + ": layers[0].frequency: expected a number"),
                   std::string::npos) << error.what();
     }
+}
+
+// A clip made on first use sounds exactly as one made at once, with the length it gave before.
+TEST(ClipLibrary, AClipMadeOnFirstUseSoundsAsOneMadeAtOnce) {
+    qvtest::TempDir dir;
+    const char* text = R"({"length": 0.2, "loop": true, "gain": 0.8, "layers": [
+        {"wave": "noise", "lowpass": 900, "seed": 3},
+        {"wave": "saw", "frequency": 300, "start": 0.05, "duration": 0.1}]})";
+    dir.Write("Mixed.json", text);
+    engine::ClipLibrary library(dir.Path());
+    const auto lazy = library.Get("Mixed");
+    const auto now = Synth(json::parse(text));
+    EXPECT_EQ(lazy->sampleCount(), now->sampleCount());
+    const auto heard = lazy->samples();
+    EXPECT_TRUE(lazy->synthesised());
+    ASSERT_EQ(heard.size(), now->sampleCount());
+    EXPECT_TRUE(std::equal(heard.begin(), heard.end(), now->samples().begin()));
+    EXPECT_EQ(lazy->samples().data(), heard.data()) << "made once";
 }
 
 } // namespace

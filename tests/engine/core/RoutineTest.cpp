@@ -1,4 +1,5 @@
 #include "engine/core/Loop.h"
+#include "engine/core/RoutineFrames.h"
 #include "engine/core/Time.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +132,33 @@ TEST_F(RoutineTest, ARoutineMayStopItselfAndFailuresReachTheLoop) {
         throw std::runtime_error("broken routine");
     }());
     EXPECT_THROW(Frame(), std::runtime_error);
+}
+
+// A routine started again once the last one is done runs in the frame that one left, and frames
+// of one size class are never handed out twice at once.
+TEST_F(RoutineTest, AFinishedRoutinesFrameIsReusedByTheNext) {
+    auto wait = [](std::vector<std::string>& log) -> Routine {
+        co_await engine::Seconds{0.15f};
+        log.push_back("back");
+    };
+    Routine first = wait(log);
+    const void* firstFrame = first.handle().address();
+    Routine alongside = wait(log);
+    EXPECT_NE(alongside.handle().address(), firstFrame);
+    runner.StartRoutine(std::move(first));
+    Frame();
+    Frame();
+    ASSERT_EQ(log, (std::vector<std::string>{"back"}));
+    Routine next = wait(log);
+    EXPECT_EQ(next.handle().address(), firstFrame);
+
+    void* small = engine::RoutineFrames::Allocate(100);
+    engine::RoutineFrames::Release(small, 100);
+    EXPECT_EQ(engine::RoutineFrames::Allocate(70), small) << "the same size class";
+    void* large = engine::RoutineFrames::Allocate(engine::RoutineFrames::kLargestKept + 1);
+    EXPECT_NE(large, small);
+    engine::RoutineFrames::Release(large, engine::RoutineFrames::kLargestKept + 1);
+    engine::RoutineFrames::Release(small, 70);
 }
 
 } // namespace

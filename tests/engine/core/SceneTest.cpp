@@ -93,6 +93,40 @@ TEST(Scene, FindsObjectsByPathTagAndType) {
     EXPECT_NE(root.GetComponentInChildren<Probe>(), nullptr);
 }
 
+// A component is found by its own type or a base, the first of its kind in the order added; asking
+// for one before it is added and again after, or for many kinds in turn, finds what is there now.
+TEST(Scene, ComponentsAreFoundByKindAsTheyAreNow) {
+    struct Base : engine::Component {};
+    struct Derived : Base {};
+    struct Other : engine::Component {};
+    struct Mixin {
+        virtual ~Mixin() = default;
+    };
+    struct WithMixin : engine::Component, Mixin {};
+    struct A : engine::Component {};
+    struct B : engine::Component {};
+    struct C : engine::Component {};
+    engine::Scene scene;
+    auto& object = scene.CreateGameObject("object");
+    EXPECT_EQ(object.GetComponent<Base>(), nullptr);
+    auto& derived = object.AddComponent<Derived>();
+    EXPECT_EQ(object.GetComponent<Base>(), &derived) << "added after a search that found none";
+    object.AddComponent<Base>();
+    EXPECT_EQ(object.GetComponent<Base>(), &derived) << "the first of its kind";
+    EXPECT_EQ(object.GetComponent<Other>(), nullptr);
+    auto& mixed = object.AddComponent<WithMixin>();
+    EXPECT_EQ(object.GetComponent<Mixin>(), static_cast<Mixin*>(&mixed));
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(object.GetComponent<A>(), nullptr);
+        EXPECT_EQ(object.GetComponent<B>(), nullptr);
+        EXPECT_EQ(object.GetComponent<C>(), nullptr);
+        EXPECT_EQ(object.GetComponent<Derived>(), &derived);
+        EXPECT_EQ(object.GetComponent<Mixin>(), static_cast<Mixin*>(&mixed));
+    }
+    auto& c = object.AddComponent<C>();
+    EXPECT_EQ(object.GetComponent<C>(), &c);
+}
+
 TEST(Scene, PauseNoticesReachLiveComponentsOnce) {
     Log log;
     engine::Scene scene;

@@ -1,3 +1,4 @@
+#include "engine/platform/Clocks.h"
 #include "engine/platform/Reachability.h"
 
 #include <gtest/gtest.h>
@@ -69,4 +70,23 @@ TEST(Reachability, TheFakeAnswersWhatItWasSet) {
     fake.Set(NetworkReachability::ViaLocalAreaNetwork);
     EXPECT_EQ(reachability.Current(), NetworkReachability::ViaLocalAreaNetwork);
     EXPECT_EQ(fake.Calls(), 3);
+}
+
+// The cache answers from the last question until it is a second old, so that a change of network
+// shows within the second; a clock that went back (a new boot) asks again at once.
+TEST(Reachability, TheCacheAsksAgainOnlyOnceItsAnswerIsOld) {
+    engine::FakeReachability fake(NetworkReachability::ViaLocalAreaNetwork);
+    engine::ManualClock clock;
+    engine::CachedReachability cached(fake, clock, 1.0);
+    EXPECT_EQ(cached.Current(), NetworkReachability::ViaLocalAreaNetwork);
+    fake.Set(NetworkReachability::NotReachable);
+    clock.AdvanceSeconds(0.9);
+    EXPECT_EQ(cached.Current(), NetworkReachability::ViaLocalAreaNetwork);
+    EXPECT_EQ(fake.Calls(), 1);
+    clock.AdvanceSeconds(0.1);
+    EXPECT_EQ(cached.Current(), NetworkReachability::NotReachable);
+    EXPECT_EQ(fake.Calls(), 2);
+    fake.Set(NetworkReachability::ViaCarrierDataNetwork);
+    clock.SetMonotonicSeconds(5);
+    EXPECT_EQ(cached.Current(), NetworkReachability::ViaCarrierDataNetwork);
 }

@@ -264,4 +264,50 @@ TYPED_TEST(PreferenceStoreContract, FailedFlushMakesNothingDurable) {
     EXPECT_FALSE(this->Store().HasKey("b"));
 }
 
+// Writing the value a key already holds durably changes nothing, so a save of unchanged records
+// makes the flush write nothing; any other value, or the same look of the other kind, is a change.
+TYPED_TEST(PreferenceStoreContract, AWriteOfTheDurableValueIsNoChange) {
+    auto& store = *this->backend.store;
+    store.SetString("s", "x");
+    store.SetInt("n", 1);
+    store.Flush();
+
+    store.SetString("s", "x");
+    store.SetInt("n", 1);
+    EXPECT_FALSE(store.HasPendingWrites());
+    store.SetString("s", "y");
+    EXPECT_EQ(store.PendingWriteCount(), 1u);
+    store.SetString("s", "x"); // back to what is durable
+    EXPECT_FALSE(store.HasPendingWrites());
+    EXPECT_EQ(store.GetString("s", ""), "x");
+    store.DeleteKey("n");
+    store.SetInt("n", 1);
+    EXPECT_FALSE(store.HasPendingWrites());
+    EXPECT_EQ(store.GetInt("n", 0), 1);
+
+    store.SetString("n", "1");
+    EXPECT_EQ(store.PendingWriteCount(), 1u);
+    store.Flush();
+    this->backend.Restart();
+    EXPECT_EQ(this->Store().KindOf("n"), PreferenceKind::String);
+    EXPECT_EQ(this->Store().GetString("s", ""), "x");
+}
+
+// The same keys written and flushed again and again read back each time as last written.
+TYPED_TEST(PreferenceStoreContract, RewritingTheSameKeysKeepsEachFlushsValues) {
+    auto& store = this->Store();
+    for (int round = 0; round < 4; ++round) {
+        store.SetString("record", std::string(static_cast<std::size_t>(10 + round * 40), static_cast<char>('a' + round)));
+        store.SetInt("round", round);
+        store.Flush();
+        EXPECT_EQ(store.GetString("record", "").front(), 'a' + round);
+        EXPECT_EQ(store.GetInt("round", -1), round);
+    }
+    store.DeleteKey("round");
+    store.Flush();
+    this->backend.Restart();
+    EXPECT_EQ(this->Store().GetString("record", ""), std::string(130, 'd'));
+    EXPECT_FALSE(this->Store().HasKey("round"));
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -114,6 +115,36 @@ TEST(SqlitePreferenceStore, FlushedRowsAreInTheFileInWalMode) {
     EXPECT_EQ(raw.Count(), 2);
     EXPECT_EQ(raw.Count("key = 'n'"), 0);
     EXPECT_EQ(raw.Count("key = 'pending'"), 1);
+}
+
+// A flush leaves its rows in the write-ahead log; the store's own thread copies the log into the
+// database file every so many flushes, so the file alone holds them then, and not before.
+TEST(SqlitePreferenceStore, TheSyncThreadCopiesTheLogIntoTheDatabaseFile) {
+    qvtest::TempDir dir;
+    const auto path = dir / "prefs.db";
+    // What a copy of the database file alone, without its log, holds under key.
+    auto fileAloneHolds = [&](const char* key) {
+        const auto copy = dir / "alone" / "prefs.db";
+        std::filesystem::create_directories(copy.parent_path());
+        std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing);
+        RawDb raw(copy);
+        const bool held = raw.Text("SELECT count(*) FROM sqlite_master WHERE name = 'prefs'") == "1" &&
+                          raw.Count(std::string("key = '") + key + "'") == 1;
+        std::filesystem::remove_all(copy.parent_path());
+        return held;
+    };
+    SqlitePreferenceStore store(path);
+    store.SetInt("first", 1);
+    store.Flush();
+    store.WaitUntilDurable();
+    EXPECT_FALSE(fileAloneHolds("first")) << "the flush itself copies nothing";
+    for (int i = 1; i < static_cast<int>(engine::WalSync::kCommitsPerCheckpoint); ++i) {
+        store.SetInt("count", i);
+        store.Flush();
+    }
+    store.WaitUntilDurable();
+    EXPECT_TRUE(fileAloneHolds("first"));
+    EXPECT_TRUE(fileAloneHolds("count"));
 }
 
 TEST(SqlitePreferenceStore, AFlushIsOneTransactionAllOrNothing) {
