@@ -4,10 +4,17 @@
 
 namespace engine {
 class AdsMediationService;
+class GameServicesPlatform;
+class ReviewClient;
+class UrlOpener;
 } // namespace engine
 
 // The outside services the services layer drives, made by the application (or a test) and installed
-// while the game runs. Each may be absent: no ads.
+// while the game runs. Each may be absent: no ads, no game services, no in-app review (the store page
+// opens instead), no links.
 struct ServicesPlatform : engine::Seam<ServicesPlatform> {
     engine::AdsMediationService* ads = nullptr;
+    engine::GameServicesPlatform* gameServices = nullptr;
+    engine::ReviewClient* review = nullptr;
+    engine::UrlOpener* urlOpener = nullptr;
 };
