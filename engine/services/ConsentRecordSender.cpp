@@ -40,8 +40,8 @@ void ConsentRecordSender::Send(std::string jsonBody, Done done) {
     }
     busy_ = true;
     done_ = std::move(done);
-    if (endpoint_.empty()) {
-        Finish(Outcome::NoEndpoint, "no consent endpoint is set");
+    if (!IsConfigured()) {
+        Finish(Outcome::NotConfigured, endpoint_.empty() ? "no consent endpoint is set" : "no consent key is set");
         return;
     }
     if (!IsAllowedEndpoint(endpoint_)) {

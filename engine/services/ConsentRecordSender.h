@@ -15,7 +15,8 @@ namespace engine {
 class Settings;
 
 // Posts privacy-consent records as JSON to the consent-record endpoint: the setting
-// "consentEndpoint" (none by default) with the setting "consentApiKey" in the "ApiKey" header.
+// "consentEndpoint" (none by default) with the setting "consentApiKey" in the "ApiKey" header. Without
+// either, nothing is sent and the outcome is NotConfigured.
 //
 // The endpoint must be an https:// address; plain http:// is taken only for this machine
 // (127.0.0.1, localhost), which is how the record is tried against a local server. A send runs on a
@@ -23,7 +24,7 @@ class Settings;
 // reply is Accepted. Neither the key nor the record is ever logged.
 class ConsentRecordSender {
 public:
-    enum class Outcome { Accepted, Failed, NoEndpoint };
+    enum class Outcome { Accepted, Failed, NotConfigured };
     // detail: the error for Failed, the reply text for Accepted.
     using Done = std::function<void(Outcome, std::string_view detail)>;
 
@@ -33,7 +34,7 @@ public:
     ConsentRecordSender(const ConsentRecordSender&) = delete;
     ConsentRecordSender& operator=(const ConsentRecordSender&) = delete;
 
-    bool HasEndpoint() const { return !endpoint_.empty(); }
+    bool IsConfigured() const { return !endpoint_.empty() && !apiKey_.empty(); }
     // One record at a time: a send while another runs fails.
     void Send(std::string jsonBody, Done done);
     void Poll();

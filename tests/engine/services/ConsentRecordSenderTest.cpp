@@ -106,14 +106,14 @@ TEST(ConsentRecordSenderTest, ErrorStatusesAndUnreachableEndpointsFailWithoutQuo
     EXPECT_EQ(answer->detail.find(kKey), std::string::npos);
 }
 
-TEST(ConsentRecordSenderTest, NoEndpointLeavesTheRecordUnsentAndOnlyHttpsLeavesThisMachine) {
+TEST(ConsentRecordSenderTest, NotConfiguredLeavesTheRecordUnsentAndOnlyHttpsLeavesThisMachine) {
     engine::ConsentRecordSender none("", kKey);
     std::optional<Answer> answer;
     none.Send("{}", [&](Outcome o, std::string_view d) { answer = Answer{o, std::string(d)}; });
     EXPECT_FALSE(answer) << "answered inside the call";
     none.Poll();
     ASSERT_TRUE(answer);
-    EXPECT_EQ(answer->outcome, Outcome::NoEndpoint);
+    EXPECT_EQ(answer->outcome, Outcome::NotConfigured);
 
     for (const char* endpoint : {"http://consent.example.org/add", "ftp://127.0.0.1/x", "127.0.0.1/consent"}) {
         engine::ConsentRecordSender plain(endpoint, kKey);
