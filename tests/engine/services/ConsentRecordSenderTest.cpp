@@ -106,14 +106,18 @@ TEST(ConsentRecordSenderTest, ErrorStatusesAndUnreachableEndpointsFailWithoutQuo
     EXPECT_EQ(answer->detail.find(kKey), std::string::npos);
 }
 
-TEST(ConsentRecordSenderTest, NotConfiguredLeavesTheRecordUnsentAndOnlyHttpsLeavesThisMachine) {
-    engine::ConsentRecordSender none("", kKey);
-    std::optional<Answer> answer;
-    none.Send("{}", [&](Outcome o, std::string_view d) { answer = Answer{o, std::string(d)}; });
-    EXPECT_FALSE(answer) << "answered inside the call";
-    none.Poll();
-    ASSERT_TRUE(answer);
-    EXPECT_EQ(answer->outcome, Outcome::NotConfigured);
+TEST(ConsentRecordSenderTest, NoEndpointOrKeyLeavesTheRecordUnsentAndOnlyHttpsLeavesThisMachine) {
+    ConsentServer server;
+    for (const auto& [endpoint, key] : {std::pair<std::string, std::string>{"", kKey}, {server.Url(), ""}}) {
+        engine::ConsentRecordSender unset(endpoint, key);
+        std::optional<Answer> answer;
+        unset.Send("{}", [&](Outcome o, std::string_view d) { answer = Answer{o, std::string(d)}; });
+        EXPECT_FALSE(answer) << "answered inside the call";
+        unset.Poll();
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->outcome, Outcome::NotConfigured);
+    }
+    EXPECT_TRUE(server.Bodies().empty());
 
     for (const char* endpoint : {"http://consent.example.org/add", "ftp://127.0.0.1/x", "127.0.0.1/consent"}) {
         engine::ConsentRecordSender plain(endpoint, kKey);
