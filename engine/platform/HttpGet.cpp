@@ -82,6 +82,16 @@ std::string Describe(httplib::Error error) {
     }
 }
 
+// Every request waits at most the limits' timeout in each phase and follows no redirect.
+std::chrono::milliseconds Configure(httplib::Client& client, const HttpGetLimits& limits) {
+    const auto timeout = std::max(limits.timeout, std::chrono::milliseconds(1));
+    client.set_connection_timeout(timeout);
+    client.set_read_timeout(timeout);
+    client.set_write_timeout(timeout);
+    client.set_follow_location(false);
+    return timeout;
+}
+
 } // namespace
 
 std::string AddressForLog(std::string_view url) { return std::string(url.substr(0, url.find_first_of("?#"))); }
@@ -100,11 +110,7 @@ HttpGetResult HttpGet(std::string_view url, const HttpGetLimits& limits, HttpCan
         result.error = "the address cannot be reached by this build";
         return result;
     }
-    const auto timeout = std::max(limits.timeout, std::chrono::milliseconds(1));
-    client.set_connection_timeout(timeout);
-    client.set_read_timeout(timeout);
-    client.set_write_timeout(timeout);
-    client.set_follow_location(false);
+    const auto timeout = Configure(client, limits);
     const StopRegistration registration(cancel, client);
 
     const auto deadline = std::chrono::steady_clock::now() + timeout;
@@ -172,11 +178,7 @@ HttpGetResult HttpPost(std::string_view url, std::string_view contentType, std::
         result.error = "the address cannot be reached by this build";
         return result;
     }
-    const auto timeout = std::max(limits.timeout, std::chrono::milliseconds(1));
-    client.set_connection_timeout(timeout);
-    client.set_read_timeout(timeout);
-    client.set_write_timeout(timeout);
-    client.set_follow_location(false);
+    const auto timeout = Configure(client, limits);
     httplib::Headers sent;
     for (const auto& [name, value] : headers) sent.emplace(name, value);
     const auto response = client.Post(address->target, sent, body.data(), body.size(), std::string(contentType));

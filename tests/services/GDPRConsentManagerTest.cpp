@@ -13,8 +13,9 @@
 #include "services/ServicesPlatform.h"
 #include "tests/support/ScopedPlatformServices.h"
 
+#include "tests/support/FakeConsentServer.h"
+
 #include <gtest/gtest.h>
-#include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include <chrono>
@@ -24,40 +25,11 @@
 
 namespace {
 
-// A consent endpoint on 127.0.0.1 answering with the status it is given.
-class ConsentEndpoint {
-public:
-    ConsentEndpoint() {
-        server_.Post("/consent", [this](const httplib::Request& request, httplib::Response& response) {
-            std::lock_guard lock(mutex_);
-            bodies_.push_back(request.body);
-            response.status = status_;
-        });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ~ConsentEndpoint() {
-        server_.stop();
-        thread_.join();
-    }
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/consent"; }
-    void AnswerWith(int status) { std::lock_guard lock(mutex_); status_ = status; }
-    std::vector<std::string> Bodies() { std::lock_guard lock(mutex_); return bodies_; }
-
-private:
-    httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
-    std::mutex mutex_;
-    int status_ = 200;
-    std::vector<std::string> bodies_;
-};
 
 struct GDPRConsentManagerTest : ::testing::Test {
     engine::MemoryPreferenceStore store;
     ScopedPlatformServices services{PlatformServices{&store}};
-    ConsentEndpoint endpoint;
+    qvtest::FakeConsentServer endpoint;
     engine::ConsentRecordSender sender{endpoint.Url(), "k3Y0000000000000000000000000000z"};
     ServicesPlatform platform = WithSender();
     ServicesPlatform::Installation installed{&platform};

@@ -5,8 +5,9 @@
 #include "engine/core/Log.h"
 #include "engine/services/Settings.h"
 
+#include "tests/support/FakeConsentServer.h"
+
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <atomic>
 #include <chrono>
@@ -20,41 +21,6 @@ namespace {
 
 using Outcome = engine::ConsentRecordSender::Outcome;
 
-// A consent endpoint on 127.0.0.1 answering with the status it is given, keeping what it got.
-class ConsentServer {
-public:
-    ConsentServer() {
-        server_.Post("/consent", [this](const httplib::Request& request, httplib::Response& response) {
-            std::lock_guard lock(mutex_);
-            bodies_.push_back(request.body);
-            contentType_ = request.get_header_value("Content-Type");
-            apiKey_ = request.get_header_value("ApiKey");
-            response.status = status_;
-            response.set_content(status_ == 200 ? "{\"id\":\"r1\"}" : "trouble", "application/json");
-        });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ~ConsentServer() {
-        server_.stop();
-        thread_.join();
-    }
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/consent"; }
-    void AnswerWith(int status) { std::lock_guard lock(mutex_); status_ = status; }
-    std::vector<std::string> Bodies() { std::lock_guard lock(mutex_); return bodies_; }
-    std::string ContentType() { std::lock_guard lock(mutex_); return contentType_; }
-    std::string ApiKey() { std::lock_guard lock(mutex_); return apiKey_; }
-
-private:
-    httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
-    std::mutex mutex_;
-    int status_ = 200;
-    std::vector<std::string> bodies_;
-    std::string contentType_, apiKey_;
-};
 
 struct Answer {
     Outcome outcome;
@@ -75,7 +41,7 @@ std::optional<Answer> SendAndWait(engine::ConsentRecordSender& sender, std::stri
 constexpr const char* kKey = "k3Y0000000000000000000000000000z";
 
 TEST(ConsentRecordSenderTest, ARecordIsPostedAsJsonWithTheKeyAndA2xxReplyIsAccepted) {
-    ConsentServer server;
+    qvtest::FakeConsentServer server;
     const auto sender = engine::ConsentRecordSender::FromSettings(engine::Settings::FromValues(
         {{"consentEndpoint", server.Url()}, {"consentApiKey", std::string(kKey)}}));
     const std::string record = R"({"preferences":{"isApproved":true}})";
@@ -89,7 +55,7 @@ TEST(ConsentRecordSenderTest, ARecordIsPostedAsJsonWithTheKeyAndA2xxReplyIsAccep
 }
 
 TEST(ConsentRecordSenderTest, ErrorStatusesAndUnreachableEndpointsFailWithoutQuotingTheKey) {
-    ConsentServer server;
+    qvtest::FakeConsentServer server;
     for (const int status : {500, 401, 404, 302}) {
         server.AnswerWith(status);
         engine::ConsentRecordSender sender(server.Url(), kKey);
@@ -107,7 +73,7 @@ TEST(ConsentRecordSenderTest, ErrorStatusesAndUnreachableEndpointsFailWithoutQuo
 }
 
 TEST(ConsentRecordSenderTest, NoEndpointOrKeyLeavesTheRecordUnsentAndOnlyHttpsLeavesThisMachine) {
-    ConsentServer server;
+    qvtest::FakeConsentServer server;
     for (const auto& [endpoint, key] : {std::pair<std::string, std::string>{"", kKey}, {server.Url(), ""}}) {
         engine::ConsentRecordSender unset(endpoint, key);
         std::optional<Answer> answer;
@@ -128,7 +94,7 @@ TEST(ConsentRecordSenderTest, NoEndpointOrKeyLeavesTheRecordUnsentAndOnlyHttpsLe
 }
 
 TEST(ConsentRecordSenderTest, ASecondSendWhileOneRunsFailsAndTheFirstStillAnswers) {
-    ConsentServer server;
+    qvtest::FakeConsentServer server;
     engine::ConsentRecordSender sender(server.Url(), kKey);
     std::optional<Answer> first, second;
     sender.Send("{\"n\":1}", [&](Outcome o, std::string_view d) { first = Answer{o, std::string(d)}; });
