@@ -3,11 +3,13 @@
 #include "host/GameHost.h"
 #include "core/bootstrap/GameManager.h"
 #include "core/data/GlobalVariablesHolder_SO.h"
+#include "services/ServicesPlatform.h"
 #include "core/data/CurrencyManager_SO.h"
 #include "core/data/ShippedContent.h"
 #include "core/text/CurrencyStringConverter.h"
 #include "economy/queries/CalculatorHelper_SO.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/Clocks.h"
 #include "engine/platform/FolderLock.h"
@@ -15,7 +17,12 @@
 #include "engine/platform/UnbiasedClock.h"
 #include "engine/services/AnalyticsRecorders.h"
 #include "engine/services/LocalCloudServices.h"
+#include "engine/services/ConsentRecordSender.h"
+#include "engine/services/GameServicesPlatform.h"
 #include "engine/services/LocalRemoteConfigService.h"
+#include "engine/services/ProcessLauncher.h"
+#include "engine/services/SimulatedAdNetwork.h"
+#include "engine/services/UrlOpener.h"
 #include "engine/services/Settings.h"
 #include "engine/store/SqlitePreferenceStore.h"
 
@@ -211,12 +218,27 @@ int Run(const AppOptions& options) {
     if (options.screenshot && !windowed)
         throw std::runtime_error("--screenshot needs the window: a display and no --headless");
 
+    // The outside services the services layer drives, as desktop stand-ins.
+    engine::SimulatedAdNetwork ads(engine::SimulatedAdNetwork::OptionsFrom(settings));
+    const auto consentRecords = engine::ConsentRecordSender::FromSettings(settings);
+    engine::LocalGameServices gameServices(settings.GetBool("gameServicesSignIn"));
+    engine::SpawnProcessLauncher launcher;
+    engine::UrlOpener urlOpener(launcher);
+    ServicesPlatform servicesPlatform;
+    servicesPlatform.ads = &ads;
+    servicesPlatform.consentRecords = consentRecords.get();
+    servicesPlatform.gameServices = &gameServices;
+    servicesPlatform.urlOpener = &urlOpener;
+    const ServicesPlatform::Installation servicesInstalled(&servicesPlatform);
+
     RunFrames frames(options);
     std::optional<engine::input::InputScript> script;
     if (options.script) script = engine::input::InputScript::Load(*options.script, &CalculatorHelper_SO::ToNumber);
     GameHost host(PlatformServices{&store, &unbiasedClock, &reachability, &remoteConfig, &settings, nullptr, &analytics,
                                    &cloud},
                   frames.Realtime(monotonicClock), std::move(script));
+    // The ad network answers at the start of a frame, as the other services do.
+    host.loop().OnInput([&ads] { ads.Tick(engine::Time::unscaledDeltaTime()); });
     if (windowed)
         (*kWindowRun)(host, frames, options);
     else

@@ -1,12 +1,47 @@
 #pragma once
 
+#include "core/data/GlobalVariablesHolder_SO.h"
 #include "engine/core/Component.h"
+#include "engine/services/ConsentRecordSender.h"
+
+#include <string>
+#include <string_view>
 
 class ReferenceManager;
 
-// The privacy-consent flow. A stand-in until a consent service is connected: its start step only
-// marks itself on the call trace. The UI takes that step in its late start-up.
+// The privacy-consent step, once per start. From the saved region and consent state it decides
+// whether the player is asked (the consent panel), posts the answer as a consent record until the
+// endpoint has accepted one, then announces the outcome (EventManager::GDPRCheckFinished) and starts
+// the ads (the AdsManager of the same object). The start never waits for the post.
+//
+// A saved region outside the known values counts as unknown. A post that fails or is not configured
+// leaves the record unwritten, so the next start posts again without asking. The record's subject
+// is a random id made once per installation; neither it nor the record is logged outside debug mode.
 class GDPRConsentManager : public engine::Component {
 public:
+    static constexpr std::string_view kSubjectIdKey = "consent_subject_id";
+
+    GDPRConsentManager();
+
     void Init(ReferenceManager& referenceManager);
+    // The consent panel's answer.
+    void SetConsentApproved(bool isConsentApproved);
+    void SetUserConsentState(ConsentState state);
+    void ShowConsentPopUp();
+
+    // The record as sent: subject, the three legal notices, the answer.
+    static std::string CreatePostData(bool isApproved, std::string_view subjectId);
+
+    void Update() override;
+
+private:
+    void PostData(bool isApproved);
+    void Continue();
+    void RecordPosted(engine::ConsentRecordSender::Outcome outcome, std::string_view detail);
+    static std::string SubjectId();
+
+    GlobalVariablesHolder_SO* globalVariables_ = nullptr;
+    EUState isUserInEU_ = EUState::Unknown;
+    ConsentState isUserApprovedConsent_ = ConsentState::Unknown;
+    bool isWWWJobDone_ = true;
 };

@@ -1,5 +1,46 @@
 #include "services/InAppReviewManager.h"
 
+#include "core/data/GameContstansHolder_SO.h"
+#include "core/text/VDebug.h"
 #include "engine/core/CallTrace.h"
+#include "engine/services/GameServicesPlatform.h"
+#include "engine/services/UrlOpener.h"
+#include "services/ServicesPlatform.h"
 
-void InAppReviewManager::Init() { engine::CallTrace::Mark("InAppReviewManager::Init"); }
+namespace {
+
+engine::ReviewClient* Client() {
+    const ServicesPlatform* services = ServicesPlatform::Installed();
+    return services ? services->review : nullptr;
+}
+
+} // namespace
+
+void InAppReviewManager::Init() {
+    engine::CallTrace::Mark("InAppReviewManager::Init");
+    engine::ReviewClient* client = Client();
+    if (!client) return;
+    client->RequestReviewFlow([this](bool obtained) {
+        isRequestSuccess_ = obtained;
+        hasReviewFlow_ = obtained;
+    });
+}
+
+void InAppReviewManager::ExecuteLaunchRequest() {
+    engine::ReviewClient* client = Client();
+    // The kept flow decides, not the request's success: a launched flow is gone.
+    if (!hasReviewFlow_ || !client) {
+        OpenStorePage();
+        return;
+    }
+    hasReviewFlow_ = false;
+    client->LaunchReviewFlow([](bool launched) {
+        if (!launched) OpenStorePage();
+    });
+}
+
+void InAppReviewManager::OpenStorePage() {
+    VDebug::Log("InAppReviewManager - opening the store page");
+    const ServicesPlatform* services = ServicesPlatform::Installed();
+    if (services && services->urlOpener) services->urlOpener->Open(GameContstansHolder_SO::RateUsAddress);
+}

@@ -2,6 +2,7 @@
 
 #include "core/bootstrap/ReferenceManager.h"
 #include "engine/core/GameObject.h"
+#include "services/AdsManager.h"
 #include "services/AnalyticsManager.h"
 #include "services/AttributionService.h"
 #include "services/CloudServicesManager.h"
@@ -23,6 +24,7 @@ void AddServicesParts(const GameSceneParts& parts) {
     refs.SetAttributionService(managers.AddComponent<AttributionService>());
     refs.SetGameServicesManager(managers.AddComponent<GameServicesManager>());
     refs.SetInAppReviewManager(managers.AddComponent<InAppReviewManager>());
+    managers.AddComponent<AdsManager>(); // started by the consent step beside it
     auto& consent = managers.AddComponent<GDPRConsentManager>();
     refs.SetGdprConsentManager(consent);
     refs.UiManager().ProvideStep("GDPRConsentManager::Init", [&consent](ReferenceManager& r) { consent.Init(r); });

@@ -82,6 +82,16 @@ std::string Describe(httplib::Error error) {
     }
 }
 
+// Every request waits at most the limits' timeout in each phase and follows no redirect.
+std::chrono::milliseconds Configure(httplib::Client& client, const HttpGetLimits& limits) {
+    const auto timeout = std::max(limits.timeout, std::chrono::milliseconds(1));
+    client.set_connection_timeout(timeout);
+    client.set_read_timeout(timeout);
+    client.set_write_timeout(timeout);
+    client.set_follow_location(false);
+    return timeout;
+}
+
 } // namespace
 
 std::string AddressForLog(std::string_view url) { return std::string(url.substr(0, url.find_first_of("?#"))); }
@@ -100,11 +110,7 @@ HttpGetResult HttpGet(std::string_view url, const HttpGetLimits& limits, HttpCan
         result.error = "the address cannot be reached by this build";
         return result;
     }
-    const auto timeout = std::max(limits.timeout, std::chrono::milliseconds(1));
-    client.set_connection_timeout(timeout);
-    client.set_read_timeout(timeout);
-    client.set_write_timeout(timeout);
-    client.set_follow_location(false);
+    const auto timeout = Configure(client, limits);
     const StopRegistration registration(cancel, client);
 
     const auto deadline = std::chrono::steady_clock::now() + timeout;
@@ -159,6 +165,40 @@ HttpGetResult HttpGet(std::string_view url, const HttpGetLimits& limits, HttpCan
         return result;
     }
     result.body.clear();
+    return result;
+}
+
+HttpGetResult HttpPost(std::string_view url, std::string_view contentType, std::string_view body,
+                       const std::vector<std::pair<std::string, std::string>>& headers, const HttpGetLimits& limits) {
+    HttpGetResult result;
+    const auto address = Split(url, result.error);
+    if (!address) return result;
+    httplib::Client client(address->origin);
+    if (!client.is_valid()) {
+        result.error = "the address cannot be reached by this build";
+        return result;
+    }
+    const auto timeout = Configure(client, limits);
+    httplib::Headers sent;
+    for (const auto& [name, value] : headers) sent.emplace(name, value);
+    const auto response = client.Post(address->target, sent, body.data(), body.size(), std::string(contentType));
+    if (!response) {
+        result.error = response.error() == httplib::Error::ConnectionTimeout
+                           ? "no reply within " + std::to_string(timeout.count()) + " ms"
+                           : Describe(response.error());
+        return result;
+    }
+    result.status = response->status;
+    if (result.status < 200 || result.status > 299) {
+        result.error = "the server answered with status " + std::to_string(result.status);
+        return result;
+    }
+    if (response->body.size() > limits.maxBodyBytes) {
+        result.error = "the reply is longer than " + std::to_string(limits.maxBodyBytes) + " bytes";
+        return result;
+    }
+    result.ok = true;
+    result.body = response->body;
     return result;
 }
 

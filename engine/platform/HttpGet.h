@@ -6,6 +6,8 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -44,6 +46,13 @@ struct HttpGetResult {
 // followed). It blocks the calling thread for at most the limits' timeout: run it off the frame
 // thread.
 HttpGetResult HttpGet(std::string_view url, const HttpGetLimits& limits, HttpCancel* cancel = nullptr);
+
+// A POST of body to an http:// or https:// address with the given headers (certificates checked,
+// redirects not followed), blocking for at most the timeout: run it off the frame thread. ok means a
+// 2xx reply whose body arrived within the limits; any other status is an error naming the status.
+// The error never quotes a header or the body, so a key sent in a header stays out of the logs.
+HttpGetResult HttpPost(std::string_view url, std::string_view contentType, std::string_view body,
+                       const std::vector<std::pair<std::string, std::string>>& headers, const HttpGetLimits& limits);
 
 // The address without its query and fragment, for log lines: a query may carry a key.
 std::string AddressForLog(std::string_view url);

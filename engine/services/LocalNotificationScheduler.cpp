@@ -1,0 +1,59 @@
+#include "engine/services/LocalNotificationScheduler.h"
+
+#include "engine/core/Log.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <system_error>
+
+namespace engine {
+
+LocalNotificationScheduler::LocalNotificationScheduler(std::filesystem::path dataFolder)
+    : file_(std::move(dataFolder) / kFileName) {}
+
+int LocalNotificationScheduler::Schedule(std::string_view title, std::string_view body, DateTime fireTime,
+                                         std::string_view data) {
+    const int id = nextId_++;
+    scheduled_.emplace(id, Notification{std::string(title), std::string(body), fireTime, std::string(data)});
+    Write();
+    return id;
+}
+
+void LocalNotificationScheduler::Cancel(int id) {
+    if (scheduled_.erase(id) > 0) Write();
+}
+
+void LocalNotificationScheduler::CancelAll() {
+    scheduled_.clear();
+    Write();
+}
+
+void LocalNotificationScheduler::Write() const {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const auto& [id, n] : scheduled_)
+        list.push_back({{"id", id}, {"title", n.title}, {"body", n.body}, {"fireTime", n.fireTime.ToString()}, {"data", n.data}});
+    const nlohmann::ordered_json document = {{"notifications", std::move(list)}};
+
+    std::filesystem::path temporary = file_;
+    temporary += ".tmp";
+    std::error_code error;
+    std::filesystem::create_directories(file_.parent_path(), error);
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << document.dump(2) << '\n';
+        out.flush();
+        if (!out) {
+            Log::Warning("notification schedule cannot be written: " + temporary.string());
+            std::filesystem::remove(temporary, error);
+            return;
+        }
+    }
+    std::filesystem::rename(temporary, file_, error);
+    if (error) {
+        Log::Warning("notification schedule cannot replace " + file_.string() + ": " + error.message());
+        std::filesystem::remove(temporary, error);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Seam.h"
+
+namespace engine {
+class AdsMediationService;
+class ConsentRecordSender;
+class GameServicesPlatform;
+class ReviewClient;
+class UrlOpener;
+} // namespace engine
+
+// The outside services the services layer drives, made by the application (or a test) and installed
+// while the game runs. Each may be absent: no ads, no consent records sent, no game services, no in-app review (the store page
+// opens instead), no links.
+struct ServicesPlatform : engine::Seam<ServicesPlatform> {
+    engine::AdsMediationService* ads = nullptr;
+    engine::ConsentRecordSender* consentRecords = nullptr;
+    engine::GameServicesPlatform* gameServices = nullptr;
+    engine::ReviewClient* review = nullptr;
+    engine::UrlOpener* urlOpener = nullptr;
+};

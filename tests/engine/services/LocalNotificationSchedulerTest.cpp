@@ -1,0 +1,69 @@
+// The desktop notification schedule: one file in the data folder, always whole.
+
+#include "engine/services/LocalNotificationScheduler.h"
+
+#include "engine/core/Log.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+nlohmann::json ReadSchedule(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return nlohmann::json::parse(in);
+}
+
+TEST(LocalNotificationSchedulerTest, EveryChangeRewritesTheWholeScheduleInOneFile) {
+    qvtest::TempDir dir;
+    engine::LocalNotificationScheduler scheduler(dir.Path() / "data");
+    const engine::DateTime evening = engine::DateTime::FromUtc(2026, 3, 2, 18, 0, 0);
+    const int daily = scheduler.Schedule("Come back", "Your court misses you", evening, "");
+    const int levelUp = scheduler.Schedule("Level up", "Almost there", evening.AddSeconds(3600), "levelup");
+    EXPECT_NE(daily, levelUp);
+
+    nlohmann::json schedule = ReadSchedule(scheduler.FilePath());
+    ASSERT_EQ(schedule["notifications"].size(), 2u);
+    EXPECT_EQ(schedule["notifications"][1]["data"], "levelup");
+    EXPECT_EQ(schedule["notifications"][0]["fireTime"], evening.ToString());
+    EXPECT_EQ(schedule["notifications"][0]["title"], "Come back");
+
+    scheduler.Cancel(daily);
+    schedule = ReadSchedule(scheduler.FilePath());
+    ASSERT_EQ(schedule["notifications"].size(), 1u);
+    EXPECT_EQ(schedule["notifications"][0]["id"], levelUp);
+
+    scheduler.CancelAll();
+    EXPECT_TRUE(ReadSchedule(scheduler.FilePath())["notifications"].empty());
+    // Nothing but the schedule is left in the folder.
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.Path() / "data")) ++files;
+    EXPECT_EQ(files, 1u);
+}
+
+TEST(LocalNotificationSchedulerTest, AFolderThatCannotBeWrittenIsWarnedAboutAndTheOldScheduleStays) {
+    qvtest::TempDir dir;
+    engine::LocalNotificationScheduler scheduler(dir.Path());
+    scheduler.Schedule("Kept", "old", engine::DateTime::FromUtc(2026, 3, 2, 18, 0, 0), "");
+    // A folder where the temporary file would go makes the write fail.
+    std::filesystem::path blocker = scheduler.FilePath();
+    blocker += ".tmp";
+    std::filesystem::create_directory(blocker);
+
+    std::vector<std::string> warnings;
+    const auto previous = engine::Log::SetSink([&](engine::LogLevel, std::string_view line) { warnings.emplace_back(line); });
+    const int id = scheduler.Schedule("New", "new", engine::DateTime::FromUtc(2026, 3, 3, 18, 0, 0), "");
+    engine::Log::SetSink(previous);
+
+    EXPECT_GT(id, 0);
+    EXPECT_EQ(warnings.size(), 1u);
+    const nlohmann::json schedule = ReadSchedule(scheduler.FilePath());
+    ASSERT_EQ(schedule["notifications"].size(), 1u);
+    EXPECT_EQ(schedule["notifications"][0]["title"], "Kept");
+}
+
+} // namespace
