@@ -39,10 +39,11 @@ TEST(CrashRecovery, AKilledGameLosesAtMostTheLastAutosaveIntervalAndEveryRecordL
     qvtest::TempDir dir;
     const auto data = dir / "data";
     std::string taps;
-    for (int t = 1; t < 200; t += 3) taps += std::to_string(t) + " tap 270 480\n";
+    for (int t = 1; t < 200; ++t) taps += std::to_string(t) + " tap 270 480\n";
     const auto script = dir.Write("session.script", taps);
-    // Seconds of each run's session at which it is killed, none on an autosave's edge.
-    const double killAt[] = {41.3, 33.7, 77.1, 52.9, 95.5};
+    // Seconds of each run's session at which it is killed, none on an autosave's edge, each late
+    // enough that the taps before its last autosave have surely scored.
+    const double killAt[] = {51.3, 43.7, 77.1, 62.9, 95.5};
 
     for (const double at : killAt) {
         SCOPED_TRACE("killed at " + std::to_string(at) + " s");
