@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ui/cards/setters/CardWithImageVisualSetter_Base.h"
+
+class Card_Booster_SO;
+
+// A booster card: adds the rarity name, the booster-type icon, the owned count and the ability text.
+class BoosterCardWithImageVisualSetter : public CardWithImageVisualSetter_Base {
+public:
+    engine::Handle<engine::Text> existingCardsText; // optional
+    engine::Handle<engine::Text> abilityText;       // optional
+    engine::Handle<engine::Text> rarityText;        // optional
+    std::unique_ptr<SpriteSetterAdapter> iconImage;
+
+    void SetBasicCardProperties(Card_Base_SO& card) override;
+    // The card icon, a blank and the number.
+    virtual void SetExistingCard(int currentCardCount);
+    // The ability text: the booster's translated description.
+    void ShowAbility();
+
+    Card_Booster_SO* Booster() const;
+
+protected:
+    Card_Base_SO* card_ = nullptr;
+};

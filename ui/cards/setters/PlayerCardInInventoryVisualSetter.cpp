@@ -1,0 +1,25 @@
+#include "ui/cards/setters/PlayerCardInInventoryVisualSetter.h"
+
+#include "core/data/Card_Player_SO.h"
+#include "core/data/GameContstansHolder_SO.h"
+
+void PlayerCardInInventoryVisualSetter::SetCardProperties(Card_Player_SO& playerCard, bool useLocked) {
+    PlayerCardLockableWithImageVisualSetter::SetCardProperties(playerCard, useLocked);
+    SetCourtIcon();
+}
+
+void PlayerCardInInventoryVisualSetter::SetCardSprite(Card_Base_SO& card) {
+    PlayerCardLockableWithImageVisualSetter::SetCardSprite(card);
+    if (!playerTextureImage || !playerCard_) return;
+    playerTextureImage->material = playerCard_->GetLockStatus() == LockStatus::UNLOCKED
+                                       ? std::string()
+                                       : GameContstansHolder_SO::Instance().UiGrayScaleMaterial();
+}
+
+bool PlayerCardInInventoryVisualSetter::SetNewCardIcon(Card_Base_SO& card) {
+    if (card.type() != CardType::PlayerCard ||
+        static_cast<Card_Player_SO&>(card).GetLockStatus() != LockStatus::UNLOCKED) {
+        return false;
+    }
+    return PlayerCardLockableWithImageVisualSetter::SetNewCardIcon(card);
+}
