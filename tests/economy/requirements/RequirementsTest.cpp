@@ -338,9 +338,10 @@ TEST_F(RequirementsTest, CashComesAndGoesButIsReportedOnce) {
     currency.AddCash(5);
     EXPECT_TRUE(cash.IsRequirementMet());
     EXPECT_EQ(heard, (std::vector<bool>{true, false, true}));
-    // A debug build skips the device's once-only guard, so every fulfilment reports.
+    // A debug build skips the device's once-only guard, so every fulfilment reports; the marker is
+    // written in either build.
     EXPECT_EQ(Reports(), VDebug::IsDebugModeEnable() ? 2 : 1);
-    EXPECT_EQ(store.HasKey("3Court 3 Cash"), !VDebug::IsDebugModeEnable());
+    EXPECT_TRUE(store.HasKey("3Court 3 Cash"));
     cash.RemoveListener();
 }
 

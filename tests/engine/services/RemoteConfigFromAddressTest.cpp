@@ -26,7 +26,10 @@ using engine::RemoteValue;
 using qvtest::FakeConfigServer;
 using qvtest::services::LogCapture;
 
+// The bound a hanging server is held to; every other fetch gets room for a slow, loaded machine
+// (a sanitizer build), since its outcome must not depend on the bound.
 constexpr std::chrono::milliseconds kTimeout{300};
+constexpr std::chrono::milliseconds kPatient{3000};
 
 std::map<std::string, RemoteValue> GameDefaults() {
     return {
@@ -41,9 +44,9 @@ struct Fixture {
     FakeConfigServer server;
     engine::MemoryPreferenceStore store;
 
-    std::unique_ptr<LocalRemoteConfigService> Service(std::string url = {}) {
+    std::unique_ptr<LocalRemoteConfigService> Service(std::string url = {}, std::chrono::milliseconds bound = kPatient) {
         const auto settings = engine::Settings::FromValues({{"remoteConfigUrl", url.empty() ? server.Url() : url}});
-        auto service = std::make_unique<LocalRemoteConfigService>(settings, &store, engine::HttpGetLimits{kTimeout});
+        auto service = std::make_unique<LocalRemoteConfigService>(settings, &store, engine::HttpGetLimits{bound});
         service->SetDefaults(GameDefaults());
         return service;
     }
@@ -99,12 +102,13 @@ struct BadServer {
     const char* what;
     std::function<void(FakeConfigServer&)> behave;
     const char* reason; // in the warning
+    std::chrono::milliseconds bound = kPatient;
 };
 
 TEST(RemoteConfigFromAddress, AFailingServerLeavesTheKeptOrDefaultValuesAndSaysWhy) {
     constexpr std::size_t kFiftyMegabytes = 50u * 1024 * 1024;
     const BadServer cases[] = {
-        {"hangs", [](FakeConfigServer& s) { s.Hang(); }, "no complete reply within 300 ms"},
+        {"hangs", [](FakeConfigServer& s) { s.Hang(); }, "no complete reply within 300 ms", kTimeout},
         {"answers 500", [](FakeConfigServer& s) { s.Fail(500); }, "status 500"},
         {"answers 404", [](FakeConfigServer& s) { s.Fail(404); }, "status 404"},
         {"sends garbage", [](FakeConfigServer& s) { s.Serve("<html>oops</html>"); }, "not one flat JSON object"},
@@ -121,7 +125,7 @@ TEST(RemoteConfigFromAddress, AFailingServerLeavesTheKeptOrDefaultValuesAndSaysW
             Fixture f;
             if (kept) f.store.SetString(LocalRemoteConfigService::kSavedReplyKey, R"({"Free_Rewarded_Limit": 7})");
             c.behave(f.server);
-            auto service = f.Service();
+            auto service = f.Service({}, c.bound);
             LogCapture log;
             EXPECT_EQ(FetchThroughFrames(*service), std::optional<bool>(false));
             EXPECT_EQ(service->LastFetchStatus(), FetchStatus::Failure);
@@ -203,7 +207,7 @@ TEST(RemoteConfigFromAddress, TheAddressGoesBeforeAFile) {
     LogCapture log;
     const auto settings = engine::Settings::FromValues(
         {{"remoteConfigUrl", f.server.Url()}, {"remoteConfigFile", qvtest::services::Fixture("remote_config.json").string()}});
-    LocalRemoteConfigService service(settings, &f.store, engine::HttpGetLimits{kTimeout});
+    LocalRemoteConfigService service(settings, &f.store, engine::HttpGetLimits{kPatient});
     EXPECT_NE(log.All().find("the file is not read"), std::string::npos) << log.All();
     EXPECT_EQ(FetchThroughFrames(service), std::optional<bool>(true));
     ASSERT_TRUE(service.Activate());
