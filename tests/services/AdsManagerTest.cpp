@@ -8,6 +8,7 @@
 #include "core/data/GlobalVariablesHolder_SO.h"
 #include "core/data/ShippedContent.h"
 #include "core/events/EventManager.h"
+#include "core/text/VDebug.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -64,12 +65,19 @@ struct AdsManagerTest : ::testing::Test {
     int watched = 0;
     int notWatched = 0;
 
+    // The rules of a player's game: a developer build in debug mode skips interstitials and the banner.
+    bool debugMode = VDebug::IsDebugModeEnable();
+
     void SetUp() override {
         ShippedContent::Use();
         globals.SetToDefaultValues();
         engine::Time::SetTimeScale(1);
+        VDebug::SetDebugModeEnable(false);
     }
-    void TearDown() override { engine::Time::SetTimeScale(1); }
+    void TearDown() override {
+        engine::Time::SetTimeScale(1);
+        VDebug::SetDebugModeEnable(debugMode);
+    }
 
     // Starts the manager over a network; freeGrantsUsed spends the player's free rewards first.
     void Start(engine::SimulatedAdNetwork::Options options = Network(), bool freeGrantsUsed = true) {
