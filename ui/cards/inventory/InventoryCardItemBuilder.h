@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/ui/Vector2.h"
+
+namespace engine {
+class GameObject;
+}
+
+// The inventory grid's two item kinds, each a card face with its widget, setter and card button.
+// These are the templates of the list's pools.
+namespace InventoryCardItemBuilder {
+
+// Reference units of one grid cell.
+inline constexpr engine::Vector2 kCardSize{240, 330};
+
+engine::GameObject& BuildPlayerCard(engine::GameObject& parent);
+engine::GameObject& BuildBoosterCard(engine::GameObject& parent);
+
+} // namespace InventoryCardItemBuilder
