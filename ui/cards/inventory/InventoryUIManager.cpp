@@ -125,10 +125,15 @@ void InventoryUIManager::SetInventory(InventoryOpenState state, Slot_SO* slotSo)
         inventoryState = InventoryState::Compare;
         ActivateAssignPlayerTab(true);
         engine::Toggle* tab = playerTabButton.Get();
-        if (tab && !tab->isOn())
-            tab->SetIsOn(true); // the tab handler rebuilds with the toggles as they stand
-        else
+        if (tab && !tab->isOn()) {
+            // The tab handler rebuilds with the toggles as they stand; the comparison does not
+            // count as the player's choice of tab, so a later normal opening returns to it.
+            const bool chosen = isPlayerTabActive;
+            tab->SetIsOn(true);
+            isPlayerTabActive = chosen;
+        } else {
             ClearFiltersAndRebuild();
+        }
         break;
     }
     case InventoryOpenState::OnlyPlayerCard:
