@@ -23,6 +23,7 @@
 #include "engine/services/LocalCloudServices.h"
 #include "engine/services/RemoteConfigService.h"
 #include "engine/tween/TweenRunner.h"
+#include "ui/cards/inventory/InventoryUIManager.h"
 #include "ui/shell/QueueManager.h"
 
 GameHost::GameHost(const PlatformServices& services, engine::Loop::RealtimeSource realtime,
@@ -73,6 +74,8 @@ GameHost::GameHost(const PlatformServices& services, engine::Loop::RealtimeSourc
     references->AllMapsManager().SetSceneLoading(catalogue_, sceneManager_);
     gameManager_->gameObject().GetComponent<CourtPlayerPresence>()->SetAssetCatalogue(&catalogue_);
     references->MapVisualManager().SetAssetCatalogue(&catalogue_);
+    if (engine::GameObject* inventory = scene_.Find("UI/InventoryPanel"))
+        inventory->GetComponent<InventoryUIManager>()->pictureCatalogue = &catalogue_;
     ConnectCourtInput(*references, input_);
     GameCamerasBuilder::Build(gameManager_->gameObject(), audio_, references->CameraManager());
     QueueManager* queue = &references->QueueManager();

@@ -56,35 +56,41 @@ CardObjectTemplate Marker(std::string name, engine::Color color, bool newCardIco
     };
 }
 
-engine::GameObject& Face(engine::GameObject& parent, const char* name) {
-    const ScreenStyle& style = ScreenStyle::Instance();
+// The item's node takes the taps; its face (the card's frame, chosen by the setter) is the first
+// child, so that a glow can lie behind it.
+engine::GameObject& Item(engine::GameObject& parent, const char* name) {
     engine::GameObject& root = PanelTree::Placed(parent, name, {0, 1}, kCardSize);
-    PanelTree::AddImage(root, style.palette.row).sprite = "Rounded";
     root.AddComponent<engine::Button>();
     return root;
 }
 
+engine::Image& Face(engine::GameObject& root) {
+    engine::Image& face = PanelTree::AddImage(PanelTree::Stretched(root, "Face"), kWhite);
+    face.sprite = "Rounded";
+    return face;
+}
+
 } // namespace
 
-engine::GameObject& BuildPlayerCard(engine::GameObject& parent) {
+engine::GameObject& BuildPlayerCard(engine::GameObject& parent, engine::AssetCatalogue* pictures) {
     const ScreenStyle& style = ScreenStyle::Instance();
     const auto& p = style.palette;
-    engine::GameObject& root = Face(parent, "PlayerCard");
+    engine::GameObject& root = Item(parent, "PlayerCard");
     auto& setter = root.AddComponent<PlayerCardInInventoryVisualSetter>();
-    setter.backgroundImage = std::make_unique<ImageAdapter>(root.GetComponent<engine::Image>());
-
-    // Behind everything: the star-up glow and the unlock fill.
-    engine::Image& glow = Picture(root, "StarUpGlow", {0.5f, 0.5f}, kCardSize, {}, p.gold);
+    // Behind the face: the star-up glow round its edge.
+    engine::Image& glow = Picture(root, "StarUpGlow", {0.5f, 0.5f}, {kCardSize.x + 14, kCardSize.y + 14}, {}, p.gold, "Rounded");
     setter.starUpReadyBG = &glow;
+    setter.backgroundImage = std::make_unique<ImageAdapter>(&Face(root));
     engine::Image& fill = Picture(PanelTree::Stretched(root, "UnlockFillNode"), "UnlockFill", {0.5f, 0.5f}, kCardSize, {},
                                   {1, 1, 1, 0.15f});
     auto& unlockFill = fill.gameObject().AddComponent<UnlockFillBackgroundForPlayer_Image>();
     unlockFill.unlockFillBGImage = &fill;
     setter.unlockFillBackgroundForPlayer = &unlockFill;
 
-    engine::Image& portrait = Picture(root, "Portrait", {0.5f, 1}, {200, 170}, {0, -100}, p.mutedText);
+    engine::Image& portrait = Picture(root, "Portrait", {0.5f, 1}, {200, 170}, {0, -100}, kWhite);
     auto& picture = portrait.gameObject().AddComponent<AsyncImageSpriteSetter>();
     picture.image = &portrait;
+    picture.catalogue = pictures;
     setter.cardImage = &picture;
     setter.playerTextureImage = &portrait;
 
@@ -93,7 +99,7 @@ engine::GameObject& BuildPlayerCard(engine::GameObject& parent) {
     engine::GameObject& stars = PanelTree::Placed(root, "Stars", {0.5f, 0}, {200, 30}, {0, 72});
     auto& starUI = stars.AddComponent<PlayerCardStarUI>();
     for (int i = 0; i < 5; ++i)
-        starUI.starImages[i] = &Picture(stars, "Star" + std::to_string(i), {0, 0.5f}, {30, 30}, {20.0f + 40.0f * i, 0}, p.gold);
+        starUI.starImages[i] = &Picture(stars, "Star" + std::to_string(i), {0, 0.5f}, {30, 30}, {20.0f + 40.0f * i, 0}, kWhite);
     starUI.tweenStar = &Picture(stars, "BlinkingStar", {0, 0.5f}, {30, 30}, {20, 0}, kWhite);
     setter.starUI = &starUI;
 
@@ -111,9 +117,10 @@ engine::GameObject& BuildPlayerCard(engine::GameObject& parent) {
     setter.elementsToHideWhenStarUpReady = {&barNode};
 
     setter.lockIcon = &Picture(root, "Lock", {1, 1}, {44, 44}, {-30, -30}, p.disabled, "Circle").gameObject();
-    engine::Image& court = Picture(root, "CourtIcon", {0, 1}, {44, 44}, {30, -30}, p.xp, "Circle");
+    engine::Image& court = Picture(root, "CourtIcon", {0, 1}, {44, 44}, {30, -30}, kWhite);
     auto& courtIcon = court.gameObject().AddComponent<AsyncImageSpriteSetter>();
     courtIcon.image = &court;
+    courtIcon.catalogue = pictures;
     setter.courtIconAddrImSpSetter = &courtIcon;
     setter.assignedIconReferences = {"CourtIcon", "CourtIcon_ptBR", "CourtIcon_ru"};
 
@@ -128,16 +135,17 @@ engine::GameObject& BuildPlayerCard(engine::GameObject& parent) {
     return root;
 }
 
-engine::GameObject& BuildBoosterCard(engine::GameObject& parent) {
+engine::GameObject& BuildBoosterCard(engine::GameObject& parent, engine::AssetCatalogue* pictures) {
     const ScreenStyle& style = ScreenStyle::Instance();
     const auto& p = style.palette;
-    engine::GameObject& root = Face(parent, "BoosterCard");
+    engine::GameObject& root = Item(parent, "BoosterCard");
     auto& setter = root.AddComponent<BoosterCardInInventoryVisualSetter>();
-    setter.backgroundImage = std::make_unique<ImageAdapter>(root.GetComponent<engine::Image>());
+    setter.backgroundImage = std::make_unique<ImageAdapter>(&Face(root));
 
-    engine::Image& texture = Picture(root, "Picture", {0.5f, 1}, {200, 150}, {0, -95}, p.mutedText);
+    engine::Image& texture = Picture(root, "Picture", {0.5f, 1}, {200, 150}, {0, -95}, kWhite);
     auto& picture = texture.gameObject().AddComponent<AsyncImageSpriteSetter>();
     picture.image = &texture;
+    picture.catalogue = pictures;
     setter.cardImage = &picture;
     setter.boosterTextureImage = &texture;
     setter.iconImage = std::make_unique<ImageAdapter>(&Picture(root, "TypeIcon", {0, 1}, {44, 44}, {30, -30}, p.xp, "Circle"));
