@@ -14,6 +14,7 @@
 #include "court/scene/MapVisualManager.h"
 #include "court/figures/CourtPlayerPresence.h"
 #include "court/scene/ObjectPools.h"
+#include "court/scene/RenderTextureManager.h"
 #include "court/audio/AudioPlayer_SO.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
@@ -74,6 +75,7 @@ GameHost::GameHost(const PlatformServices& services, engine::Loop::RealtimeSourc
     references->AllMapsManager().SetSceneLoading(catalogue_, sceneManager_);
     gameManager_->gameObject().GetComponent<CourtPlayerPresence>()->SetAssetCatalogue(&catalogue_);
     references->MapVisualManager().SetAssetCatalogue(&catalogue_);
+    references->RenderTextureManager().SetAssetCatalogue(&catalogue_);
     if (engine::GameObject* inventory = scene_.Find("UI/InventoryPanel"))
         inventory->GetComponent<InventoryUIManager>()->pictureCatalogue = &catalogue_;
     ConnectCourtInput(*references, input_);
