@@ -167,6 +167,7 @@ void RunInWindow(GameHost& host, RunFrames& frames, const AppOptions& options) {
     uiPainter.SetSpriteFolder(ShippedContent::AssetsRoot() / "sprites" / "cards",
                               GameContstansHolder_SO::Instance().UiGrayScaleMaterial());
     desktop.SetPoseHints(&poseHints);
+    uiPainter.SetRenderTextures(&desktop.renderTextures());
     desktop.SetUiPainter([&host, &uiPainter](ImDrawList& drawList) { uiPainter.Paint(host.scene(), drawList); });
     if (!engine::SdlAudioOutput::OpenFor(host.audio()))
         engine::Log::Warning("quorvale: no sound device; the game runs silent");

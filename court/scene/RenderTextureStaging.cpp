@@ -13,10 +13,10 @@ void BuildRenderTextureStaging(engine::Scene& scene, RenderTextureManager& manag
     engine::GameObject& stage = scene.CreateGameObject("RenderTextureStaging");
     stage.localPosition = kStage;
     engine::GameObject& spot = scene.CreateGameObject("SpawnPosition", &stage);
-    // Seen from the front, a little from above: the camera stands ahead of the spot, looking back.
+    // Seen from the front, the whole figure: the camera stands ahead of the spot, looking back.
     engine::GameObject& eye = scene.CreateGameObject("ViewCamera", &stage);
-    eye.localPosition = {0, 1.3f, 3.4f};
-    eye.localRotation = engine::Quaternion::Euler(6, 180, 0);
+    eye.localPosition = {0, 1.1f, 4.2f};
+    eye.localRotation = engine::Quaternion::Euler(0, 180, 0);
     auto& view = eye.AddComponent<engine::camera::Camera>();
     view.lens.fieldOfView = 30;
     stage.SetActive(false);

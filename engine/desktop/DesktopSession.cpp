@@ -13,7 +13,7 @@ constexpr int kDormantWaitMilliseconds = 100;
 } // namespace
 
 DesktopSession::DesktopSession(Loop& loop, input::InputFeed& feed, const WindowOptions& options)
-    : loop_(loop), feed_(feed), window_(options), ui_(window_), renderer_(window_.gl()) {
+    : loop_(loop), feed_(feed), window_(options), ui_(window_), renderer_(window_.gl()), renderTextures_(window_.gl()) {
     RefreshSizes();
     loop_.OnDraw([this] { Draw(); });
 }
@@ -63,6 +63,7 @@ bool DesktopSession::PollEvents() {
 
 void DesktopSession::Draw() {
     const PixelSize pixels = window_.DrawableSize();
+    renderTextures_.Render(loop_.scene(), renderer_);
     renderer_.Render(loop_.scene(), pixels.width, pixels.height);
     ui_.Draw();
     if (captureRequested_) {

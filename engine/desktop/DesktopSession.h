@@ -3,6 +3,7 @@
 #include "engine/desktop/DesktopWindow.h"
 #include "engine/desktop/FrameImage.h"
 #include "engine/desktop/ImGuiLayer.h"
+#include "engine/desktop/RenderTextureTargets.h"
 #include "engine/desktop/SceneRenderer.h"
 #include "engine/desktop/SdlEventTranslator.h"
 #include "engine/input/InputFeed.h"
@@ -34,6 +35,8 @@ public:
     void SetUiPainter(ImGuiLayer::Painter painter) { ui_.SetPainter(std::move(painter)); }
     void SetPoseHints(const PoseHints* hints) { renderer_.SetPoseHints(hints); }
     const DesktopWindow& window() const { return window_; }
+    // The pictures the scene's render textures were drawn into this frame, for the UI to show.
+    const RenderTextureTargets& renderTextures() const { return renderTextures_; }
 
     // The next drawn frame is kept, UI included, for lastCapture.
     void CaptureNextFrame() { captureRequested_ = true; }
@@ -49,6 +52,7 @@ private:
     DesktopWindow window_;
     ImGuiLayer ui_;
     SceneRenderer renderer_;
+    RenderTextureTargets renderTextures_;
     SdlEventTranslator translator_;
     bool captureRequested_ = false;
     bool closed_ = false;

@@ -124,7 +124,7 @@ const SceneRenderer::GpuMesh& SceneRenderer::TorusFor(float tubeRatio) {
     return tori_.back().mesh;
 }
 
-void SceneRenderer::Render(const Scene& scene, int pixelWidth, int pixelHeight) {
+void SceneRenderer::Render(const Scene& scene, int pixelWidth, int pixelHeight, const camera::Camera* through) {
     gl_.Viewport(0, 0, pixelWidth, pixelHeight);
     gl_.ClearColor(kSky.r, kSky.g, kSky.b, kSky.a);
     gl_.Enable(GL_DEPTH_TEST);
@@ -136,7 +136,7 @@ void SceneRenderer::Render(const Scene& scene, int pixelWidth, int pixelHeight) 
     const float aspect = pixelHeight > 0 ? static_cast<float>(pixelWidth) / static_cast<float>(pixelHeight) : 1.0f;
     Matrix4x4 viewProjection;
     Quaternion viewRotation = Quaternion::LookRotation(kDefaultViewDirection);
-    if (const camera::Camera* main = camera::Camera::Main(scene)) {
+    if (const camera::Camera* main = through ? through : camera::Camera::Main(scene)) {
         viewProjection = Matrix4x4::Perspective(main->lens.fieldOfView, aspect, main->lens.nearClipPlane,
                                                 main->lens.farClipPlane) *
                          main->ViewMatrix();

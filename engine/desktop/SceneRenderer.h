@@ -12,6 +12,9 @@ namespace engine {
 class PrimitiveMesh;
 class Scene;
 class TrailPoints;
+namespace camera {
+class Camera;
+}
 } // namespace engine
 
 namespace engine::desktop {
@@ -35,7 +38,8 @@ public:
     // Not owned; none draws every mesh as it stands.
     void SetPoseHints(const PoseHints* hints) { poseHints_ = hints; }
 
-    void Render(const Scene& scene, int pixelWidth, int pixelHeight);
+    // through: the camera to draw from instead of the main one (a render texture's).
+    void Render(const Scene& scene, int pixelWidth, int pixelHeight, const camera::Camera* through = nullptr);
 
 private:
     struct GpuMesh {

@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasOrder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -121,6 +122,8 @@ void UiPainter::PaintNode(const GameObject& node, ImDrawList& drawList, float al
             if (!c->enabled()) continue;
             if (const auto* image = dynamic_cast<const Image*>(c.get()))
                 PaintImage(*image, drawList, alpha);
+            else if (const auto* raw = dynamic_cast<const RawImage*>(c.get()))
+                PaintRawImage(*raw, drawList, alpha);
             else if (const auto* text = dynamic_cast<const Text*>(c.get()))
                 PaintText(*text, drawList, alpha);
         }
@@ -150,6 +153,16 @@ void UiPainter::PaintImage(const Image& image, ImDrawList& drawList, float alpha
     } else {
         drawList.AddRectFilled(lo, hi, colour);
     }
+}
+
+void UiPainter::PaintRawImage(const RawImage& image, ImDrawList& drawList, float alpha) {
+    const RectTransform* rt = image.rectTransform();
+    if (!rt || !image.texture || !renderTextures_) return;
+    const ImTextureID picture = renderTextures_->Find(*image.texture);
+    if (!picture) return;
+    const Corners c = CornersOf(*rt);
+    // The framebuffer's rows run from the bottom.
+    drawList.AddImage(picture, Min(c), Max(c), ImVec2(0, 1), ImVec2(1, 0), Colour(image.color, alpha));
 }
 
 desktop::UiTextures* UiPainter::Textures() {

@@ -2,6 +2,7 @@
 
 #include "engine/desktop/FontLibrary.h"
 #include "engine/desktop/InlineSpriteSheet.h"
+#include "engine/desktop/RenderTextureTargets.h"
 #include "engine/desktop/UiSpriteImages.h"
 #include "engine/desktop/UiTextPainter.h"
 #include "engine/desktop/UiTextures.h"
@@ -18,6 +19,7 @@ namespace engine {
 class Canvas;
 class GameObject;
 class Image;
+class RawImage;
 class Scene;
 class Text;
 
@@ -43,12 +45,16 @@ public:
     // Where images find the pictures their sprites name (see desktop::UiSpriteImages); without a
     // folder every sprite but the two shapes is a plain rectangle.
     void SetSpriteFolder(std::filesystem::path folder, std::string greyScaleMaterial);
+    // Where raw images find the pictures of their render textures (not owned); without it they
+    // draw nothing.
+    void SetRenderTextures(const desktop::RenderTextureTargets* targets) { renderTextures_ = targets; }
 
     void Paint(const Scene& scene, ImDrawList& drawList);
 
 private:
     void PaintNode(const GameObject& node, ImDrawList& drawList, float alpha, bool entry);
     void PaintImage(const Image& image, ImDrawList& drawList, float alpha);
+    void PaintRawImage(const RawImage& image, ImDrawList& drawList, float alpha);
     void PaintText(const Text& text, ImDrawList& drawList, float alpha);
     // Pushes the clip rectangles of the masks on node and above it (for a canvas drawn in its own
     // place); returns how many.
@@ -66,6 +72,7 @@ private:
     std::unique_ptr<desktop::UiTextPainter> text_; // after the textures: gives them back first
     std::unique_ptr<desktop::UiSpriteImages> spriteImages_; // likewise
     std::shared_ptr<const desktop::InlineSpriteSheet> sprites_;
+    const desktop::RenderTextureTargets* renderTextures_ = nullptr;
     bool noTextures_ = false; // said once
     std::vector<Canvas*> canvases_; // reused every frame
 };

@@ -1,5 +1,7 @@
 #include "ui/shell/OfflineEarningsPanel.h"
 
+#include "court/scene/RenderTextureManager.h"
+
 #include "core/bootstrap/PlatformServices.h"
 #include "core/bootstrap/ReferenceManager.h"
 #include "core/data/CurrencyManager_SO.h"
@@ -16,6 +18,7 @@
 
 void OfflineEarningsPanel::Init(ReferenceManager& refs) {
     referenceManager = &refs;
+    if (engine::RawImage* view = managerView.Get()) view->texture = &refs.RenderTextureManager().renderTextureCard;
     offlineEarningsCalculator = std::make_unique<OfflineEarningsCalculator>(refs);
     ReadOfflineTime();
 }

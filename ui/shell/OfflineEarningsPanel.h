@@ -4,6 +4,7 @@
 #include "economy/offline/OfflineEarningsCalculator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/ui/RawImage.h"
 #include "engine/core/Math.h"
 #include "engine/core/Subscriptions.h"
 #include "engine/platform/TimeSpan.h"
@@ -22,6 +23,7 @@ class OfflineEarningsPanel : public Queue_Object_Popup_Base, public OfflineEarni
 public:
     engine::Handle<engine::Text> moneyText, offlineTimeText, managerInfoText, extraCashText;
     engine::Handle<engine::GameObject> extraCash; // the manager's extra cash, hidden at 0
+    engine::Handle<engine::RawImage> managerView;  // the manager's 3D view
     engine::Color backgroundColor{0.08f, 0.1f, 0.18f, 1};
 
     double totalEarnings = 0;

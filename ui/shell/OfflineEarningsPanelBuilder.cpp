@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "ui/shell/OfflineEarningsButtons.h"
 #include "ui/shell/OfflineEarningsPanel.h"
@@ -19,6 +20,10 @@ OfflineEarningsPanel& OfflineEarningsPanelBuilder::Build(engine::GameObject& uiR
     engine::GameObject& root =
         PanelTree::Root(uiRoot, "OfflineEarningsPanel", style.sortingOrders.popups, style.frame.referenceResolution);
     PanelTree::AddImage(PanelTree::Stretched(root, "Dim"), {0, 0, 0, 1 - style.motion.popupCourtBrightness});
+    // The manager stands over the card, drawn by the 3D view the panel asks for.
+    engine::GameObject& manager = PanelTree::Placed(root, "ManagerView", {0.5f, 0.5f}, {320, 320}, {0, 640});
+    auto& managerView = manager.AddComponent<engine::RawImage>();
+    managerView.raycastTarget = false;
     engine::GameObject& card = PanelTree::Placed(root, "Card", {0.5f, 0.5f}, {920, 940});
     PanelTree::AddImage(card, p.panel).sprite = "Rounded";
 
@@ -49,6 +54,7 @@ OfflineEarningsPanel& OfflineEarningsPanelBuilder::Build(engine::GameObject& uiR
     panel.offlineTimeText = &time;
     panel.managerInfoText = &info;
     panel.extraCash = &extra;
+    panel.managerView = &managerView;
     panel.extraCashText = &extraText;
     panel.backgroundColor = p.backdrop;
     panel.delayedButtonActiver = &delay;
