@@ -52,10 +52,6 @@ void InventoryUIManager::Init(ReferenceManager& references) {
         tab->onValueChanged.RemoveAllListeners();
         tab->onValueChanged.AddListener([this](bool on) { OnClickBoosterButton(on); });
     }
-    if (engine::ScrollRect* scroll = scrollRect.Get()) {
-        scroll->onValueChanged.RemoveAllListeners();
-        scroll->onValueChanged.AddListener([this](engine::Vector2 position) { OnScrollViewValueChanged(position); });
-    }
 
     if (InventoryFilterDropdownController* dropdown = inventoryFilterDropdownController.Get()) {
         dropdown->Init(*this);
@@ -111,7 +107,11 @@ void InventoryUIManager::OnAndroidBackButtonClicked() {
 }
 
 void InventoryUIManager::Tick(float deltaTime) {
-    if (Visible() && inventoryCardsUi) inventoryCardsUi->Tick(deltaTime);
+    if (!Visible() || !inventoryCardsUi) return;
+    inventoryCardsUi->Tick(deltaTime);
+    // The list's position is read once a frame rather than heard from the scroll view, whose
+    // notices copy their listener list at every move.
+    if (engine::ScrollRect* scroll = scrollRect.Get()) OnScrollViewValueChanged(scroll->normalizedPosition());
 }
 
 void InventoryUIManager::SetInventory(InventoryOpenState state, Slot_SO* slotSo) {
