@@ -11,6 +11,7 @@
 #include "ui/shell/ScreenStyle.h"
 #include "ui/shell/buttons/DelayedButtonActiver.h"
 #include "ui/shell/hud/HudTree.h"
+#include "ui/shell/widgets/MissOutTextUI.h"
 
 OfflineEarningsPanel& OfflineEarningsPanelBuilder::Build(engine::GameObject& uiRoot) {
     const ScreenStyle& style = ScreenStyle::Instance();
@@ -36,11 +37,17 @@ OfflineEarningsPanel& OfflineEarningsPanelBuilder::Build(engine::GameObject& uiR
     PanelTree::AddText(PanelTree::Stretched(claim, "Caption"), "", style.type.button, white).SetTerm("CLAIM");
     engine::GameObject& twice = HudTree::ButtonFace(card, "DoubleClaimButton", {0.5f, 0}, size, {200, 110}, "", p.button);
     PanelTree::AddText(PanelTree::Stretched(twice, "Caption"), "", style.type.button, white).SetTerm("CLAIM_X2");
+    auto& missOutText = HudTree::Label(card, "MissOutText", {0.5f, 0}, {380, 44}, {-200, 25}, "", style.type.smallLabel,
+                                       p.mutedText);
+    auto& missOut = missOutText.gameObject().AddComponent<MissOutTextUI>();
+    missOut.textField = &missOutText;
+    missOut.buttonToEnable = claim.GetComponent<engine::Button>();
 
     // The claims wait for the opening to end, so that a press meant for the court behind cannot claim.
+    // The wait switches the buttons off and leaves their interactable flag to the free claim's
+    // miss-out countdown, which lasts longer.
     auto& delay = root.AddComponent<DelayedButtonActiver>();
     delay.seconds = style.motion.panelOpenSeconds;
-    delay.useInteractableFieldInsteadEnabledField = true;
     for (engine::GameObject* node : {&claim, &twice})
         delay.buttons.push_back({node->GetComponent<engine::Button>(), node->GetComponent<engine::RectTransform>()});
 
@@ -52,6 +59,7 @@ OfflineEarningsPanel& OfflineEarningsPanelBuilder::Build(engine::GameObject& uiR
     panel.extraCashText = &extraText;
     panel.backgroundColor = p.backdrop;
     panel.delayedButtonActiver = &delay;
+    panel.missOutTextUI = &missOut;
     claim.AddComponent<ClaimOfflineEarnings_Button>().panel = &panel;
     twice.AddComponent<DoubleOfflineEarnings_Button>().panel = &panel;
     return panel;

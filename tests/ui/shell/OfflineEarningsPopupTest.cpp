@@ -88,7 +88,13 @@ TEST(OfflineEarningsPopup, TwoHoursAwayIsOfferedAtTheCapPaidOnceOnClaimAndNeverA
         // A press during the opening does nothing: the claims wait for the opening to end.
         Press(*game, "UI/OfflineEarningsPanel/Card/ClaimButton");
         EXPECT_TRUE(panel.IsOpen);
+        // Then the free claim waits for its miss-out countdown, while the double claim is offered.
         for (int i = 0; i < 30; ++i) game->Frame();
+        Press(*game, "UI/OfflineEarningsPanel/Card/ClaimButton");
+        EXPECT_TRUE(panel.IsOpen);
+        EXPECT_EQ(panel.missOutTextUI->textField->term(), "MISS_OUT_IN");
+        ASSERT_TRUE(FramesUntil(*game, [&] { return !panel.missOutTextUI->IsCounting(); }));
+        EXPECT_EQ(panel.missOutTextUI->textField->term(), "MISS_OUT");
         const double live = CurrencyManager_SO::Instance().TotalCashAmount() - before; // baskets meanwhile
         Press(*game, "UI/OfflineEarningsPanel/Card/ClaimButton");
         Press(*game, "UI/OfflineEarningsPanel/Card/ClaimButton"); // a double click
