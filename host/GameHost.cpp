@@ -24,6 +24,7 @@
 #include "engine/services/RemoteConfigService.h"
 #include "engine/tween/TweenRunner.h"
 #include "ui/shell/QueueManager.h"
+#include "ui/shell/hud/AsyncImageSpriteSetter.h"
 
 GameHost::GameHost(const PlatformServices& services, engine::Loop::RealtimeSource realtime,
                    std::optional<engine::input::InputScript> script)
@@ -73,6 +74,7 @@ GameHost::GameHost(const PlatformServices& services, engine::Loop::RealtimeSourc
     references->AllMapsManager().SetSceneLoading(catalogue_, sceneManager_);
     gameManager_->gameObject().GetComponent<CourtPlayerPresence>()->SetAssetCatalogue(&catalogue_);
     references->MapVisualManager().SetAssetCatalogue(&catalogue_);
+    AsyncImageSpriteSetter::SetSharedCatalogue(&catalogue_); // the pictures of the screens
     ConnectCourtInput(*references, input_);
     GameCamerasBuilder::Build(gameManager_->gameObject(), audio_, references->CameraManager());
     QueueManager* queue = &references->QueueManager();
@@ -83,6 +85,7 @@ GameHost::GameHost(const PlatformServices& services, engine::Loop::RealtimeSourc
 }
 
 GameHost::~GameHost() {
+    if (AsyncImageSpriteSetter::SharedCatalogue() == &catalogue_) AsyncImageSpriteSetter::SetSharedCatalogue(nullptr);
     AudioPlayer_SO::Instance().Disconnect();
     soundPool_.reset();
 }

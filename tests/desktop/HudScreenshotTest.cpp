@@ -7,6 +7,7 @@
 
 #include "core/data/GameContstansHolder_SO.h"
 #include "core/data/ShippedContent.h"
+#include "engine/assets/DataReader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
@@ -19,6 +20,7 @@
 #include "ui/shell/ScreenStyle.h"
 #include "ui/shell/UnlockSlotPopUpBuilder.h"
 #include "ui/shell/hud/LowerNavigationBuilder.h"
+#include "ui/shell/hud/OverviewBuilder.h"
 #include "ui/shell/hud/TopBarsBuilder.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +29,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -75,6 +78,7 @@ struct Hud {
         TopBarsBuilder::BuildTopPanel(ui);
         LowerNavigationBuilder::Build(ui);
         UnlockSlotPopUpBuilder::Build(ui);
+        OverviewBuilder::Build(ui);
     }
     Box operator[](const std::string& path) {
         const engine::GameObject* node = ui.Find(path);
@@ -157,6 +161,12 @@ TEST_F(HudScreenshotTest, TheOverviewButtonShowsTheOverviewWithItsSlotMarkers) {
     const Box courtArea{0, static_cast<int>((style.frame.topBarHeight + style.frame.upperNavigationHeight) / 2), kWidth, barTop};
     auto orange = [](const std::uint8_t* p) { return qvtest::HueOf(p) == qvtest::Hue::Orange; };
     EXPECT_GT(CountIn(shot, courtArea, orange), CountIn(court, courtArea, orange) + 30);
+    // The first court's icon on the bar, in the colour of its picture.
+    std::ifstream file(ShippedContent::AssetsRoot() / "objects" / "Court_Street_Icon.json");
+    const engine::Color tint = datatables::ReadColor(engine::DataReader(nlohmann::json::parse(file), "icon")["color"]);
+    const Box icon = hud["OverviewLowerNavigationPanel/Bar/CourtIcon"];
+    EXPECT_GT(CountIn(shot, icon, [&](const std::uint8_t* p) { return Near(p, tint, 12); }),
+              (icon.x1 - icon.x0) * (icon.y1 - icon.y0) / 2);
 }
 
 // A player who has played a while: a save of a first session, with cash enough for the second slot.
