@@ -17,11 +17,8 @@ OfflineEarningsPanel& OfflineEarningsPanelBuilder::Build(engine::GameObject& uiR
     const ScreenStyle& style = ScreenStyle::Instance();
     const auto& p = style.palette;
     const engine::Color white{1, 1, 1, 1};
-    engine::GameObject& root =
-        PanelTree::Root(uiRoot, "OfflineEarningsPanel", style.sortingOrders.popups, style.frame.referenceResolution);
-    PanelTree::AddImage(PanelTree::Stretched(root, "Dim"), {0, 0, 0, 1 - style.motion.popupCourtBrightness});
-    engine::GameObject& card = PanelTree::Placed(root, "Card", {0.5f, 0.5f}, {920, 940});
-    PanelTree::AddImage(card, p.panel).sprite = "Rounded";
+    engine::GameObject& card = HudTree::PopupCard(uiRoot, "OfflineEarningsPanel", {920, 940});
+    engine::GameObject& root = *card.parent();
 
     HudTree::Label(card, "Title", {0.5f, 1}, {860, 90}, {0, -80}, "", style.type.panelTitle, white)
         .SetTerm("OFFLINE_EARNINGS");
@@ -43,13 +40,9 @@ OfflineEarningsPanel& OfflineEarningsPanelBuilder::Build(engine::GameObject& uiR
     missOut.textField = &missOutText;
     missOut.buttonToEnable = claim.GetComponent<engine::Button>();
 
-    // The claims wait for the opening to end, so that a press meant for the court behind cannot claim.
-    // The wait switches the buttons off and leaves their interactable flag to the free claim's
-    // miss-out countdown, which lasts longer.
-    auto& delay = root.AddComponent<DelayedButtonActiver>();
-    delay.seconds = style.motion.panelOpenSeconds;
-    for (engine::GameObject* node : {&claim, &twice})
-        delay.buttons.push_back({node->GetComponent<engine::Button>(), node->GetComponent<engine::RectTransform>()});
+    // The claims wait for the opening to end, switched off: their interactable flag belongs to the
+    // free claim's miss-out countdown, which lasts longer.
+    DelayedButtonActiver& delay = HudTree::HoldButtonsWhileOpening(root, {&claim, &twice});
 
     auto& panel = root.AddComponent<OfflineEarningsPanel>();
     panel.moneyText = &money;

@@ -2,8 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/shell/PanelTree.h"
 #include "ui/shell/ScreenStyle.h"
@@ -15,13 +13,8 @@ UnlockSlotPopUp& UnlockSlotPopUpBuilder::Build(engine::GameObject& uiRoot) {
     const ScreenStyle& style = ScreenStyle::Instance();
     const auto& p = style.palette;
     const engine::Color white{1, 1, 1, 1};
-    engine::GameObject& root =
-        PanelTree::Root(uiRoot, "UnlockSlotPopUp", style.sortingOrders.popups, style.frame.referenceResolution);
-    // The dim takes every press that misses the card, so nothing behind is pressed.
-    PanelTree::AddImage(PanelTree::Stretched(root, "Dim"), {0, 0, 0, 1 - style.motion.popupCourtBrightness});
-    engine::GameObject& card = PanelTree::Placed(root, "Card", {0.5f, 0.5f}, {860, 600});
-    PanelTree::AddImage(card, p.panel).sprite = "Rounded";
-
+    engine::GameObject& card = HudTree::PopupCard(uiRoot, "UnlockSlotPopUp", {860, 600});
+    engine::GameObject& root = *card.parent();
     auto& header = HudTree::Label(card, "HeaderText", {0.5f, 1}, {800, 100}, {0, -90}, "", style.type.panelTitle, white);
     auto& price = HudTree::Label(card, "PriceText", {0.5f, 1}, {800, 110}, {0, -250}, "", style.type.panelTitle * 1.2f, p.cash);
 
@@ -31,12 +24,8 @@ UnlockSlotPopUp& UnlockSlotPopUpBuilder::Build(engine::GameObject& uiRoot) {
     engine::GameObject& buy = HudTree::ButtonFace(card, "BuyButton", {0.5f, 0}, size, {200, 110}, "", p.button);
     PanelTree::AddText(PanelTree::Stretched(buy, "Caption"), "", style.type.button, white).SetTerm("UNLOCK");
 
-    // The buttons wait for the opening to end, so that the press that asked for the popup, or a
-    // second one right after it, cannot already buy.
-    auto& delay = root.AddComponent<DelayedButtonActiver>();
-    delay.seconds = style.motion.panelOpenSeconds;
-    for (engine::GameObject* node : {&cancel, &buy})
-        delay.buttons.push_back({node->GetComponent<engine::Button>(), node->GetComponent<engine::RectTransform>()});
+    // The press that asked for the popup, or a second one right after it, cannot already buy.
+    DelayedButtonActiver& delay = HudTree::HoldButtonsWhileOpening(root, {&cancel, &buy});
 
     auto& popup = root.AddComponent<UnlockSlotPopUp>();
     popup.headerText = &header;

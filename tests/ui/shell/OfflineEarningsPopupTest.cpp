@@ -11,8 +11,6 @@
 #include "core/text/StringHelper.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/shell/OfflineEarningsPanel.h"
 #include "ui/shell/UIManager.h"
@@ -60,14 +58,7 @@ bool FramesUntil(HeadlessGame& game, const std::function<bool()>& done, int limi
     return done();
 }
 
-void Press(HeadlessGame& game, const char* path) {
-    engine::EventSystem events(game.host->scene());
-    engine::GameObject* node = game.host->scene().Find(path);
-    ASSERT_NE(node, nullptr) << path;
-    const engine::Vector2 at = node->GetComponent<engine::RectTransform>()->ScreenCenter();
-    events.PointerDown(0, at);
-    events.PointerUp(0, at);
-}
+void Press(HeadlessGame& game, const char* path) { ASSERT_TRUE(game.Press(path)) << path; }
 
 TEST(OfflineEarningsPopup, TwoHoursAwayIsOfferedAtTheCapPaidOnceOnClaimAndNeverAgain) {
     Absence absence;

@@ -12,8 +12,6 @@
 #include "core/text/CurrencyStringConverter.h"
 #include "economy/queries/CalculatorHelper_SO.h"
 #include "engine/core/Scene.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/shell/UnlockSlotPopUp.h"
 
@@ -56,14 +54,7 @@ struct UnlockSlotPopUpTest : ::testing::Test {
     }
     void SetCash(double cash) { CurrencyManager_SO::Instance().CurrencyHolder().totalCash.SetValue(cash); }
     double Cash() const { return CurrencyManager_SO::Instance().TotalCashAmount(); }
-    void Press(const char* path) {
-        engine::EventSystem events(game.host->scene());
-        engine::GameObject* node = game.host->scene().Find(path);
-        ASSERT_NE(node, nullptr) << path;
-        const engine::Vector2 at = node->GetComponent<engine::RectTransform>()->ScreenCenter();
-        events.PointerDown(0, at);
-        events.PointerUp(0, at);
-    }
+    void Press(const char* path) { ASSERT_TRUE(game.Press(path)) << path; }
     // Pressed from the slot button, then past the opening, when its buttons take presses.
     void OpenFromTheSlotButton() {
         Press(kSecondSlotButton);
