@@ -15,9 +15,11 @@
 #include "core/save/AllMapData.h"
 #include "core/save/CurrencyData.h"
 #include "core/save/SaveManager.h"
+#include "engine/platform/DateTime.h"
 #include "engine/store/SqlitePreferenceStore.h"
 #include "tests/support/RunGame.h"
 #include "ui/shell/ScreenStyle.h"
+#include "ui/shell/OfflineEarningsPanelBuilder.h"
 #include "ui/shell/UnlockSlotPopUpBuilder.h"
 #include "ui/shell/hud/LowerNavigationBuilder.h"
 #include "ui/shell/hud/OverviewBuilder.h"
@@ -29,6 +31,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <ctime>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -78,6 +82,7 @@ struct Hud {
         TopBarsBuilder::BuildTopPanel(ui);
         LowerNavigationBuilder::Build(ui);
         UnlockSlotPopUpBuilder::Build(ui);
+        OfflineEarningsPanelBuilder::Build(ui);
         OverviewBuilder::Build(ui);
     }
     Box operator[](const std::string& path) {
@@ -169,15 +174,21 @@ TEST_F(HudScreenshotTest, TheOverviewButtonShowsTheOverviewWithItsSlotMarkers) {
               (icon.x1 - icon.x0) * (icon.y1 - icon.y0) / 2);
 }
 
-// A player who has played a while: a save of a first session, with cash enough for the second slot.
+// A player who has played a while: a save of a first session with the given cash, last played the
+// given seconds ago.
 struct SavedPlayer {
     qvtest::TempDir dir;
     std::filesystem::path data = dir / "data";
-    explicit SavedPlayer(double cash) {
+    explicit SavedPlayer(double cash, std::int64_t secondsAway = 0) {
         const qvtest::RunResult first = qvtest::RunGame("--headless --frames 60 --data-dir " + data.string());
         EXPECT_EQ(first.exitCode, 0) << first.output;
         engine::SqlitePreferenceStore store(data / "preferences.db");
         store.SetString(SaveManager::CurrencyDataKey, nlohmann::json{{"1", cash}, {"2", 0}}.dump());
+        if (secondsAway > 0) {
+            nlohmann::json global = nlohmann::json::parse(store.GetString(SaveManager::GlobalDataKey, "{}"));
+            global["6"] = engine::DateTime::FromUnixSeconds(std::time(nullptr) - secondsAway).ToString();
+            store.SetString(SaveManager::GlobalDataKey, global.dump());
+        }
         store.Flush();
     }
     template <class Record>
@@ -215,6 +226,22 @@ TEST_F(HudScreenshotTest, AnAffordableSlotButtonOpensThePurchasePopupAndItsBuyPa
     const double cash = player.Read<CurrencyData>(SaveManager::CurrencyDataKey).totalCash;
     EXPECT_LT(cash, 10000 - 1000) << "the price was paid";
     EXPECT_GT(cash, 10000 - 2 * 2000) << "and only once";
+}
+
+TEST_F(HudScreenshotTest, TheOfflinePopupCountsDownUnderItsFreeClaim) {
+    const SavedPlayer player(0, 2 * 3600);
+    const FrameImage shot = qvtest::Screenshot(150, "", player.data);
+    Hud hud;
+    const ScreenStyle& style = ScreenStyle::Instance();
+    const Box card = hud["OfflineEarningsPanel/Card"];
+    const long cardArea = static_cast<long>(card.x1 - card.x0) * (card.y1 - card.y0);
+    EXPECT_GT(CountIn(shot, card, [&](const std::uint8_t* p) { return Near(p, style.palette.panel, 14); }), cardArea / 3);
+    EXPECT_GT(CountIn(shot, hud["OfflineEarningsPanel/Card/MoneyText"], [](const std::uint8_t* p) { return qvtest::HueOf(p) == qvtest::Hue::Green; }), 20);
+    // The countdown's text, in its own rect under the free claim.
+    const Box missOut = hud["OfflineEarningsPanel/Card/MissOutText"];
+    const Box claim = hud["OfflineEarningsPanel/Card/ClaimButton"];
+    EXPECT_GE(missOut.y0, claim.y1 - 2) << "under the button";
+    EXPECT_GT(CountIn(shot, missOut, [&](const std::uint8_t* p) { return Near(p, style.palette.mutedText, 40); }), 15);
 }
 
 } // namespace
