@@ -8,6 +8,7 @@
 #include "services/ServicesSceneParts.h"
 #include "store/StoreSceneParts.h"
 #include "ui/shell/UiShellSceneParts.h"
+#include "ui/cards/players/PlayerScreensSceneParts.h"
 
 GameManager& GameSceneBuilder::Build(engine::Scene& scene) {
     auto& managersObject = scene.CreateGameObject("Managers");
@@ -23,6 +24,7 @@ GameManager& GameSceneBuilder::Build(engine::Scene& scene) {
     AddEconomyParts(parts);
     AddCourtParts(parts);
     AddUiShellParts(parts);
+    AddPlayerScreenParts(parts);
     AddStoreParts(parts);
     AddGoalsParts(parts);
     AddServicesParts(parts);

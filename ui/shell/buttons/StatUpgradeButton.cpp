@@ -138,7 +138,13 @@ void StatUpgradeButton::Tick(float deltaTime) {
     if (hold_.AffordabilityCheckDue(deltaTime)) Draw(IsThereEnoughMoney(_playerUpgradeMultiplier));
 }
 
+// A press buys the rounds its shown price stands for, or none: with less cash than that price
+// nothing changes, also during a hold whose cash ran short.
 void StatUpgradeButton::UpgradeByMultiplier() {
+    if (!IsThereEnoughMoney(_playerUpgradeMultiplier)) {
+        Draw(false);
+        return;
+    }
     const int rounds = playerStatHolder ? playerStatHolder->UpgradeCount() : 0;
     for (int i = 0; i < rounds; ++i) UpgradeAllStats();
 }
