@@ -2,6 +2,6 @@
 
 #include "core/bootstrap/GameSceneParts.h"
 
-// The player screens on the UI object: the player upgrade panel, with their start-up steps and
+// The player screens on the UI object: the player upgrade and star-up panels, with their start-up steps and
 // ticks handed to the UI manager.
 void AddPlayerScreenParts(const GameSceneParts& parts);
