@@ -8,6 +8,7 @@
 #include "services/ServicesSceneParts.h"
 #include "store/StoreSceneParts.h"
 #include "ui/cards/CardsUiSceneParts.h"
+#include "ui/cards/players/PlayerScreensSceneParts.h"
 #include "ui/shell/UiShellSceneParts.h"
 
 GameManager& GameSceneBuilder::Build(engine::Scene& scene) {
@@ -25,6 +26,7 @@ GameManager& GameSceneBuilder::Build(engine::Scene& scene) {
     AddCourtParts(parts);
     AddUiShellParts(parts);
     AddCardsUiParts(parts);
+    AddPlayerScreenParts(parts);
     AddStoreParts(parts);
     AddGoalsParts(parts);
     AddServicesParts(parts);
