@@ -11,6 +11,7 @@
 #include "court/scene/CourtComponents.h"
 #include "court/input/CourtInput.h"
 #include "court/camera/GameCamerasBuilder.h"
+#include "court/scene/MapUpgradeMaterialUpdater.h"
 #include "court/scene/MapVisualManager.h"
 #include "court/figures/CourtPlayerPresence.h"
 #include "court/scene/ObjectPools.h"
@@ -73,6 +74,7 @@ GameHost::GameHost(const PlatformServices& services, engine::Loop::RealtimeSourc
     references->AllMapsManager().SetSceneLoading(catalogue_, sceneManager_);
     gameManager_->gameObject().GetComponent<CourtPlayerPresence>()->SetAssetCatalogue(&catalogue_);
     references->MapVisualManager().SetAssetCatalogue(&catalogue_);
+    MapUpgradeMaterialUpdater::UseCatalogue(&catalogue_);
     ConnectCourtInput(*references, input_);
     GameCamerasBuilder::Build(gameManager_->gameObject(), audio_, references->CameraManager());
     QueueManager* queue = &references->QueueManager();
@@ -83,6 +85,7 @@ GameHost::GameHost(const PlatformServices& services, engine::Loop::RealtimeSourc
 }
 
 GameHost::~GameHost() {
+    MapUpgradeMaterialUpdater::UseCatalogue(nullptr);
     AudioPlayer_SO::Instance().Disconnect();
     soundPool_.reset();
 }

@@ -506,3 +506,50 @@ TEST_F(GameScreenshotTest, ABasketShowsItsAmountOverTheHoop) {
 }
 
 } // namespace
+
+namespace {
+
+// The surface colour of a shipped floor model of the first court.
+Color FloorSurface(int level) {
+    engine::ResourceLoader content{ShippedContent::AssetsRoot()};
+    const std::string scene = AllMaps_SO::Instance().Map_SOs().front()->sceneName;
+    const auto model = content.Load("objects/" + scene + "/FLOOR/" + std::to_string(level));
+    for (const auto& child : (*model)["children"])
+        if (child.value("name", "") == "Surface") {
+            const auto& c = child["mesh"]["color"];
+            return {c[0].get<float>(), c[1].get<float>(), c[2].get<float>(), 1};
+        }
+    ADD_FAILURE() << "floor level " << level << " has no surface";
+    return {};
+}
+
+} // namespace
+
+// Upgrading the floor past its first level puts the next level's floor on the court: the floor's
+// pixels change from the first level's colour to the second's.
+TEST_F(GameScreenshotTest, AFloorLevelUpChangesTheFloorOnScreen) {
+    ShippedContent::Use();
+    const ShownColour before(FloorSurface(1)), after(FloorSurface(2));
+    engine::MemoryPreferenceStore store;
+    GameInWindow windowed(store);
+    windowed.StartUp();
+    const auto floorPixels = [](const FrameImage& shot, const ShownColour& colour) {
+        return Find(shot, [&](const std::uint8_t* p) {
+                   return (p - shot.rgba.data()) / 4 / shot.width > kHeight / 2 && colour.ShownBy(p);
+               }).pixels;
+    };
+    const FrameImage first = windowed.Shot();
+
+    Map_SO* court = CalculatorHelper_SO::Instance().GetActiveMap();
+    ASSERT_TRUE(court);
+    for (int i = 0; i < 40 && court->upgradeLevels.floorLevel.Value() < 2; ++i)
+        EventManager::UpgradeMap(court, MapUpgradeType::FLOOR);
+    ASSERT_EQ(court->upgradeLevels.floorLevel.Value(), 2);
+    for (int i = 0; i < 10; ++i) windowed.Frame();
+    const FrameImage second = windowed.Shot();
+
+    EXPECT_GT(floorPixels(first, before), kPixels / 20);
+    EXPECT_LT(floorPixels(first, after), kPixels / 200);
+    EXPECT_GT(floorPixels(second, after), kPixels / 20);
+    EXPECT_LT(floorPixels(second, before), floorPixels(first, before) / 10) << "the first level's floor is gone";
+}
