@@ -7,6 +7,7 @@
 #include "goals/GoalsSceneParts.h"
 #include "services/ServicesSceneParts.h"
 #include "store/StoreSceneParts.h"
+#include "ui/cards/courts/CourtScreensSceneParts.h"
 #include "ui/shell/UiShellSceneParts.h"
 
 GameManager& GameSceneBuilder::Build(engine::Scene& scene) {
@@ -23,6 +24,7 @@ GameManager& GameSceneBuilder::Build(engine::Scene& scene) {
     AddEconomyParts(parts);
     AddCourtParts(parts);
     AddUiShellParts(parts);
+    AddCourtScreensParts(parts);
     AddStoreParts(parts);
     AddGoalsParts(parts);
     AddServicesParts(parts);

@@ -6,6 +6,7 @@
 
 #include "app/FigurePoseHints.h"
 #include "core/events/EventManager.h"
+#include "core/events/UIEventManager.h"
 #include "core/save/SaveManager.h"
 #include "engine/desktop/DesktopSession.h"
 #include "engine/desktop/UiPainter.h"
@@ -545,6 +546,8 @@ TEST_F(GameScreenshotTest, AFloorLevelUpChangesTheFloorOnScreen) {
     for (int i = 0; i < 40 && court->upgradeLevels.floorLevel.Value() < 2; ++i)
         EventManager::UpgradeMap(court, MapUpgradeType::FLOOR);
     ASSERT_EQ(court->upgradeLevels.floorLevel.Value(), 2);
+    for (int i = 0; i < 10; ++i) windowed.Frame();
+    UIEventManager::CloseCourtLevelUpPanel(); // its dim would cover the court
     for (int i = 0; i < 10; ++i) windowed.Frame();
     const FrameImage second = windowed.Shot();
 
