@@ -556,3 +556,73 @@ TEST_F(GameScreenshotTest, AFloorLevelUpChangesTheFloorOnScreen) {
     EXPECT_GT(floorPixels(second, after), kPixels / 20);
     EXPECT_LT(floorPixels(second, before), floorPixels(first, before) / 10) << "the first level's floor is gone";
 }
+
+namespace {
+
+// A node's rectangle on the shot, in pixels from the top left.
+struct ShotRect {
+    int minX, maxX, minY, maxY;
+    ShotRect(const engine::Scene& scene, const std::string& path) : minX(0), maxX(-1), minY(0), maxY(-1) {
+        const engine::GameObject* node = scene.Find(path);
+        const auto* rect = node ? node->GetComponent<engine::RectTransform>() : nullptr;
+        if (!rect) {
+            ADD_FAILURE() << "no " << path;
+            return;
+        }
+        const engine::Vector2 centre = rect->ScreenCenter();
+        const float k = scene.Find("UI/CourtsPanel")->GetComponent<engine::CanvasScaler>()->ScaleFactorFor({kWidth, kHeight});
+        const engine::Vector2 half{rect->size().x * k / 2, rect->size().y * k / 2};
+        minX = static_cast<int>(centre.x - half.x);
+        maxX = static_cast<int>(centre.x + half.x);
+        minY = static_cast<int>(kHeight - centre.y - half.y);
+        maxY = static_cast<int>(kHeight - centre.y + half.y);
+    }
+    long Count(const FrameImage& shot, const std::function<bool(const std::uint8_t*)>& test) const {
+        long n = 0;
+        for (int y = std::max(minY, 0); y <= std::min(maxY, kHeight - 1); ++y)
+            for (int x = std::max(minX, 0); x <= std::min(maxX, kWidth - 1); ++x) n += test(shot.Pixel(x, y));
+        return n;
+    }
+};
+
+} // namespace
+
+// The courts list of a first session: the first court's card in the unlocked look, with its
+// name and the "you are here" button; the second in the locked look, greyed, with its price on a
+// disabled buy button and what it still needs listed under it.
+TEST_F(GameScreenshotTest, TheCourtsListShowsTheUnlockedAndTheLockedLooks) {
+    const ScreenStyle& style = ScreenStyle::Instance();
+    engine::MemoryPreferenceStore store;
+    GameInWindow windowed(store);
+    windowed.StartUp();
+    UIEventManager::OpenCourtsPanel(QueueType::Original);
+    for (int i = 0; i < 30; ++i) windowed.Frame();
+    const FrameImage shot = windowed.Shot();
+    const engine::Scene& scene = windowed.game.host->scene();
+    const std::string list = "UI/CourtsPanel/Viewport/Content/";
+    const Color white{1, 1, 1, 1};
+
+    const ShotRect first(scene, list + "Court0"), second(scene, list + "Court1");
+    ASSERT_LT(first.maxY, second.minY) << "the cards follow each other down the list";
+    // The cards' navy lets a little of the list's light ground through.
+    const Color card = Over({0.91f, 0.93f, 0.96f, 1}, style.palette.panel);
+    const auto panel = [&](const std::uint8_t* p) { return IsFlat(p, card); };
+    EXPECT_GT(first.Count(shot, panel), (first.maxX - first.minX) * (first.maxY - first.minY) / 2);
+    EXPECT_GT(second.Count(shot, panel), (second.maxX - second.minX) * (second.maxY - second.minY) / 2);
+
+    const auto whiteText = [&](const std::uint8_t* p) { return IsTextOver(p, white, card); };
+    EXPECT_GT(ShotRect(scene, list + "Court0/CourtName").Count(shot, whiteText), 60) << "the court's name";
+    EXPECT_GT(ShotRect(scene, list + "Court0/GoToCourtButton").Count(shot, [&](const std::uint8_t* p) {
+        return IsTextOver(p, style.palette.gold, style.palette.row);
+    }), 40) << "you are here";
+
+    const ShotRect buy(scene, list + "Court1/BuyCourtButton");
+    EXPECT_GT(buy.Count(shot, [&](const std::uint8_t* p) { return IsFlat(p, style.palette.disabled); }),
+              (buy.maxX - buy.minX) * (buy.maxY - buy.minY) / 2)
+        << "the buy button of a court whose requirements are not met is greyed";
+    EXPECT_GT(ShotRect(scene, list + "Court1/CourtImage/LockIcon").Count(shot, [&](const std::uint8_t* p) {
+        return IsTextOver(p, white, Over(style.palette.disabled, {0, 0, 0, 0.45f}));
+    }), 40) << "locked";
+    EXPECT_GT(ShotRect(scene, list + "Court1/Requirements/Requirement0/Text").Count(shot, whiteText), 60)
+        << "the first requirement but cash is listed";
+}
