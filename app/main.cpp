@@ -226,6 +226,7 @@ int Run(const AppOptions& options) {
     engine::UrlOpener urlOpener(launcher);
     ServicesPlatform servicesPlatform;
     servicesPlatform.ads = &ads;
+    servicesPlatform.adScreen = &ads;
     servicesPlatform.consentRecords = consentRecords.get();
     servicesPlatform.gameServices = &gameServices;
     servicesPlatform.urlOpener = &urlOpener;

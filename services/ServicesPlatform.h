@@ -7,6 +7,7 @@ class AdsMediationService;
 class ConsentRecordSender;
 class GameServicesPlatform;
 class ReviewClient;
+class SimulatedAdNetwork;
 class UrlOpener;
 } // namespace engine
 
@@ -15,6 +16,8 @@ class UrlOpener;
 // opens instead), no links.
 struct ServicesPlatform : engine::Seam<ServicesPlatform> {
     engine::AdsMediationService* ads = nullptr;
+    // The simulated network, whose full-screen ads the game draws itself; a real network draws its own.
+    engine::SimulatedAdNetwork* adScreen = nullptr;
     engine::ConsentRecordSender* consentRecords = nullptr;
     engine::GameServicesPlatform* gameServices = nullptr;
     engine::ReviewClient* review = nullptr;

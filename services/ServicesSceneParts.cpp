@@ -13,6 +13,8 @@
 #include "services/RemoteConfigManager.h"
 #include "services/ServicesBootstrapManager.h"
 #include "services/SocialServiceManager.h"
+#include "services/ServicesPlatform.h"
+#include "ui/shell/FullScreenAdPanelBuilder.h"
 #include "ui/shell/UIManager.h"
 
 void AddServicesParts(const GameSceneParts& parts) {
@@ -25,6 +27,8 @@ void AddServicesParts(const GameSceneParts& parts) {
     refs.SetGameServicesManager(managers.AddComponent<GameServicesManager>());
     refs.SetInAppReviewManager(managers.AddComponent<InAppReviewManager>());
     managers.AddComponent<AdsManager>(); // started by the consent step beside it
+    if (const ServicesPlatform* platform = ServicesPlatform::Installed(); platform && platform->adScreen)
+        FullScreenAdPanelBuilder::Build(parts.ui, *platform->adScreen);
     auto& consent = managers.AddComponent<GDPRConsentManager>();
     refs.SetGdprConsentManager(consent);
     refs.UiManager().ProvideStep("GDPRConsentManager::Init", [&consent](ReferenceManager& r) { consent.Init(r); });

@@ -38,9 +38,10 @@ OfflineEarningsPanel& OfflineEarningsPanelBuilder::Build(engine::GameObject& uiR
     PanelTree::AddText(PanelTree::Stretched(twice, "Caption"), "", style.type.button, white).SetTerm("CLAIM_X2");
 
     // The claims wait for the opening to end, so that a press meant for the court behind cannot claim.
+    // The wait switches the buttons off rather than greying them: whether the double claim can be
+    // pressed is its rewarded button's to say.
     auto& delay = root.AddComponent<DelayedButtonActiver>();
     delay.seconds = style.motion.panelOpenSeconds;
-    delay.useInteractableFieldInsteadEnabledField = true;
     for (engine::GameObject* node : {&claim, &twice})
         delay.buttons.push_back({node->GetComponent<engine::Button>(), node->GetComponent<engine::RectTransform>()});
 
@@ -53,6 +54,6 @@ OfflineEarningsPanel& OfflineEarningsPanelBuilder::Build(engine::GameObject& uiR
     panel.backgroundColor = p.backdrop;
     panel.delayedButtonActiver = &delay;
     claim.AddComponent<ClaimOfflineEarnings_Button>().panel = &panel;
-    twice.AddComponent<DoubleOfflineEarnings_Button>().panel = &panel;
+    panel.doubleClaimButton = &twice.AddComponent<RewardedButton>();
     return panel;
 }

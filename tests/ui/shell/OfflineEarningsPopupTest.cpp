@@ -130,6 +130,9 @@ TEST(OfflineEarningsPopup, TheDoubleClaimAsksForAnAdAndPaysTwiceWhenWatched) {
     OfflineEarningsPanel& panel = PanelOf(*game);
     ASSERT_TRUE(FramesUntil(*game, [&] { return panel.IsOpen; }));
     for (int i = 0; i < 30; ++i) game->Frame();
+    // No ad network here: the ads layer's word that an ad is ready.
+    GlobalVariablesHolder_SO::Instance().isRewardedVideoReady = true;
+    EventManager::RewardedReady();
     std::function<void()> reward;
     RewardedType placement{};
     EventManager::OnShowRewardedVideo.Subscribe(&reward, [&](std::function<void()> give, RewardedType type,
