@@ -2,6 +2,8 @@
 
 #include "engine/core/Seam.h"
 
+#include <optional>
+
 namespace engine {
 class AdsMediationService;
 class ConsentRecordSender;
@@ -22,4 +24,7 @@ struct ServicesPlatform : engine::Seam<ServicesPlatform> {
     engine::GameServicesPlatform* gameServices = nullptr;
     engine::ReviewClient* review = nullptr;
     engine::UrlOpener* urlOpener = nullptr;
+    // Whether a privacy law on consent applies where the player is, when the platform knows it at
+    // start (the desktop takes it from a setting); none leaves the region as saved.
+    std::optional<bool> privacyLawApplies;
 };

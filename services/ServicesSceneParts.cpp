@@ -14,6 +14,7 @@
 #include "services/ServicesBootstrapManager.h"
 #include "services/SocialServiceManager.h"
 #include "services/ServicesPlatform.h"
+#include "services/ServicesPopupsBuilder.h"
 #include "ui/shell/FullScreenAdPanelBuilder.h"
 #include "ui/shell/UIManager.h"
 
@@ -32,6 +33,7 @@ void AddServicesParts(const GameSceneParts& parts) {
     auto& consent = managers.AddComponent<GDPRConsentManager>();
     refs.SetGdprConsentManager(consent);
     refs.UiManager().ProvideStep("GDPRConsentManager::Init", [&consent](ReferenceManager& r) { consent.Init(r); });
+    ServicesPopupsBuilder::Build(parts.ui, refs.UiManager());
     refs.SetServicesBootstrapManager(managers.AddComponent<ServicesBootstrapManager>());
     managers.AddComponent<RemoteConfigManager>(); // started by the services' start-up beside it
     managers.AddComponent<CloudServicesManager>();

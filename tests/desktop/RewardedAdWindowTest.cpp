@@ -17,7 +17,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "services/GDPRConsentManager.h"
 #include "services/ServicesPlatform.h"
 #include "tests/host/HeadlessGame.h"
 #include "ui/shell/OfflineEarningsPanel.h"
@@ -39,6 +38,7 @@ protected:
     void Start(engine::SimulatedAdNetwork::Options options) {
         network = std::make_unique<engine::SimulatedAdNetwork>(options);
         platform.ads = platform.adScreen = network.get();
+        platform.privacyLawApplies = false;
         installed = std::make_unique<ServicesPlatform::Installation>(&platform);
         double monotonicAtQuit = 0;
         engine::DateTime wallAtQuit;
@@ -46,7 +46,6 @@ protected:
             HeadlessGame first(store);
             Hook(first.Create());
             first.StartUp();
-            References(first).GdprConsentManager().SetConsentApproved(true);
             for (int i = 0; i < 30; ++i) first.Frame();
             first.host->Quit();
             monotonicAtQuit = first.clock.Seconds();

@@ -11,6 +11,7 @@
 #include "ui/shell/OfflineEarningsPanel.h"
 #include "ui/shell/OfflineEarningsPanelBuilder.h"
 #include "ui/shell/QueueManager.h"
+#include "ui/shell/SystemPopupsBuilder.h"
 #include "ui/shell/hud/HudEffectsBuilder.h"
 #include "ui/shell/hud/LowerNavigationBuilder.h"
 #include "ui/shell/hud/MoneyAnimationController.h"
@@ -84,4 +85,5 @@ void AddUiShellParts(const GameSceneParts& parts) {
     uiManager.ProvideStep("MoneyAnimationController::Init", [&coins](ReferenceManager&) { coins.Init(); });
     uiManager.ProvideStep("MapTransitionPanel::Init", [&mapTransition](ReferenceManager&) { mapTransition.Init(); });
     AddHudParts(ui, refs, uiManager, coins);
+    SystemPopupsBuilder::Build(ui, uiManager);
 }
