@@ -40,8 +40,9 @@ OfflineEarningsPanel& OfflineEarningsPanelBuilder::Build(engine::GameObject& uiR
     missOut.textField = &missOutText;
     missOut.buttonToEnable = claim.GetComponent<engine::Button>();
 
-    // The claims wait for the opening to end, switched off: their interactable flag belongs to the
-    // free claim's miss-out countdown, which lasts longer.
+    // The claims wait for the opening to end, so that a press meant for the court behind cannot claim.
+    // The wait switches the buttons off rather than greying them: the free claim's interactable flag
+    // belongs to its miss-out countdown, the double claim's to its rewarded button.
     DelayedButtonActiver& delay = HudTree::HoldButtonsWhileOpening(root, {&claim, &twice});
 
     auto& panel = root.AddComponent<OfflineEarningsPanel>();
@@ -54,6 +55,6 @@ OfflineEarningsPanel& OfflineEarningsPanelBuilder::Build(engine::GameObject& uiR
     panel.delayedButtonActiver = &delay;
     panel.missOutTextUI = &missOut;
     claim.AddComponent<ClaimOfflineEarnings_Button>().panel = &panel;
-    twice.AddComponent<DoubleOfflineEarnings_Button>().panel = &panel;
+    panel.doubleClaimButton = &twice.AddComponent<RewardedButton>();
     return panel;
 }

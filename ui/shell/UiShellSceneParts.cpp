@@ -11,6 +11,7 @@
 #include "ui/shell/OfflineEarningsPanel.h"
 #include "ui/shell/OfflineEarningsPanelBuilder.h"
 #include "ui/shell/QueueManager.h"
+#include "ui/shell/SystemPopupsBuilder.h"
 #include "ui/shell/hud/HudEffectsBuilder.h"
 #include "ui/shell/hud/LowerNavigationBuilder.h"
 #include "ui/shell/hud/MoneyAnimationController.h"
@@ -88,4 +89,5 @@ void AddUiShellParts(const GameSceneParts& parts) {
     AddHudParts(ui, refs, uiManager, coins);
     auto& unlockSlot = UnlockSlotPopUpBuilder::Build(ui);
     uiManager.ProvideStep("UnlockSlotPopUp::Init", [&unlockSlot](ReferenceManager& r) { unlockSlot.Init(r); });
+    SystemPopupsBuilder::Build(ui, uiManager);
 }

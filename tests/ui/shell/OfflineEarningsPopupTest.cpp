@@ -127,6 +127,10 @@ TEST(OfflineEarningsPopup, TheDoubleClaimAsksForAnAdAndPaysTwiceWhenWatched) {
     OfflineEarningsPanel& panel = PanelOf(*game);
     ASSERT_TRUE(FramesUntil(*game, [&] { return panel.IsOpen; }));
     for (int i = 0; i < 30; ++i) game->Frame();
+    // No ad network here: the ads layer's word that an ad is ready, and a player past the free rewards.
+    GlobalVariablesHolder_SO::Instance().isRewardedVideoReady = true;
+    GlobalVariablesHolder_SO::Instance().FreeRewardedCount().SetValue(2);
+    EventManager::RewardedReady();
     std::function<void()> reward;
     RewardedType placement{};
     EventManager::OnShowRewardedVideo.Subscribe(&reward, [&](std::function<void()> give, RewardedType type,
