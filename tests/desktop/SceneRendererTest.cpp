@@ -176,6 +176,29 @@ TEST_F(SceneRendererTest, DisabledMeshesAndInactiveObjectsAreNotDrawn) {
     EXPECT_GT(withHeadOnly, 0);
 }
 
+// The copies of one mesh kind share a draw: each keeps its own place and colour, and a frame with
+// more copies than any before still draws them all.
+TEST_F(SceneRendererTest, EveryCopyOfAMeshKindIsDrawnInItsOwnPlaceAndColour) {
+    constexpr Color kBall{0.9f, 0.1f, 0.9f, 1};
+    court.Add("Ball 0", PrimitiveShape::Sphere, {-4, 3.2f, -1.05f}, {0.15f, 0, 0}, kBall);
+    const auto one = Count(Frame(), Hue::Magenta);
+    ASSERT_GT(one.pixels, 0);
+    for (int row = 0; row < 6; ++row)
+        for (int column = 0; column < 8; ++column) {
+            if (row == 0 && column == 0) continue;
+            // Every other ball green: a copy drawn in another's colour shows in the counts.
+            const Color color = (row + column) % 2 == 0 ? kBall : kShirt;
+            const Vector3 at{-4, 3.2f + 0.3f * static_cast<float>(row), -1.05f + 0.3f * static_cast<float>(column)};
+            court.Add("Ball", PrimitiveShape::Sphere, at, {0.15f, 0, 0}, color);
+        }
+    const auto frame = Frame();
+    const auto magenta = Count(frame, Hue::Magenta);
+    EXPECT_GT(magenta.pixels, 20 * one.pixels);
+    EXPECT_LT(magenta.pixels, 28 * one.pixels);
+    EXPECT_GT(Count(frame, Hue::Green).pixels, magenta.pixels) << "24 green balls and the figure";
+    EXPECT_LT(magenta.CentreX(), one.CentreX() - 20) << "the others stand to the first ball's left";
+}
+
 TEST_F(SceneRendererTest, WithoutACameraTheCourtIsSeenFromTheDefaultView) {
     court.mainCamera->SetActive(false);
     const auto frame = Frame();
