@@ -50,6 +50,7 @@ namespace engine::desktop {
     X(PFNGLDRAWELEMENTSINSTANCEDPROC, DrawElementsInstanced, glDrawElementsInstanced) \
     X(PFNGLVERTEXATTRIBDIVISORPROC, VertexAttribDivisor, glVertexAttribDivisor) \
     X(PFNGLBUFFERSUBDATAPROC, BufferSubData, glBufferSubData)       \
+    X(PFNGLFRONTFACEPROC, FrontFace, glFrontFace)                   \
     X(PFNGLGENTEXTURESPROC, GenTextures, glGenTextures)             \
     X(PFNGLDELETETEXTURESPROC, DeleteTextures, glDeleteTextures)    \
     X(PFNGLBINDTEXTUREPROC, BindTexture, glBindTexture)             \

@@ -20,9 +20,19 @@ void InstanceColumns(const GlFunctions& gl, unsigned location, int columns, int 
     }
 }
 
+// Points the instance attributes of the bound vertex array at the copies from `first` on in the
+// bound instance buffer.
+void InstancesFrom(const GlFunctions& gl, std::size_t first) {
+    const std::size_t base = first * sizeof(MeshInstance);
+    InstanceColumns(gl, InstancedMesh::kMvpLocation, 4, 4, base + offsetof(MeshInstance, mvp));
+    InstanceColumns(gl, InstancedMesh::kNormalMatrixLocation, 3, 3, base + offsetof(MeshInstance, normalMatrix));
+    InstanceColumns(gl, InstancedMesh::kColorLocation, 1, 4, base + offsetof(MeshInstance, color));
+}
+
 } // namespace
 
-InstancedMesh::InstancedMesh(const GlFunctions& gl, const MeshData& data) : gl_(&gl) {
+InstancedMesh::InstancedMesh(const GlFunctions& gl, const MeshData& data, Surface surface)
+    : gl_(&gl), surface_(surface) {
     gl.GenVertexArrays(1, &vertexArray_);
     gl.BindVertexArray(vertexArray_);
     gl.GenBuffers(1, &vertexBuffer_);
@@ -41,9 +51,7 @@ InstancedMesh::InstancedMesh(const GlFunctions& gl, const MeshData& data) : gl_(
 
     gl.GenBuffers(1, &instanceBuffer_);
     gl.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    InstanceColumns(gl, kMvpLocation, 4, 4, offsetof(MeshInstance, mvp));
-    InstanceColumns(gl, kNormalMatrixLocation, 3, 3, offsetof(MeshInstance, normalMatrix));
-    InstanceColumns(gl, kColorLocation, 1, 4, offsetof(MeshInstance, color));
+    InstancesFrom(gl, 0);
     gl.BindVertexArray(0);
     indexCount_ = static_cast<int>(data.indices.size());
 }
@@ -52,7 +60,8 @@ InstancedMesh::InstancedMesh(InstancedMesh&& other) noexcept
     : gl_(other.gl_), vertexArray_(std::exchange(other.vertexArray_, 0)),
       vertexBuffer_(std::exchange(other.vertexBuffer_, 0)), indexBuffer_(std::exchange(other.indexBuffer_, 0)),
       instanceBuffer_(std::exchange(other.instanceBuffer_, 0)), indexCount_(other.indexCount_),
-      instanceCapacity_(other.instanceCapacity_), queued_(std::move(other.queued_)) {}
+      surface_(other.surface_), instanceCapacity_(other.instanceCapacity_), counterClockwise_(std::move(other.counterClockwise_)),
+      clockwise_(std::move(other.clockwise_)) {}
 
 InstancedMesh::~InstancedMesh() {
     if (vertexArray_ == 0) return; // moved from
@@ -61,20 +70,32 @@ InstancedMesh::~InstancedMesh() {
 }
 
 void InstancedMesh::DrawQueued() {
-    if (queued_.empty()) return;
+    const std::size_t total = counterClockwise_.size() + clockwise_.size();
+    if (total == 0) return;
     const GlFunctions& gl = *gl_;
     gl.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    if (queued_.size() > instanceCapacity_) {
+    if (total > instanceCapacity_) {
         // Room for the most copies seen so far, with some to spare so that a growing scene does
         // not reallocate every frame.
-        instanceCapacity_ = queued_.size() + queued_.size() / 2;
+        instanceCapacity_ = total + total / 2;
         gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_ * sizeof(MeshInstance)), nullptr,
                       GL_STREAM_DRAW);
     }
-    gl.BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(queued_.size() * sizeof(MeshInstance)), queued_.data());
     gl.BindVertexArray(vertexArray_);
-    gl.DrawElementsInstanced(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(queued_.size()));
-    queued_.clear();
+    if (surface_ == Surface::Closed) gl.Enable(GL_CULL_FACE);
+    std::size_t first = 0;
+    for (std::vector<MeshInstance>* queue : {&counterClockwise_, &clockwise_}) {
+        if (queue->empty()) continue;
+        const auto bytes = [](std::size_t copies) { return static_cast<GLsizeiptr>(copies * sizeof(MeshInstance)); };
+        gl.BufferSubData(GL_ARRAY_BUFFER, bytes(first), bytes(queue->size()), queue->data());
+        gl.FrontFace(queue == &clockwise_ ? GL_CW : GL_CCW);
+        InstancesFrom(gl, first);
+        gl.DrawElementsInstanced(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(queue->size()));
+        first += queue->size();
+        queue->clear();
+    }
+    gl.FrontFace(GL_CCW);
+    gl.Disable(GL_CULL_FACE);
 }
 
 } // namespace engine::desktop

@@ -68,12 +68,32 @@ bool NormalMatrix(const Matrix4x4& model, float (&out)[9]) {
     return true;
 }
 
+// How triangles that wind counter-clockwise in a mesh wind on screen after `mvp`: a transform
+// with a positive determinant turns them over (the camera's view turns the game's left-handed
+// world into the right-handed clip space), as does a mirroring scale.
+InstancedMesh::Winding ScreenWinding(const Matrix4x4& mvp) {
+    auto a = [&](int r, int c) { return static_cast<double>(mvp.at(r, c)); };
+    // Laplace expansion along pairs of rows: 2 x 2 minors of the top two rows against the bottom two.
+    const double s0 = a(0, 0) * a(1, 1) - a(1, 0) * a(0, 1), s1 = a(0, 0) * a(1, 2) - a(1, 0) * a(0, 2),
+                 s2 = a(0, 0) * a(1, 3) - a(1, 0) * a(0, 3), s3 = a(0, 1) * a(1, 2) - a(1, 1) * a(0, 2),
+                 s4 = a(0, 1) * a(1, 3) - a(1, 1) * a(0, 3), s5 = a(0, 2) * a(1, 3) - a(1, 2) * a(0, 3);
+    const double c5 = a(2, 2) * a(3, 3) - a(3, 2) * a(2, 3), c4 = a(2, 1) * a(3, 3) - a(3, 1) * a(2, 3),
+                 c3 = a(2, 1) * a(3, 2) - a(3, 1) * a(2, 2), c2 = a(2, 0) * a(3, 3) - a(3, 0) * a(2, 3),
+                 c1 = a(2, 0) * a(3, 2) - a(3, 0) * a(2, 2), c0 = a(2, 0) * a(3, 1) - a(3, 0) * a(2, 1);
+    const double determinant = s0 * c5 - s1 * c4 + s2 * c3 + s3 * c2 - s4 * c1 + s5 * c0;
+    return determinant > 0 ? InstancedMesh::Winding::Clockwise : InstancedMesh::Winding::CounterClockwise;
+}
+
 } // namespace
 
 SceneRenderer::SceneRenderer(const GlFunctions& gl)
     : gl_(gl), program_(BuildShaderProgram(gl_, kVertexShader, kFragmentShader)),
-      lightLocation_(gl_.GetUniformLocation(program_, "towardsLight")), box_(gl_, geometry::Box()),
-      sphere_(gl_, geometry::Sphere()), cylinder_(gl_, geometry::Cylinder()), plane_(gl_, geometry::Plane()) {
+      lightLocation_(gl_.GetUniformLocation(program_, "towardsLight")),
+      box_(gl_, geometry::Box(), InstancedMesh::Surface::Closed),
+      sphere_(gl_, geometry::Sphere(), InstancedMesh::Surface::Closed),
+      cylinder_(gl_, geometry::Cylinder(), InstancedMesh::Surface::Closed),
+      // A plane has one layer of triangles and shows from both sides.
+      plane_(gl_, geometry::Plane(), InstancedMesh::Surface::Open) {
     meshes_.reserve(256);
 }
 
@@ -84,7 +104,7 @@ InstancedMesh& SceneRenderer::TorusFor(float tubeRatio) {
     const int key = static_cast<int>(std::lround(std::clamp(tubeRatio, 0.0f, 1.0f) * 100));
     for (TorusMesh& torus : tori_)
         if (torus.ratioKey == key) return torus.mesh;
-    tori_.push_back({key, InstancedMesh(gl_, geometry::Torus(static_cast<float>(key) / 100))});
+    tori_.push_back({key, InstancedMesh(gl_, geometry::Torus(static_cast<float>(key) / 100), InstancedMesh::Surface::Closed)});
     return tori_.back().mesh;
 }
 
@@ -191,7 +211,7 @@ void SceneRenderer::QueuePart(InstancedMesh& mesh, const Matrix4x4& model, const
     instance.color[1] = color.g;
     instance.color[2] = color.b;
     instance.color[3] = color.a;
-    mesh.Add(instance);
+    mesh.Add(instance, ScreenWinding(mvp));
 }
 
 } // namespace engine::desktop

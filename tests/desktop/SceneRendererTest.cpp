@@ -199,6 +199,27 @@ TEST_F(SceneRendererTest, EveryCopyOfAMeshKindIsDrawnInItsOwnPlaceAndColour) {
     EXPECT_LT(magenta.CentreX(), one.CentreX() - 20) << "the others stand to the first ball's left";
 }
 
+// Back faces are culled, so a copy whose scale mirrors it must be drawn with its front faces
+// turned the other way; else the far inside of the ball shows, lit from behind.
+TEST_F(SceneRendererTest, AMirroredBallLooksLikeTheBall) {
+    court.Add("Ball", PrimitiveShape::Sphere, {-4, 3.5f, 0}, {0.8f, 0, 0}, {0.9f, 0.1f, 0.9f, 1});
+    engine::GameObject& ball = *court.scene.Find("Ball");
+    const auto brightness = [](const engine::desktop::FrameImage& frame) {
+        long sum = 0;
+        for (int y = 0; y < frame.height; ++y)
+            for (int x = 0; x < frame.width; ++x)
+                if (qvtest::HueOf(frame.Pixel(x, y)) == Hue::Magenta) sum += frame.Pixel(x, y)[0];
+        return sum;
+    };
+    const auto plain = Frame();
+    ball.localScale = {-1, 1, 1};
+    const auto mirrored = Frame();
+    ASSERT_GT(Count(plain, Hue::Magenta).pixels, 1000);
+    EXPECT_NEAR(Count(mirrored, Hue::Magenta).pixels, Count(plain, Hue::Magenta).pixels, 20);
+    EXPECT_NEAR(static_cast<double>(brightness(mirrored)), static_cast<double>(brightness(plain)),
+                0.01 * static_cast<double>(brightness(plain)));
+}
+
 TEST_F(SceneRendererTest, WithoutACameraTheCourtIsSeenFromTheDefaultView) {
     court.mainCamera->SetActive(false);
     const auto frame = Frame();
