@@ -51,6 +51,7 @@ namespace engine::desktop {
     X(PFNGLVERTEXATTRIBDIVISORPROC, VertexAttribDivisor, glVertexAttribDivisor) \
     X(PFNGLBUFFERSUBDATAPROC, BufferSubData, glBufferSubData)       \
     X(PFNGLFRONTFACEPROC, FrontFace, glFrontFace)                   \
+    X(PFNGLFLUSHPROC, Flush, glFlush)                               \
     X(PFNGLGENTEXTURESPROC, GenTextures, glGenTextures)             \
     X(PFNGLDELETETEXTURESPROC, DeleteTextures, glDeleteTextures)    \
     X(PFNGLBINDTEXTUREPROC, BindTexture, glBindTexture)             \

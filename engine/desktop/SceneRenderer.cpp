@@ -144,6 +144,9 @@ void SceneRenderer::Render(const Scene& scene, int pixelWidth, int pixelHeight) 
     for (TorusMesh& torus : tori_) torus.mesh.DrawQueued();
     gl_.BindVertexArray(0);
     gl_.UseProgram(0);
+    // Hands the meshes to the driver now: a software rasteriser shades them while the texts and
+    // the UI are still being drawn, instead of waiting for the frame to be shown.
+    gl_.Flush();
     // Texts last: they blend over the court and face the camera.
     texts_.Render(scene, viewProjection, viewRotation * Vector3{1, 0, 0}, viewRotation * Vector3{0, 1, 0});
 }
