@@ -60,6 +60,14 @@ std::filesystem::path SettingsFile() {
     return "settings.json";
 }
 
+// The setting "privacyRegion": "eu" or "nonEu" (the default) says whether the consent law applies.
+bool PrivacyLawApplies(const engine::Settings& settings) {
+    const std::string region = settings.GetString("privacyRegion", "nonEu");
+    if (region == "eu") return true;
+    if (region != "nonEu") engine::Log::Warning("setting privacyRegion is not one of eu, nonEu; using nonEu");
+    return false;
+}
+
 double SteadySeconds() {
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();
@@ -230,9 +238,11 @@ int Run(const AppOptions& options) {
     engine::UrlOpener urlOpener(launcher);
     ServicesPlatform servicesPlatform;
     servicesPlatform.ads = &ads;
+    servicesPlatform.adScreen = &ads;
     servicesPlatform.consentRecords = consentRecords.get();
     servicesPlatform.gameServices = &gameServices;
     servicesPlatform.urlOpener = &urlOpener;
+    servicesPlatform.privacyLawApplies = PrivacyLawApplies(settings);
     const ServicesPlatform::Installation servicesInstalled(&servicesPlatform);
 
     RunFrames frames(options);

@@ -11,6 +11,7 @@
 #include "court/scene/CourtComponents.h"
 #include "court/input/CourtInput.h"
 #include "court/camera/GameCamerasBuilder.h"
+#include "court/scene/MapUpgradeMaterialUpdater.h"
 #include "court/scene/MapVisualManager.h"
 #include "court/figures/CourtPlayerPresence.h"
 #include "court/scene/ObjectPools.h"
@@ -26,6 +27,7 @@
 #include "engine/tween/TweenRunner.h"
 #include "ui/cards/inventory/InventoryUIManager.h"
 #include "ui/shell/QueueManager.h"
+#include "ui/shell/hud/AsyncImageSpriteSetter.h"
 
 GameHost::GameHost(const PlatformServices& services, engine::Loop::RealtimeSource realtime,
                    std::optional<engine::input::InputScript> script)
@@ -78,6 +80,8 @@ GameHost::GameHost(const PlatformServices& services, engine::Loop::RealtimeSourc
     references->RenderTextureManager().SetAssetCatalogue(&catalogue_);
     if (engine::GameObject* inventory = scene_.Find("UI/InventoryPanel"))
         inventory->GetComponent<InventoryUIManager>()->pictureCatalogue = &catalogue_;
+    AsyncImageSpriteSetter::SetSharedCatalogue(&catalogue_); // the pictures of the screens
+    MapUpgradeMaterialUpdater::UseCatalogue(&catalogue_);
     ConnectCourtInput(*references, input_);
     GameCamerasBuilder::Build(gameManager_->gameObject(), audio_, references->CameraManager());
     QueueManager* queue = &references->QueueManager();
@@ -88,6 +92,8 @@ GameHost::GameHost(const PlatformServices& services, engine::Loop::RealtimeSourc
 }
 
 GameHost::~GameHost() {
+    if (AsyncImageSpriteSetter::SharedCatalogue() == &catalogue_) AsyncImageSpriteSetter::SetSharedCatalogue(nullptr);
+    MapUpgradeMaterialUpdater::UseCatalogue(nullptr);
     AudioPlayer_SO::Instance().Disconnect();
     soundPool_.reset();
 }

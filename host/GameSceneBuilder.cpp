@@ -8,6 +8,8 @@
 #include "services/ServicesSceneParts.h"
 #include "store/StoreSceneParts.h"
 #include "ui/cards/CardsUiSceneParts.h"
+#include "ui/cards/courts/CourtScreensSceneParts.h"
+#include "ui/cards/players/PlayerScreensSceneParts.h"
 #include "ui/shell/UiShellSceneParts.h"
 
 GameManager& GameSceneBuilder::Build(engine::Scene& scene) {
@@ -25,6 +27,8 @@ GameManager& GameSceneBuilder::Build(engine::Scene& scene) {
     AddCourtParts(parts);
     AddUiShellParts(parts);
     AddCardsUiParts(parts);
+    AddPlayerScreenParts(parts);
+    AddCourtScreensParts(parts);
     AddStoreParts(parts);
     AddGoalsParts(parts);
     AddServicesParts(parts);
