@@ -1,7 +1,7 @@
 // The per-frame cost of the HUD widgets and the heap allocations it makes (0 in steady state):
 // countdown texts ticking with their seconds showing, attention badges pulsing, and coins flying
 // to their counters, a new money request every 40 frames, after a warm-up that fills the pools.
-#include "bench/support/AllocationCounter.h"
+#include "bench/support/FrameAllocations.h"
 #include "core/bootstrap/ICounter.h"
 #include "core/data/ShippedContent.h"
 #include "core/events/UIEventManager.h"
@@ -100,17 +100,9 @@ void BM_HudWidgetsFrame(benchmark::State& state) {
     HudScene hud;
     for (int i = 0; i < 20 * 60; ++i) hud.Frame(); // every pulse series and coin flight seen at least once
 
-    long allocations = 0, allocatingFrames = 0;
-    for (auto _ : state) {
-        const long before = bench::Allocations();
-        hud.Frame();
-        const long made = bench::Allocations() - before;
-        allocations += made;
-        allocatingFrames += made > 0;
-    }
-    const auto frames = static_cast<double>(state.iterations());
-    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocations) / frames);
-    state.counters["allocating frames"] = benchmark::Counter(static_cast<double>(allocatingFrames));
+    bench::FrameAllocations allocations;
+    for (auto _ : state) allocations.Measure([&] { hud.Frame(); });
+    allocations.Report(state);
     state.counters["coins in flight"] = benchmark::Counter(hud.coins.ActiveGoCount());
     state.counters["badges pulsing"] = benchmark::Counter(static_cast<double>(
         std::count_if(hud.badges.begin(), hud.badges.end(), [](const AttentionNotification* b) { return b->IsPulsing(); })));

@@ -1,7 +1,8 @@
 // The inventory in the real game scene: opening it with every player card builds its rows (each
 // rebuild within a frame's budget of 16.7 ms, rows from the pools after the first opening), and
-// scrolling the open list, which closes the card menus past a hundredth, allocates nothing.
-#include "bench/support/AllocationCounter.h"
+// scrolling the open list, which closes the card menus past a hundredth, allocates nothing; nor
+// does a frame of the open list standing still.
+#include "bench/support/FrameAllocations.h"
 #include "bench/support/GameOnFolder.h"
 #include "bench/support/TemporaryFolder.h"
 #include "core/data/AllPlayerCards_SO.h"
@@ -55,19 +56,16 @@ void BM_InventoryScrollFrame(benchmark::State& state) {
     UIEventManager::OpenInventoryPanel(InventoryOpenState::Normal, QueueType::Original, nullptr);
     for (int i = 0; i < 10; ++i) open.game.Frame();
     engine::ScrollRect* scroll = open.inventory->scrollRect.Get();
-    long allocations = 0, allocatingFrames = 0, frame = 0;
+    bench::FrameAllocations allocations;
+    long frame = 0;
     for (auto _ : state) {
         const float y = 0.5f + 0.5f * std::sin(static_cast<float>(frame++) * 0.05f);
-        const long before = bench::Allocations();
-        scroll->SetNormalizedPosition({0, y});
-        open.game.Frame();
-        const long made = bench::Allocations() - before;
-        allocations += made;
-        allocatingFrames += made > 0;
+        allocations.Measure([&] {
+            scroll->SetNormalizedPosition({0, y});
+            open.game.Frame();
+        });
     }
-    const auto frames = static_cast<double>(state.iterations());
-    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocations) / frames);
-    state.counters["allocating frames"] = benchmark::Counter(static_cast<double>(allocatingFrames));
+    allocations.Report(state);
 }
 BENCHMARK(BM_InventoryScrollFrame)->Iterations(600);
 
@@ -75,13 +73,9 @@ void BM_InventoryStillFrame(benchmark::State& state) {
     OpenGame open;
     UIEventManager::OpenInventoryPanel(InventoryOpenState::Normal, QueueType::Original, nullptr);
     for (int i = 0; i < 10; ++i) open.game.Frame();
-    long allocations = 0;
-    for (auto _ : state) {
-        const long before = bench::Allocations();
-        open.game.Frame();
-        allocations += bench::Allocations() - before;
-    }
-    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+    bench::FrameAllocations allocations;
+    for (auto _ : state) allocations.Measure([&] { open.game.Frame(); });
+    allocations.Report(state);
 }
 BENCHMARK(BM_InventoryStillFrame)->Iterations(600);
 
