@@ -16,6 +16,7 @@
 #include "court/scene/MapVisualManager.h"
 #include "court/figures/CourtPlayerPresence.h"
 #include "court/scene/ObjectPools.h"
+#include "court/scene/RenderTextureManager.h"
 #include "court/audio/AudioPlayer_SO.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
@@ -25,7 +26,9 @@
 #include "engine/services/LocalCloudServices.h"
 #include "engine/services/RemoteConfigService.h"
 #include "engine/tween/TweenRunner.h"
+#include "ui/cards/inventory/InventoryUIManager.h"
 #include "ui/shell/QueueManager.h"
+#include "ui/shell/hud/AsyncImageSpriteSetter.h"
 
 GameHost::GameHost(const PlatformServices& services, engine::Loop::RealtimeSource realtime,
                    std::optional<engine::input::InputScript> script)
@@ -76,6 +79,10 @@ GameHost::GameHost(const PlatformServices& services, engine::Loop::RealtimeSourc
     gameManager_->gameObject().GetComponent<CourtPlayerPresence>()->SetAssetCatalogue(&catalogue_);
     references->MapVisualManager().SetAssetCatalogue(&catalogue_);
     references->Booster3DManager().SetAssetCatalogue(&catalogue_);
+    references->RenderTextureManager().SetAssetCatalogue(&catalogue_);
+    if (engine::GameObject* inventory = scene_.Find("UI/InventoryPanel"))
+        inventory->GetComponent<InventoryUIManager>()->pictureCatalogue = &catalogue_;
+    AsyncImageSpriteSetter::SetSharedCatalogue(&catalogue_); // the pictures of the screens
     MapUpgradeMaterialUpdater::UseCatalogue(&catalogue_);
     ConnectCourtInput(*references, input_);
     GameCamerasBuilder::Build(gameManager_->gameObject(), audio_, references->CameraManager());
@@ -87,6 +94,7 @@ GameHost::GameHost(const PlatformServices& services, engine::Loop::RealtimeSourc
 }
 
 GameHost::~GameHost() {
+    if (AsyncImageSpriteSetter::SharedCatalogue() == &catalogue_) AsyncImageSpriteSetter::SetSharedCatalogue(nullptr);
     MapUpgradeMaterialUpdater::UseCatalogue(nullptr);
     AudioPlayer_SO::Instance().Disconnect();
     soundPool_.reset();
