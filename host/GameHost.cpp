@@ -11,6 +11,7 @@
 #include "court/scene/CourtComponents.h"
 #include "court/input/CourtInput.h"
 #include "court/camera/GameCamerasBuilder.h"
+#include "court/scene/Booster3DManager.h"
 #include "court/scene/MapUpgradeMaterialUpdater.h"
 #include "court/scene/MapVisualManager.h"
 #include "court/figures/CourtPlayerPresence.h"
@@ -77,6 +78,7 @@ GameHost::GameHost(const PlatformServices& services, engine::Loop::RealtimeSourc
     references->AllMapsManager().SetSceneLoading(catalogue_, sceneManager_);
     gameManager_->gameObject().GetComponent<CourtPlayerPresence>()->SetAssetCatalogue(&catalogue_);
     references->MapVisualManager().SetAssetCatalogue(&catalogue_);
+    references->Booster3DManager().SetAssetCatalogue(&catalogue_);
     references->RenderTextureManager().SetAssetCatalogue(&catalogue_);
     if (engine::GameObject* inventory = scene_.Find("UI/InventoryPanel"))
         inventory->GetComponent<InventoryUIManager>()->pictureCatalogue = &catalogue_;

@@ -6,6 +6,7 @@
 #include "court/camera/CourtCameraComponents.h"
 #include "court/ball/Hoop.h"
 #include "court/ball/HoopManager.h"
+#include "court/scene/Booster_InCourt.h"
 #include "court/scene/MapReferenceManager.h"
 #include "court/scene/MapScriptsInitter.h"
 #include "court/scene/MapSlotPositionsHolder.h"
@@ -125,6 +126,13 @@ constexpr std::array<std::pair<MapUpgradeType, std::string_view>, 3> kUpgradePar
 
 // "dict" maps a level, written as a decimal key, to the materials that apply from it on.
 void RegisterCourtVisuals(engine::ComponentRegistry& registry) {
+    registry.Register("Booster_InCourt", [](GameObject& object, const DataReader& fields, const BuildLinks& links) {
+        auto& show = object.AddComponent<Booster_InCourt>();
+        show.spawnParticle = LinkOr(fields, "spawnParticle", links);
+        show.despawnParticle = LinkOr(fields, "despawnParticle", links);
+        show.rootBone = LinkOr(fields, "rootBone", links);
+        show.boosterRoot = LinkOr(fields, "boosterRoot", links);
+    });
     registry.Register("MapUpgradeMaterialUpdater", [](GameObject& object, const DataReader& fields, const BuildLinks& links) {
         auto& updater = object.AddComponent<MapUpgradeMaterialUpdater>();
         updater.map_Id = fields["map_Id"].Int();

@@ -4,21 +4,13 @@
 #include "core/data/Map_SO.h"
 #include "core/events/EventManager.h"
 #include "court/scene/AllMapsManager.h"
+#include "economy/courts/CourtUpgradeMath.h"
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/core/CallTrace.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 
 namespace {
-const char* PartName(MapUpgradeType kind) {
-    switch (kind) {
-    case MapUpgradeType::FLOOR: return "FLOOR";
-    case MapUpgradeType::SPECTATOR: return "SPECTATOR";
-    case MapUpgradeType::HOOP: return "HOOP";
-    }
-    return "FLOOR";
-}
-
 int CurrentLevel(Map_SO& court, MapUpgradeType kind) {
     const IntVariable* level = court.upgradeLevels.GetLevelByUpgradeType(kind);
     return level ? level->Value() : 1;
@@ -42,7 +34,7 @@ Map_SO* MapVisualManager::currentMap() const {
 
 std::string MapVisualManager::GetUpgradeAssetPath(MapUpgradeType kind, int level) const {
     const Map_SO* court = currentMap();
-    return (court ? court->sceneName : std::string()) + "/" + PartName(kind) + "/" + std::to_string(level) +
+    return (court ? court->sceneName : std::string()) + "/" + std::string(courts::CourtPartName(kind)) + "/" + std::to_string(level) +
            std::string(engine::AssetCatalogue::kTemplateExtension);
 }
 

@@ -15,6 +15,8 @@
 #include "tests/host/HeadlessGame.h"
 
 #include "core/data/AllMaps_SO.h"
+#include "core/data/Card_Booster_SO.h"
+#include "core/data/AllBoosterCards_SO.h"
 #include "core/data/AllPlayerCards_SO.h"
 #include "core/data/Card_Player_SO.h"
 #include "core/data/Map_SO.h"
@@ -625,4 +627,39 @@ TEST_F(GameScreenshotTest, TheCourtsListShowsTheUnlockedAndTheLockedLooks) {
     }), 40) << "locked";
     EXPECT_GT(ShotRect(scene, list + "Court1/Requirements/Requirement0/Text").Count(shot, whiteText), 60)
         << "the first requirement but cash is listed";
+}
+
+// A court booster started on the shown court brings its prop onto the court: the DJ's speakers
+// stand in view beside the hoop.
+TEST_F(GameScreenshotTest, ACourtBoosterShowsItsPropOnTheCourt) {
+    engine::MemoryPreferenceStore store;
+    GameInWindow windowed(store);
+    windowed.StartUp();
+    Card_Booster_SO* dj = nullptr;
+    for (Card_Booster_SO* card : AllBoosterCards_SO::Instance().BoosterCards())
+        if (card->GetBoosterType() == BoosterType::DJ) dj = card;
+    ASSERT_TRUE(dj);
+    dj->CardCount().SetValue(2);
+    Map_SO* court = CalculatorHelper_SO::Instance().GetActiveMap();
+    ASSERT_TRUE(court);
+
+    engine::ResourceLoader content{ShippedContent::AssetsRoot()};
+    const auto prop = content.Load("objects/" + court->sceneName + "/" + dj->BoosterName());
+    Color speaker{};
+    for (const auto& node : (*prop)["children"][0]["children"])
+        if (node.value("name", "") == "SpeakerLeft") {
+            const auto& c = node["mesh"]["color"];
+            speaker = {c[0].get<float>(), c[1].get<float>(), c[2].get<float>(), 1};
+        }
+    const ShownColour shownSpeaker(speaker);
+    const auto speakers = [&](const FrameImage& shot) {
+        return Find(shot, [&](const std::uint8_t* p) { return shownSpeaker.ShownBy(p); }).pixels;
+    };
+    const long before = speakers(windowed.Shot());
+
+    EventManager::UseMapBooster(dj, court);
+    for (int i = 0; i < 60; ++i) windowed.Frame();
+    const FrameImage withProp = windowed.Shot();
+    EXPECT_GT(speakers(withProp), before + 400) << "the DJ's speakers stand on the court";
+    EXPECT_TRUE(windowed.game.host->scene().Find("DJ/Place/Figure")) << "with the DJ himself";
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the court part models: one template per court, part and level, at
-assets/objects/<scene>/<FLOOR|HOOP|SPECTATOR>/<level>.json, and the backboard materials the hoop
-levels switch to, at assets/objects/Materials/.
+assets/objects/<scene>/<FLOOR|HOOP|SPECTATOR>/<level>.json, the backboard materials the hoop
+levels switch to, at assets/objects/Materials/, and the booster props of every court, at
+assets/objects/<scene>/<booster asset name>.json.
 
 Run from the repository root: tools/courtmodels/make_court_models.py. Each court's look is one row
 of COURTS; the levels build on it, so every level looks different from the one before it: the
@@ -162,6 +163,65 @@ def spectator_model(court, level):
     return {"name": "Stands", "children": [stand(court, level, layout) for layout in STANDS]}
 
 
+def figure(name, position, shirt, active=True):
+    x, y, z = position
+    node = {"name": name, "position": [x, y, z], "children": [
+        mesh("Body", "Capsule", [0.45, 1.1, 0.45], shirt, [0, 0.85, 0]),
+        mesh("Head", "Sphere", [0.3, 0.3, 0.3], SKIN[0], [0, 1.6, 0])]}
+    if not active:
+        node["active"] = False
+    return node
+
+
+# Each booster's prop: the items that stand from the start, and the figure that comes in.
+def prop_items(booster, accent):
+    if booster == "DJ":
+        return [mesh("Booth", "Box", [1.6, 1.0, 0.8], DARK, [0, 0.5, 0]),
+                mesh("Deck", "Cylinder", [0.5, 0.06, 0.5], accent, [-0.4, 1.03, 0]),
+                mesh("SpeakerLeft", "Box", [0.6, 1.6, 0.6], STEEL, [-1.3, 0.8, 0]),
+                mesh("SpeakerRight", "Box", [0.6, 1.6, 0.6], STEEL, [1.3, 0.8, 0])]
+    if booster == "Mascot":
+        return [mesh("Costume", "Sphere", [1.3, 1.3, 1.3], accent, [0, 1.9, 0])]
+    if booster == "Trainer":
+        return [mesh("Clipboard", "Box", [0.05, 0.4, 0.3], [0.95, 0.95, 0.9], [0.35, 1.2, 0]),
+                mesh("Bench", "Box", [2.0, 0.45, 0.5], STEEL, [0, 0.22, 0.8])]
+    if booster == "Cheerleader":
+        return [mesh("PompomLeft", "Sphere", [0.4, 0.4, 0.4], GOLD, [-0.4, 1.7, 0]),
+                mesh("PompomRight", "Sphere", [0.4, 0.4, 0.4], GOLD, [0.4, 1.7, 0])]
+    if booster == "Marketing":
+        return [mesh("Billboard", "Box", [3.0, 1.5, 0.1], accent, [0, 2.2, 0]),
+                mesh("Post", "Box", [0.12, 1.5, 0.12], STEEL, [0, 0.75, -0.06])]
+    if booster == "AdsInCourt":
+        return [mesh("AdBoard%d" % i, "Box", [2.2, 0.8, 0.1], [accent, GOLD, WHITE][i % 3], [i * 2.4 - 2.4, 0.4, 0])
+                for i in range(3)]
+    return [mesh("CoinStack%d" % i, "Cylinder", [0.6, 0.25, 0.6], GOLD, [0, 0.13 + i * 0.26, 0]) for i in range(5)]
+
+
+# Where each prop stands on every court: beside the hoop, on the side of the floor in view.
+PROPS = {
+    "DJ": [3.2, 0, 3.6], "Mascot": [2.6, 0, -3.4], "Trainer": [-1.5, 0, 4.2], "Cheerleader": [0.5, 0, 3.8],
+    "Marketing": [5, 0, 0], "AdsInCourt": [-1, 0, 6.4], "Income": [2.8, 0, -2.2],
+}
+
+
+def prop_model(court, booster):
+    accent = court["accent"]
+    children = prop_items(booster, accent)
+    if booster != "Income" and booster != "AdsInCourt" and booster != "Marketing":
+        children.append(figure("Figure", [0, 0, -0.7] if booster == "DJ" else [0, 0, 0], court["crowd"][0], active=False))
+    children += [mesh("SpawnEffect", "Torus", [1.8, 0.12, 1.8], GOLD, [0, 0.05, 0]),
+                 mesh("DespawnEffect", "Torus", [1.8, 0.12, 1.8], STEEL, [0, 0.05, 0])]
+    children[-2]["active"] = False
+    children[-1]["active"] = False
+    place = booster + "/Place/"
+    show = {"type": "Booster_InCourt", "spawnParticle": place + "SpawnEffect", "despawnParticle": place + "DespawnEffect"}
+    if any(c["name"] == "Figure" for c in children):
+        show.update({"rootBone": place + "Figure", "boosterRoot": place + "Figure"})
+    # The catalogue puts a made instance's root at the origin, so the placement is one level down.
+    return {"name": booster, "children": [{"name": "Place", "position": PROPS[booster], "children": children}],
+            "components": [show]}
+
+
 MATERIALS = {
     "Backboard_Glass": [0.85, 0.95, 1.0, 0.4],
     "Backboard_Smoked": [0.55, 0.62, 0.7, 0.55],
@@ -181,6 +241,9 @@ def main():
         for part, build in builders.items():
             for level in range(1, LEVELS + 1):
                 write(os.path.join(OUT, scene, part, "%d.json" % level), build(court, level))
+    for scene, court in COURTS.items():
+        for booster in PROPS:
+            write(os.path.join(OUT, scene, booster + ".json"), prop_model(court, booster))
     for name, colour in MATERIALS.items():
         write(os.path.join(OUT, "Materials", name + ".json"), {"name": name, "color": colour})
 

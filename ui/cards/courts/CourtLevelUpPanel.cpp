@@ -4,19 +4,9 @@
 #include "core/data/Map_SO.h"
 #include "core/events/EventManager.h"
 #include "core/events/UIEventManager.h"
+#include "economy/courts/CourtUpgradeMath.h"
 #include "engine/core/Log.h"
 #include "engine/text/Localization.h"
-
-namespace {
-const char* PartName(MapUpgradeType kind) {
-    switch (kind) {
-    case MapUpgradeType::FLOOR: return "FLOOR";
-    case MapUpgradeType::SPECTATOR: return "SPECTATOR";
-    case MapUpgradeType::HOOP: return "HOOP";
-    }
-    return "FLOOR";
-}
-} // namespace
 
 void CourtLevelUpPanel::Init() {
     subscriptions_.Clear();
@@ -52,7 +42,7 @@ void CourtLevelUpPanel::ShowPanel() {
     const IntVariable* level = court->upgradeLevels.GetLevelByUpgradeType(mapUpgradePair.mapUpgradeType);
     const int after = level ? level->Value() : 1;
     const engine::Localization& words = engine::Localization::Default();
-    const std::string part = PartName(mapUpgradePair.mapUpgradeType);
+    const std::string part(courts::CourtPartName(mapUpgradePair.mapUpgradeType));
     if (engine::Text* text = currentLevelLocalize.Get()) text->SetParameter("0", std::to_string(after - 1));
     if (engine::Text* text = nextLevelLocalize.Get()) text->SetParameter("0", std::to_string(after));
     if (engine::Text* text = upgradeTypeText.Get()) text->SetText(words.Translate(part) + " " + words.Translate("UPGRADE"));

@@ -62,18 +62,7 @@ CourtStatHolder& BuildRow(engine::GameObject& card, const PartLook& look, float 
 
     engine::GameObject& face =
         HudTree::ButtonFace(row, "UpgradeButton", {1, 0.5f}, {300, style.sizes.buttonHeight}, {-175, 0}, "", p.button);
-    auto& price = PanelTree::AddText(PanelTree::Stretched(face, "Price"), "", style.type.smallLabel, white);
-    auto& maxed = PanelTree::AddText(PanelTree::Stretched(face, "MaxedOut"), "", style.type.smallLabel, {0, 0, 0, 1});
-    maxed.SetTerm("MAXED_OUT");
-    maxed.gameObject().SetActive(false);
-    auto& button = face.AddComponent<CourtUpgrade_Button>();
-    button.mapUpgradeType = look.type;
-    button.upgradePriceText = &price;
-    button.maxedOutText = &maxed;
-    button.buttonImage = face.GetComponent<engine::Image>();
-    button.defaultSprite = p.button;
-    button.disabledSprite = p.disabled;
-    button.maxedoutSprite = p.mutedText;
+    auto& button = CourtUpgrade_Button::AddTo(face, look.type);
 
     auto& holder = row.AddComponent<CourtStatHolder>();
     holder.mapUpgradeType = look.type;

@@ -1,4 +1,6 @@
 #include "ui/shell/buttons/CourtUpgrade_Button.h"
+#include "ui/shell/ScreenStyle.h"
+#include "ui/shell/PanelTree.h"
 
 #include "core/analytics/GameAnalytics.h"
 #include "core/data/CardEnums.h"
@@ -116,4 +118,22 @@ void CourtUpgrade_Button::Upgrade() {
     Draw(IsThereEnoughMoney());
     UIEventManager::HideAllUpgradeNotifications();
     GameAnalytics::Current().LogButtonClick(ClickOf(mapUpgradeType));
+}
+
+CourtUpgrade_Button& CourtUpgrade_Button::AddTo(engine::GameObject& face, MapUpgradeType part) {
+    const ScreenStyle& style = ScreenStyle::Instance();
+    const auto& p = style.palette;
+    auto& price = PanelTree::AddText(PanelTree::Stretched(face, "Price"), "", style.type.smallLabel, {1, 1, 1, 1});
+    auto& maxed = PanelTree::AddText(PanelTree::Stretched(face, "MaxedOut"), "", style.type.smallLabel, {0, 0, 0, 1});
+    maxed.SetTerm("MAXED_OUT");
+    maxed.gameObject().SetActive(false);
+    auto& button = face.AddComponent<CourtUpgrade_Button>();
+    button.mapUpgradeType = part;
+    button.upgradePriceText = &price;
+    button.maxedOutText = &maxed;
+    button.buttonImage = face.GetComponent<engine::Image>();
+    button.defaultSprite = p.button;
+    button.disabledSprite = p.disabled;
+    button.maxedoutSprite = p.mutedText;
+    return button;
 }

@@ -37,6 +37,10 @@ public:
     // A queued popup ends the hold at once, so no upgrade runs behind it.
     void OnAddToUiPopupQueue();
 
+    // The button on a face made by the HUD builders: its price and maxed-out texts and the house
+    // colours of its three looks.
+    static CourtUpgrade_Button& AddTo(engine::GameObject& face, MapUpgradeType part);
+
 private:
     void Draw(bool affordable);
     void RefreshPrice();

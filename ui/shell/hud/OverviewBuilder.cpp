@@ -40,23 +40,12 @@ OverviewLowerNavigationPanel::PartRow BuildPartRow(engine::GameObject& bar, cons
     engine::Image& fill = PanelTree::AddImage(PanelTree::Stretched(back, "Fill"), p.xp, false);
 
     engine::GameObject& face = HudTree::ButtonFace(column, "UpgradeButton", {0.5f, 0}, {width - 24, 76}, {0, 46}, "", p.button);
-    auto& price = PanelTree::AddText(PanelTree::Stretched(face, "Price"), "", style.type.smallLabel, white);
-    auto& maxed = PanelTree::AddText(PanelTree::Stretched(face, "MaxedOut"), "", style.type.smallLabel, {0, 0, 0, 1});
-    maxed.SetTerm("MAXED_OUT");
-    maxed.gameObject().SetActive(false);
+    auto& button = CourtUpgrade_Button::AddTo(face, look.type);
 
     auto& row = column.AddComponent<CourtPartRow>();
     row.part = look.type;
     row.levelText = &level;
     row.progressFill = &fill;
-    auto& button = face.AddComponent<CourtUpgrade_Button>();
-    button.mapUpgradeType = look.type;
-    button.upgradePriceText = &price;
-    button.maxedOutText = &maxed;
-    button.buttonImage = face.GetComponent<engine::Image>();
-    button.defaultSprite = p.button;
-    button.disabledSprite = p.disabled;
-    button.maxedoutSprite = p.mutedText;
     return {&row, &button};
 }
 

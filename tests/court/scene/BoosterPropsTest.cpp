@@ -1,0 +1,79 @@
+// Booster props in the real game scene: a court booster's prop stands on its own court only, a
+// global booster's follows the player to every court, and a prop leaves when its booster ends.
+#include "tests/host/HeadlessGame.h"
+
+#include "core/data/AllBoosterCards_SO.h"
+#include "core/data/AllMaps_SO.h"
+#include "core/data/Card_Booster_SO.h"
+#include "core/data/Map_SO.h"
+#include "core/events/EventManager.h"
+#include "court/scene/Booster3DManager.h"
+#include "economy/queries/CalculatorHelper_SO.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct BoosterPropsTest : ::testing::Test {
+    engine::MemoryPreferenceStore store;
+    HeadlessGame game{store};
+
+    BoosterPropsTest() {
+        game.StartUp();
+        Frames(60);
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) game.Frame();
+    }
+    Booster3DManager& Props() { return *game.host->scene().FindObjectOfType<Booster3DManager>(); }
+    Card_Booster_SO& Card(BoosterType type) {
+        for (Card_Booster_SO* card : AllBoosterCards_SO::Instance().BoosterCards())
+            if (card->GetBoosterType() == type) {
+                card->CardCount().SetValue(3);
+                return *card;
+            }
+        throw std::runtime_error("no such booster card");
+    }
+    bool InScene(const char* name) { return game.host->scene().Find(name) != nullptr; }
+    Map_SO& Shown() { return *CalculatorHelper_SO::Instance().GetActiveMap(); }
+    void ShowCourt(int index) {
+        EventManager::LoadMap(index);
+        for (int i = 0; i < 600 && Shown().index != index; ++i) Frames(1);
+        Frames(30);
+    }
+};
+
+TEST_F(BoosterPropsTest, ACourtBoostersPropStaysOnItsCourtAndAGlobalOneFollows) {
+    Map_SO& first = Shown();
+    EventManager::UseMapBooster(&Card(BoosterType::DJ), &first);
+    EventManager::UseGlobalBooster(&Card(BoosterType::Income));
+    Frames(10);
+    ASSERT_TRUE(Props().PropOf(BoosterType::DJ));
+    ASSERT_TRUE(Props().PropOf(BoosterType::Income));
+    EXPECT_TRUE(InScene("DJ"));
+
+    ShowCourt(1);
+    EXPECT_FALSE(Props().PropOf(BoosterType::DJ)) << "the DJ plays on the first court";
+    EXPECT_FALSE(InScene("DJ"));
+    ASSERT_TRUE(Props().PropOf(BoosterType::Income)) << "the global booster's prop is rebuilt on the new court";
+    EXPECT_TRUE(InScene("Income"));
+
+    ShowCourt(0);
+    EXPECT_TRUE(Props().PropOf(BoosterType::DJ)) << "back on its court";
+    EXPECT_TRUE(InScene("DJ"));
+}
+
+TEST_F(BoosterPropsTest, APropLeavesWithItsBooster) {
+    Card_Booster_SO& dj = Card(BoosterType::DJ);
+    EventManager::UseMapBooster(&dj, &Shown());
+    Frames(10);
+    ASSERT_TRUE(InScene("DJ"));
+    game.Frame(dj.activeTime.Value() + 1); // the booster timers count frame time
+    Frames(90);
+    EXPECT_FALSE(Props().PropOf(BoosterType::DJ));
+    EXPECT_FALSE(InScene("DJ")) << "gone after its despawn";
+}
+
+} // namespace
