@@ -8,6 +8,7 @@
 #include "services/ServicesSceneParts.h"
 #include "store/StoreSceneParts.h"
 #include "ui/shell/UiShellSceneParts.h"
+#include "ui/cards/boosters/BoosterScreensSceneParts.h"
 #include "ui/cards/players/PlayerScreensSceneParts.h"
 
 GameManager& GameSceneBuilder::Build(engine::Scene& scene) {
@@ -25,6 +26,7 @@ GameManager& GameSceneBuilder::Build(engine::Scene& scene) {
     AddCourtParts(parts);
     AddUiShellParts(parts);
     AddPlayerScreenParts(parts);
+    AddBoosterScreenParts(parts);
     AddStoreParts(parts);
     AddGoalsParts(parts);
     AddServicesParts(parts);
