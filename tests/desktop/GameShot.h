@@ -12,13 +12,14 @@
 
 namespace qvtest {
 
-// The game run in its window for a number of fixed frames, playing an input script when given one;
-// its last frame as it wrote it.
-inline engine::desktop::FrameImage Screenshot(long frames, const std::string& script = "") {
+// The game run in its window for a number of fixed frames, playing an input script when given one,
+// on a fresh data folder or on the one given; its last frame as it wrote it.
+inline engine::desktop::FrameImage Screenshot(long frames, const std::string& script = "",
+                                              const std::filesystem::path& dataDir = {}) {
     qvtest::TempDir dir;
     const auto shot = dir / "shot.png";
     std::string command = std::string(QV_APP_BINARY) + " --frames " + std::to_string(frames) + " --screenshot " +
-                          shot.string() + " --data-dir " + (dir / "data").string();
+                          shot.string() + " --data-dir " + (dataDir.empty() ? dir / "data" : dataDir).string();
     if (!script.empty()) {
         std::FILE* file = std::fopen((dir / "taps.script").c_str(), "w");
         std::fputs(script.c_str(), file);

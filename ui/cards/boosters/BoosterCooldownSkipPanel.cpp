@@ -17,21 +17,21 @@ void BoosterCooldownSkipPanel::OnEnable() {
     subscriptions_.Add(UIEventManager::OnCloseBoosterCooldownSkipPanel, this, [this] {
         if (IsOpen) ClosePanel();
     });
-    if (engine::Button* button = rewardedButton.Get()) {
-        button->onClick.RemoveAllListeners();
-        button->onClick.AddListener([this] { RequestRewarded(); });
-    }
-    if (engine::Button* button = closeButton.Get()) {
-        button->onClick.RemoveAllListeners();
-        button->onClick.AddListener([] { UIEventManager::CloseBoosterCooldownSkipPanel(); });
-    }
 }
 
 void BoosterCooldownSkipPanel::OpenPanel(std::any obj) {
     Card_Booster_SO* const* card = std::any_cast<Card_Booster_SO*>(&obj);
     Init(card ? *card : nullptr);
     Queue_Object_Popup_Base::OpenPanel(std::move(obj));
-    if (engine::Button* button = rewardedButton.Get()) button->interactable = true;
+    if (engine::Button* button = rewardedButton.Get()) {
+        button->onClick.RemoveAllListeners();
+        button->onClick.AddListener([this] { RequestRewarded(); });
+        button->interactable = true;
+    }
+    if (engine::Button* button = closeButton.Get()) {
+        button->onClick.RemoveAllListeners();
+        button->onClick.AddListener([] { UIEventManager::CloseBoosterCooldownSkipPanel(); });
+    }
 }
 
 void BoosterCooldownSkipPanel::Init(Card_Booster_SO* card) {
