@@ -5,6 +5,7 @@
 #include "core/data/GlobalVariablesHolder_SO.h"
 #include "services/ServicesPlatform.h"
 #include "core/data/CurrencyManager_SO.h"
+#include "core/data/GameContstansHolder_SO.h"
 #include "core/data/ShippedContent.h"
 #include "core/text/CurrencyStringConverter.h"
 #include "economy/queries/CalculatorHelper_SO.h"
@@ -57,6 +58,14 @@ std::filesystem::path SettingsFile() {
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".config" / "quorvale" / "settings.json";
     return "settings.json";
+}
+
+// The setting "privacyRegion": "eu" or "nonEu" (the default) says whether the consent law applies.
+bool PrivacyLawApplies(const engine::Settings& settings) {
+    const std::string region = settings.GetString("privacyRegion", "nonEu");
+    if (region == "eu") return true;
+    if (region != "nonEu") engine::Log::Warning("setting privacyRegion is not one of eu, nonEu; using nonEu");
+    return false;
 }
 
 double SteadySeconds() {
@@ -163,6 +172,8 @@ void RunInWindow(GameHost& host, RunFrames& frames, const AppOptions& options) {
     engine::desktop::DesktopSession desktop(host.loop(), host.inputFeed());
     engine::UiPainter uiPainter;
     uiPainter.SetInlineSprites(LoadInlineIcons());
+    uiPainter.SetSpriteFolder(ShippedContent::AssetsRoot() / "sprites" / "cards",
+                              GameContstansHolder_SO::Instance().UiGrayScaleMaterial());
     desktop.SetPoseHints(&poseHints);
     desktop.SetUiPainter([&host, &uiPainter](ImDrawList& drawList) { uiPainter.Paint(host.scene(), drawList); });
     if (!engine::SdlAudioOutput::OpenFor(host.audio()))
@@ -226,9 +237,11 @@ int Run(const AppOptions& options) {
     engine::UrlOpener urlOpener(launcher);
     ServicesPlatform servicesPlatform;
     servicesPlatform.ads = &ads;
+    servicesPlatform.adScreen = &ads;
     servicesPlatform.consentRecords = consentRecords.get();
     servicesPlatform.gameServices = &gameServices;
     servicesPlatform.urlOpener = &urlOpener;
+    servicesPlatform.privacyLawApplies = PrivacyLawApplies(settings);
     const ServicesPlatform::Installation servicesInstalled(&servicesPlatform);
 
     RunFrames frames(options);

@@ -7,9 +7,11 @@
 #include "goals/GoalsSceneParts.h"
 #include "services/ServicesSceneParts.h"
 #include "store/StoreSceneParts.h"
-#include "ui/shell/UiShellSceneParts.h"
+#include "ui/cards/CardsUiSceneParts.h"
 #include "ui/cards/boosters/BoosterScreensSceneParts.h"
+#include "ui/cards/courts/CourtScreensSceneParts.h"
 #include "ui/cards/players/PlayerScreensSceneParts.h"
+#include "ui/shell/UiShellSceneParts.h"
 
 GameManager& GameSceneBuilder::Build(engine::Scene& scene) {
     auto& managersObject = scene.CreateGameObject("Managers");
@@ -25,8 +27,10 @@ GameManager& GameSceneBuilder::Build(engine::Scene& scene) {
     AddEconomyParts(parts);
     AddCourtParts(parts);
     AddUiShellParts(parts);
+    AddCardsUiParts(parts);
     AddPlayerScreenParts(parts);
     AddBoosterScreenParts(parts);
+    AddCourtScreensParts(parts);
     AddStoreParts(parts);
     AddGoalsParts(parts);
     AddServicesParts(parts);

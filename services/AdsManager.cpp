@@ -61,7 +61,7 @@ void AdsManager::Init(GlobalVariablesHolder_SO& globalVariables) {
     service_ = platform ? platform->ads : nullptr;
     isInited_ = true;
     InitializeAdsMediation();
-    EventManager::RewardedReady();
+    RefreshRewardedReady();
 }
 
 void AdsManager::InitializeAdsMediation() {
@@ -175,8 +175,15 @@ void AdsManager::ShowRewarded(std::function<void()> methodToExecuteAfterRewarded
     }
     isRewardedShowPending_ = true;
     service_->Show(AdFormat::Rewarded, analytics_names::RewardedTypeName(rewardedType));
-    EventManager::RewardedReady();
+    RefreshRewardedReady();
     if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->LogRewardedAdsClick(rewardedType, false);
+}
+
+void AdsManager::RefreshRewardedReady() {
+    if (globalVariables_)
+        globalVariables_->isRewardedVideoReady =
+            service_ && !isRewardedShowPending_ && service_->IsReady(AdFormat::Rewarded);
+    EventManager::RewardedReady();
 }
 
 void AdsManager::GrantAtOnce() {
@@ -249,7 +256,7 @@ void AdsManager::OnReady(AdFormat format, std::string_view networkName, double /
     case AdFormat::Rewarded:
         rewarded_.isRequested = false;
         rewarded_.networkName.assign(networkName);
-        EventManager::RewardedReady();
+        RefreshRewardedReady();
         break;
     case AdFormat::Interstitial:
         interstitial_.isRequested = false;
@@ -313,6 +320,7 @@ void AdsManager::OnDismissed(AdFormat format) {
         EndPause(isPauseGameForRewarded_);
         isRewardedShowPending_ = false;
         if (service_) service_->Load(AdFormat::Rewarded);
+        RefreshRewardedReady();
         EventManager::RefreshGamePauseTime();
         GiveRewardCheck();
         ReportState("rewarded_dismiss");
@@ -334,6 +342,7 @@ void AdsManager::OnShowFailed(AdFormat format, std::string_view error) {
         onNotWatched_ = nullptr;
         EndPause(isPauseGameForRewarded_);
         LoadRewardedVideo();
+        RefreshRewardedReady();
         ReportState("rewarded_fail_to_show");
     } else if (format == AdFormat::Interstitial) {
         UIEventManager::CloseAdLoadingPanel();

@@ -84,6 +84,8 @@ private:
     void LoadRewardedVideo();
     void Request(FormatLoader& loader, engine::AdFormat format);
     void TickBackOff(FormatLoader& loader, engine::AdFormat format, float unscaledDeltaTime);
+    // Tells the global cell whether a rewarded video can be shown now, then raises the ready notice.
+    void RefreshRewardedReady();
     void GrantAtOnce();
     void GiveRewardCheck();
     // Ends the pause of one format; time scale and sound come back only when that format held them.

@@ -54,6 +54,13 @@ void GDPRConsentManager::Init(ReferenceManager& referenceManager) {
     globalVariables_ = &referenceManager.GlobalVariables();
     // A damaged saved region must not stop the step for good.
     globalVariables_->EUState = Known(globalVariables_->EUState);
+    if (!ServicesPlatform::Installed()) {
+        // No outside services (tools and benches): no ads and no records, so nothing to ask about.
+        VDebug::Log("GDPR Init => no outside services; going on without asking");
+        Continue();
+        return;
+    }
+    TakeRegionAnswer();
     isUserInEU_ = globalVariables_->EUState;
     if (isUserInEU_ == EUState::NonEU) {
         isUserApprovedConsent_ = ConsentState::Approved;
@@ -106,7 +113,14 @@ std::string GDPRConsentManager::SubjectId() {
     return id;
 }
 
-void GDPRConsentManager::PostData(bool isApproved) {
+void GDPRConsentManager::TakeRegionAnswer() {
+    const std::optional<bool> applies = ServicesPlatform::Installed()->privacyLawApplies;
+    if (!applies) return;
+    globalVariables_->EUState = *applies ? EUState::EU : EUState::NonEU;
+    VDebug::Log(std::string("GDPR SetGDPRApplicable => EUState: ") + Name(globalVariables_->EUState));
+}
+
+void GDPRConsentManager::Send(bool isApproved) {
     const std::string record = CreatePostData(isApproved, SubjectId());
     VDebug::Log("GDPR CreatePostData => ", std::optional<std::string>(record));
     if (engine::ConsentRecordSender* sender = Sender()) {
@@ -117,7 +131,23 @@ void GDPRConsentManager::PostData(bool isApproved) {
     } else {
         VDebug::Log("GDPR PostData => no consent record service; the record is sent at a later start", true);
     }
+}
+
+void GDPRConsentManager::PostData(bool isApproved) {
+    isWithdrawalPost_ = false;
+    Send(isApproved);
     Continue();
+}
+
+void GDPRConsentManager::WithdrawConsent() {
+    if (!globalVariables_) return;
+    isWithdrawalPost_ = true;
+    Send(false);
+    globalVariables_->EUState = EUState::Unknown;
+    globalVariables_->ConsentState = ConsentState::Unknown;
+    globalVariables_->IsConsentRecordWritten = 0;
+    isUserApprovedConsent_ = ConsentState::Unknown;
+    SaveManager::SaveData();
 }
 
 void GDPRConsentManager::RecordPosted(engine::ConsentRecordSender::Outcome outcome, std::string_view detail) {
@@ -127,7 +157,7 @@ void GDPRConsentManager::RecordPosted(engine::ConsentRecordSender::Outcome outco
         VDebug::Log("GDPR WaitForRequestToPost => No error : ", std::optional<std::string>(std::string(detail)));
     else
         VDebug::LogError("GDPR WaitForRequestToPost => Error : ", std::optional<std::string>(std::string(detail)), true);
-    if (!globalVariables_) return;
+    if (!globalVariables_ || isWithdrawalPost_) return;
     globalVariables_->IsConsentRecordWritten = accepted ? 1 : 0;
     // Kept at once, so that an accepted record is never sent twice and a failed one is sent again.
     SaveManager::SaveGlobalGameData(true);

@@ -28,6 +28,9 @@ public:
     void SetConsentApproved(bool isConsentApproved);
     void SetUserConsentState(ConsentState state);
     void ShowConsentPopUp();
+    // The withdrawal: a record of the refusal is posted, the region and the answer are forgotten and
+    // the record marked unwritten, all saved at once, so the next start asks again.
+    void WithdrawConsent();
 
     // The record as sent: subject, the three legal notices, the answer.
     static std::string CreatePostData(bool isApproved, std::string_view subjectId);
@@ -35,6 +38,9 @@ public:
     void Update() override;
 
 private:
+    // The platform's word on the region, when it has one, counts from this start on.
+    void TakeRegionAnswer();
+    void Send(bool isApproved);
     void PostData(bool isApproved);
     void Continue();
     void RecordPosted(engine::ConsentRecordSender::Outcome outcome, std::string_view detail);
@@ -44,4 +50,5 @@ private:
     EUState isUserInEU_ = EUState::Unknown;
     ConsentState isUserApprovedConsent_ = ConsentState::Unknown;
     bool isWWWJobDone_ = true;
+    bool isWithdrawalPost_ = false; // a withdrawal's record never marks the consent as recorded
 };

@@ -2,11 +2,14 @@
 
 #include "engine/core/Seam.h"
 
+#include <optional>
+
 namespace engine {
 class AdsMediationService;
 class ConsentRecordSender;
 class GameServicesPlatform;
 class ReviewClient;
+class SimulatedAdNetwork;
 class UrlOpener;
 } // namespace engine
 
@@ -15,8 +18,13 @@ class UrlOpener;
 // opens instead), no links.
 struct ServicesPlatform : engine::Seam<ServicesPlatform> {
     engine::AdsMediationService* ads = nullptr;
+    // The simulated network, whose full-screen ads the game draws itself; a real network draws its own.
+    engine::SimulatedAdNetwork* adScreen = nullptr;
     engine::ConsentRecordSender* consentRecords = nullptr;
     engine::GameServicesPlatform* gameServices = nullptr;
     engine::ReviewClient* review = nullptr;
     engine::UrlOpener* urlOpener = nullptr;
+    // Whether a privacy law on consent applies where the player is, when the platform knows it at
+    // start (the desktop takes it from a setting); none leaves the region as saved.
+    std::optional<bool> privacyLawApplies;
 };

@@ -13,6 +13,9 @@
 #include "services/RemoteConfigManager.h"
 #include "services/ServicesBootstrapManager.h"
 #include "services/SocialServiceManager.h"
+#include "services/ServicesPlatform.h"
+#include "services/ServicesPopupsBuilder.h"
+#include "ui/shell/FullScreenAdPanelBuilder.h"
 #include "ui/shell/UIManager.h"
 
 void AddServicesParts(const GameSceneParts& parts) {
@@ -25,9 +28,12 @@ void AddServicesParts(const GameSceneParts& parts) {
     refs.SetGameServicesManager(managers.AddComponent<GameServicesManager>());
     refs.SetInAppReviewManager(managers.AddComponent<InAppReviewManager>());
     managers.AddComponent<AdsManager>(); // started by the consent step beside it
+    if (const ServicesPlatform* platform = ServicesPlatform::Installed(); platform && platform->adScreen)
+        FullScreenAdPanelBuilder::Build(parts.ui, *platform->adScreen);
     auto& consent = managers.AddComponent<GDPRConsentManager>();
     refs.SetGdprConsentManager(consent);
     refs.UiManager().ProvideStep("GDPRConsentManager::Init", [&consent](ReferenceManager& r) { consent.Init(r); });
+    ServicesPopupsBuilder::Build(parts.ui, refs.UiManager());
     refs.SetServicesBootstrapManager(managers.AddComponent<ServicesBootstrapManager>());
     managers.AddComponent<RemoteConfigManager>(); // started by the services' start-up beside it
     managers.AddComponent<CloudServicesManager>();

@@ -71,6 +71,7 @@ void GlobalVariablesHolder_SO::SetToDefaultValues() {
     isServiceDependenciesCheckFinished.SetValue(false);
     isNoAdsBought.SetValue(false);
     isTeamManagerBought.SetValue(false);
+    isRewardedVideoReady = false; // the ads layer of the new run tells again
     // 3. Stocks and the panel visibility flags.
     stockContainer.SetStockValuesToDefault();
     panelVisibilityVariables.SetToDefaultValues();

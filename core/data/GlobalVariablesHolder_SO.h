@@ -175,9 +175,10 @@ public:
     ::GameState_SO& GameState_SO() { return gameState; }
     ::Fame_SO& Fame() { return fame; }
 
-    // Ads and notification services are not part of PlatformServices yet: no rewarded video is
-    // ready, and no notification opened the app ("" and -1).
-    bool IsRewardedVideoReady() const { return false; }
+    // Kept by the ads layer: a rewarded video is loaded and no rewarded ad is on its way.
+    bool isRewardedVideoReady = false;
+    bool IsRewardedVideoReady() const { return isRewardedVideoReady; }
+    // No notification opened the app ("" and -1).
     std::string LastIntentData() const { return {}; }
     int LastNotificationId() const { return -1; }
 

@@ -62,6 +62,7 @@ public:
     const std::string& ShowingPlacement() const { return placement_; }
     // 0 to 1 of the shown ad's length.
     float Progress() const;
+    float AdSeconds() const { return options_.adSeconds; }
     bool BannerVisible() const { return bannerVisible_; }
     // The consent the service was started with ("1" or "0").
     bool UserConsent() const { return userConsent_; }

@@ -8,12 +8,14 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace qvtest {
 
-// The game run in its window for a number of fixed frames, playing an input script when given one,
-// on a fresh data folder or on the one given; its last frame as it wrote it.
+// The game run in its window for a number of fixed frames, playing an input script when given one;
+// its last frame as it wrote it. Its saves go to dataDir when given (a save left there is loaded),
+// else to a fresh folder.
 inline engine::desktop::FrameImage Screenshot(long frames, const std::string& script = "",
                                               const std::filesystem::path& dataDir = {}) {
     qvtest::TempDir dir;

@@ -125,4 +125,34 @@ TEST_F(GDPRConsentManagerTest, NonEUAndDamagedRegionsGoOnWithoutStopping) {
     EXPECT_TRUE(endpoint.Bodies().empty());
 }
 
+TEST_F(GDPRConsentManagerTest, APlatformThatKnowsTheRegionDecidesThisStart) {
+    // Saved as EU (the fixture), answered as outside: no panel now, and the answer is kept.
+    platform.privacyLawApplies = false;
+    Start();
+    EXPECT_EQ(panelsOpened, 0);
+    EXPECT_EQ(globals.EUState, EUState::NonEU);
+
+    platform.privacyLawApplies = true;
+    Start();
+    EXPECT_EQ(panelsOpened, 1);
+    EXPECT_EQ(globals.EUState, EUState::EU);
+}
+
+TEST_F(GDPRConsentManagerTest, AWithdrawalIsPostedAsARefusalAndTheNextStartAsksAgain) {
+    GDPRConsentManager& first = Start();
+    first.SetConsentApproved(true);
+    WaitForThePost(first, 1, 1);
+
+    first.WithdrawConsent();
+    EXPECT_EQ(globals.EUState, EUState::Unknown);
+    EXPECT_EQ(globals.ConsentState, ConsentState::Unknown);
+    WaitForThePost(first, 2, 0);
+    ASSERT_EQ(endpoint.Bodies().size(), 2u);
+    EXPECT_EQ(nlohmann::json::parse(endpoint.Bodies()[1])["preferences"]["isApproved"], false);
+    EXPECT_EQ(globals.IsConsentRecordWritten, 0) << "the refusal's answer does not count as the consent recorded";
+
+    Start();
+    EXPECT_EQ(panelsOpened, 2);
+}
+
 } // namespace

@@ -14,14 +14,3 @@ protected:
         if (OfflineEarningsPanel* target = panel.Get()) target->ClaimReward();
     }
 };
-
-// The offline-earnings popup's double claim, paid after a watched rewarded ad.
-class DoubleOfflineEarnings_Button final : public Button_Base {
-public:
-    engine::Handle<OfflineEarningsPanel> panel;
-
-protected:
-    void OnClick() override {
-        if (OfflineEarningsPanel* target = panel.Get()) target->RequestRewardedClaim();
-    }
-};

@@ -61,6 +61,10 @@ void OfflineEarningsPanel::OpenPanel(std::any obj) {
     totalEarnings = offlineEarningsCalculator->CalculateEarnings();
     totalXpEarnings = offlineEarningsCalculator->CalculateXpEarnings();
     WriteTexts();
+    if (RewardedButton* twice = doubleClaimButton.Get()) {
+        twice->Init([this] { ClaimRewardWithRewarded(); }, RewardedType::DoubleOfflineEarnings);
+        twice->InitOnEnable();
+    }
 }
 
 void OfflineEarningsPanel::WriteTexts() {
@@ -96,6 +100,7 @@ void OfflineEarningsPanel::ShowPanel() {
     UIEventManager::ShowTopMenu(TopInfoMenuTheme::WhiteFontNoBG);
     UIEventManager::ShowScrollingBackground(backgroundColor, ScrollingBackgroundType::OfflineEarnings);
     EventManager::EnableTheManagerRenderTexture(RenderTextureCameraState::HalfBody);
+    if (MissOutTextUI* missOut = missOutTextUI.Get()) missOut->StartCount();
     Queue_Object_Popup_Base::ShowPanel();
 }
 
@@ -108,17 +113,13 @@ void OfflineEarningsPanel::HidePanel() {
 }
 
 void OfflineEarningsPanel::ClosePanel() {
+    if (RewardedButton* twice = doubleClaimButton.Get()) twice->InitOnDisable();
     UIEventManager::ShowTopMenu(TopInfoMenuTheme::Default);
     Queue_Object_Popup_Base::ClosePanel();
 }
 
 void OfflineEarningsPanel::ClaimReward() { Pay(1); }
 void OfflineEarningsPanel::ClaimRewardWithRewarded() { Pay(2); }
-
-void OfflineEarningsPanel::RequestRewardedClaim() {
-    if (!IsOpen) return;
-    EventManager::ShowRewardedVideo([this] { ClaimRewardWithRewarded(); }, RewardedType::DoubleOfflineEarnings, {});
-}
 
 void OfflineEarningsPanel::Pay(double factor) {
     if (!IsOpen || !referenceManager) return;

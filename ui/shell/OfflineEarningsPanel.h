@@ -9,6 +9,8 @@
 #include "engine/platform/TimeSpan.h"
 #include "engine/ui/Text.h"
 #include "ui/shell/Queue_Object_Popup_Base.h"
+#include "ui/shell/widgets/MissOutTextUI.h"
+#include "ui/shell/buttons/RewardedButton.h"
 
 #include <memory>
 #include <string>
@@ -22,6 +24,8 @@ class OfflineEarningsPanel : public Queue_Object_Popup_Base, public OfflineEarni
 public:
     engine::Handle<engine::Text> moneyText, offlineTimeText, managerInfoText, extraCashText;
     engine::Handle<engine::GameObject> extraCash; // the manager's extra cash, hidden at 0
+    engine::Handle<MissOutTextUI> missOutTextUI;   // holds back the free claim while it counts
+    engine::Handle<RewardedButton> doubleClaimButton; // pays twice after a watched ad
     engine::Color backgroundColor{0.08f, 0.1f, 0.18f, 1};
 
     double totalEarnings = 0;
@@ -51,8 +55,6 @@ public:
     // the same absence is never paid twice, also not after a restart.
     void ClaimReward();
     void ClaimRewardWithRewarded();
-    // The double claim asks for a rewarded ad whose reward is ClaimRewardWithRewarded.
-    void RequestRewardedClaim();
 
     // "1 d 3 h", "2 h 5 m" or "50 m 0 s", with " - MAX" when the time away exceeded the cap.
     static std::string OfflineTimeText(engine::TimeSpan span, bool exceededMax);

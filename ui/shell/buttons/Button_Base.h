@@ -20,7 +20,7 @@ public:
 
     void InitOnEnable() override;
     void InitOnDisable() override;
-    void SetInteractable(bool value);
+    virtual void SetInteractable(bool value);
     void PlayDefaultClickSound() {}
 
 protected:

@@ -8,6 +8,7 @@
 #include "ui/shell/PanelTree.h"
 #include "ui/shell/ScreenStyle.h"
 #include "ui/shell/buttons/CourtUpgrade_Button.h"
+#include "ui/shell/hud/AsyncImageSpriteSetter.h"
 #include "ui/shell/hud/CourtPartRow.h"
 #include "ui/shell/hud/HudTree.h"
 #include "ui/shell/hud/OverviewCourtSwitchController.h"
@@ -85,7 +86,13 @@ Parts Build(engine::GameObject& uiRoot) {
     engine::GameObject& bar = HudTree::Band(root, "Bar", false, height, 0);
     PanelTree::AddImage(PanelTree::Stretched(bar, "Background"), p.panel);
 
-    auto& name = HudTree::Label(bar, "CourtName", {0, 1}, {420, 56}, {f.sideMargin + 210, -36}, "", style.type.body,
+    // The court's icon, loaded from the court's data when the bar fills; the name beside it.
+    engine::GameObject& icon = PanelTree::Placed(bar, "CourtIcon", {0, 1}, {52, 52}, {f.sideMargin + 26, -36});
+    auto& iconImage = PanelTree::AddImage(icon, p.row, false);
+    iconImage.sprite = "Rounded";
+    auto& iconSetter = icon.AddComponent<AsyncImageSpriteSetter>();
+    iconSetter.image = &iconImage;
+    auto& name = HudTree::Label(bar, "CourtName", {0, 1}, {270, 56}, {f.sideMargin + 64 + 135, -36}, "", style.type.body,
                                 white, TextAlignment::MiddleLeft);
     auto& profit = HudTree::Label(bar, "ProfitText", {0.5f, 1}, {360, 56}, {0, -36}, "", style.type.body, p.cash);
     auto& multiplier = HudTree::Label(bar, "MultiplierText", {1, 1}, {120, 56}, {-f.sideMargin - 60, -36}, "",
@@ -95,6 +102,7 @@ Parts Build(engine::GameObject& uiRoot) {
     auto& bestText = PanelTree::AddText(PanelTree::Stretched(best, "Text"), "BEST", style.type.badge, {0, 0, 0, 1});
 
     auto& panel = root.AddComponent<OverviewLowerNavigationPanel>();
+    panel.courtImage = &iconSetter;
     panel.courtNameText = &name;
     panel.profitText = &profit;
     panel.multiplierText = &multiplier;
