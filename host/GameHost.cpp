@@ -35,7 +35,8 @@ GameHost::GameHost(const PlatformServices& services, engine::Loop::RealtimeSourc
     : services_(services), content_(ShippedContent::AssetsRoot()), loop_(scene_, std::move(realtime)) {
     // A script that asks for a value the game does not name fails before anything is installed.
     if (script) {
-        engine::input::ScriptValues values{{"cash", [] { return CurrencyManager_SO::Instance().TotalCashAmount(); }}};
+        engine::input::ScriptValues values{{"cash", [] { return CurrencyManager_SO::Instance().TotalCashAmount(); }},
+                                           {"gold", [] { return CurrencyManager_SO::Instance().TotalGoldAmount(); }}};
         scriptUi_ = std::make_unique<engine::input::ScriptedUiDriver>(*script, scene_, uiEvents_, std::move(values));
     }
     services_.audio = &audio_;

@@ -8,6 +8,7 @@
 #include "services/ServicesSceneParts.h"
 #include "store/StoreSceneParts.h"
 #include "ui/cards/CardsUiSceneParts.h"
+#include "ui/cards/boosters/BoosterScreensSceneParts.h"
 #include "ui/cards/courts/CourtScreensSceneParts.h"
 #include "ui/cards/players/PlayerScreensSceneParts.h"
 #include "ui/shell/UiShellSceneParts.h"
@@ -28,6 +29,7 @@ GameManager& GameSceneBuilder::Build(engine::Scene& scene) {
     AddUiShellParts(parts);
     AddCardsUiParts(parts);
     AddPlayerScreenParts(parts);
+    AddBoosterScreenParts(parts);
     AddCourtScreensParts(parts);
     AddStoreParts(parts);
     AddGoalsParts(parts);

@@ -5,8 +5,13 @@
 #include "DesktopTestSupport.h"
 #include "GameShot.h"
 
-#include "ui/shell/ScreenStyle.h"
 #include "core/data/ShippedContent.h"
+#include "core/save/SaveManager.h"
+#include "engine/store/SqlitePreferenceStore.h"
+#include "tests/support/RunGame.h"
+#include "ui/shell/ScreenStyle.h"
+
+#include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
@@ -71,6 +76,48 @@ TEST_F(PlayerScreensScreenshot, TheUpgradePanelOpensFromTheSlotButtonWithItsChos
     const FrameImage chosen = qvtest::Screenshot(200, open + "2.0 tap 270 60\n");
     EXPECT_GT(Share(chosen, kX10, p.button), 0.9) << "X10 pressed";
     EXPECT_GT(Share(chosen, kX1, p.row), 0.9);
+}
+
+// The boosters list opened by the upper bar's button, over a save with cards of two boosters, and
+// the cooldown-skip popup of one of them while it cools down.
+TEST_F(PlayerScreensScreenshot, TheBoostersListShowsARowPerOwnedBoosterAndTheSkipPopupItsTwoWays) {
+    ShippedContent::Use();
+    const auto& p = ScreenStyle::Instance().palette;
+    qvtest::TempDir dir;
+    const auto data = dir / "data";
+    ASSERT_EQ(qvtest::RunGame("--headless --seconds 1 --data-dir " + data.string()).exitCode, 0);
+    {
+        engine::SqlitePreferenceStore store(data / "preferences.db");
+        auto boosters = nlohmann::json::parse(store.GetString(SaveManager::AllBoosterDataKey, "{}"));
+        boosters["1"]["1"]["1"] = 3;
+        boosters["1"]["5"]["1"] = 1;
+        store.SetString(SaveManager::AllBoosterDataKey, boosters.dump());
+        store.Flush();
+    }
+    // The second booster cooling down, with five minutes left.
+    const auto coolDown = [&data] {
+        engine::SqlitePreferenceStore store(data / "preferences.db");
+        store.SetString(SaveManager::BoosterCooldownTimerDataKey,
+                        R"({"1":[{"tp":2,"id":0,"1":false,"2":5,"3":600.0,"4":300.0}]})");
+        store.Flush();
+    };
+    const FrameImage shot = qvtest::Screenshot(150, "1.2 tap 270 858\n", data);
+    ASSERT_EQ(shot.width, 540);
+    constexpr Box kTitle{180, 100, 360, 140}, kFirstUse{400, 240, 505, 250}, kSecondUse{400, 365, 505, 375};
+    constexpr Box kFirstRow{300, 205, 380, 215}, kBelowRows{40, 500, 500, 900};
+    EXPECT_GT(WhitePixels(shot, kTitle), 150) << "the title in real type";
+    EXPECT_GT(Share(shot, kFirstUse, p.button), 0.9) << "the first row's use button";
+    EXPECT_GT(Share(shot, kSecondUse, p.button), 0.9) << "the second row's";
+    EXPECT_GT(Share(shot, kFirstRow, p.row), 0.9);
+    EXPECT_GT(Share(shot, kBelowRows, p.backdrop), 0.95) << "two rows, no more";
+
+    // Cooling down: the second row offers the skip, whose popup shows both ways.
+    coolDown();
+    const FrameImage popup = qvtest::Screenshot(150, "1.2 tap 270 858\n1.6 tap 453 583\n", data);
+    constexpr Box kAdButton{82, 588, 100, 632}, kGoldButton{442, 588, 458, 632}, kPopupTitle{130, 310, 410, 350};
+    EXPECT_GT(Share(popup, kAdButton, p.row), 0.9) << "watch an ad";
+    EXPECT_GT(Share(popup, kGoldButton, p.button), 0.9) << "pay gold";
+    EXPECT_GT(WhitePixels(popup, kPopupTitle), 150);
 }
 
 } // namespace

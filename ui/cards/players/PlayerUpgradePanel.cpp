@@ -9,10 +9,12 @@
 #include "core/save/SaveManager.h"
 #include "core/text/VDebug.h"
 #include "court/audio/AudioPlayer_SO.h"
+#include "ui/cards/players/PerksPanelController.h"
 #include "ui/cards/players/PlayerHeaderWidgets.h"
 #include "ui/cards/players/PlayerUpgradeStatsController.h"
 #include "ui/cards/widgets/AvailableCardsUI.h"
 #include "ui/cards/widgets/PlayerCardStarUI.h"
+#include "ui/shell/hud/AttentionNotification.h"
 
 #include <string>
 
@@ -40,6 +42,7 @@ void PlayerUpgradePanel::Init(ReferenceManager& referenceManager) {
     referenceManager_ = &referenceManager;
     if (PlayerUpgradeStatsController* stats = playerUpgradeStatsController.Get()) stats->InitAwake(referenceManager, false);
     SetOnClick();
+    if (AttentionNotification* badge = perksBadge.Get()) badge->Init();
     if (listenersAdded_) return;
     listenersAdded_ = true;
     auto tab = [this](engine::Handle<engine::Toggle> toggle, engine::Handle<engine::Text> label,
@@ -128,6 +131,7 @@ void PlayerUpgradePanel::SetValues() {
         stars->SetStars(0, true);
     }
     SetStarUpState();
+    if (PerksPanelController* perks = perksPanelController.Get()) perks->Init(card, false);
 }
 
 void PlayerUpgradePanel::SetStarUpState() {

@@ -9,7 +9,9 @@
 #include "engine/ui/Toggle.h"
 #include "ui/shell/Queue_Object_Panel_Base.h"
 
+class AttentionNotification;
 class AvailableCardsUI;
+class PerksPanelController;
 class Card_Player_SO;
 class PlayerCardStarUI;
 class PlayerEarningsEffectController;
@@ -33,6 +35,8 @@ public:
     engine::Handle<PlayerEarningsTextSetter> playerEarningsTextSetter;
     engine::Handle<PlayerLevelSetter> playerLevelSetter;
     engine::Handle<PlayerEarningsEffectController> playerEarningsEffectController;
+    engine::Handle<PerksPanelController> perksPanelController;
+    engine::Handle<AttentionNotification> perksBadge; // on the perks tab
     engine::Handle<engine::Button> comparePlayerButton, swapPlayerButton, switchPreviousPlayerButton,
         switchNextPlayerButton, whereToGetThisCardButton, starUpReadyButton, closeButton;
     engine::Handle<engine::Toggle> statsToggle, perksToggle;

@@ -8,6 +8,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "ui/cards/players/PerksPanelController.h"
 #include "ui/cards/players/PlayerHeaderWidgets.h"
 #include "ui/cards/players/PlayerStatHolder.h"
 #include "ui/cards/players/PlayerUpgradePanel.h"
@@ -18,6 +19,7 @@
 #include "ui/shell/PanelTree.h"
 #include "ui/shell/ScreenStyle.h"
 #include "ui/shell/buttons/StatUpgradeButton.h"
+#include "ui/shell/hud/AttentionNotification.h"
 #include "ui/shell/hud/HudTree.h"
 
 #include <array>
@@ -184,6 +186,12 @@ PlayerUpgradePanel& PlayerUpgradePanelBuilder::Build(engine::GameObject& uiRoot)
     };
     const auto [statsTab, statsLabel] = tab("StatsTab", "STATS", -262);
     const auto [perksTab, perksLabel] = tab("PerksTab", "PERKS", 262);
+    engine::GameObject& badgeNode = PanelTree::Placed(perksTab->gameObject(), "Badge", {1, 1}, {52, 52}, {-20, -10});
+    auto& perksBadge = badgeNode.AddComponent<AttentionNotification>();
+    perksBadge.attentionNotificationType = AttentionNotificationType::PerksToggle;
+    perksBadge.iconImage = &PanelTree::AddImage(badgeNode, p.warning, false);
+    perksBadge.iconImage->sprite = "Circle";
+    perksBadge.countText = &PanelTree::AddText(PanelTree::Stretched(badgeNode, "Count"), "", style.type.badge, white);
     CardScreenTree::MakeExclusive({statsTab, perksTab});
 
     engine::GameObject& statsPage = PanelTree::Stretched(content, "StatsPage");
@@ -191,6 +199,29 @@ PlayerUpgradePanel& PlayerUpgradePanelBuilder::Build(engine::GameObject& uiRoot)
     for (std::size_t i = 0; i < kRows.size(); ++i)
         statsController.playerStatHolders[i] = &BuildStatRow(statsPage, kRows[i], static_cast<int>(i));
     engine::GameObject& perksPage = PanelTree::Stretched(content, "PerksPage");
+    auto& perks = perksPage.AddComponent<PerksPanelController>();
+    for (int i = 0; i < 3; ++i) {
+        engine::GameObject& row = PanelTree::Placed(perksPage, "Perk" + std::to_string(i + 1), {0.5f, 1}, {kWidth, kRowHeight},
+                                                    {0, -kRowsTop - kRowHeight / 2 - i * (kRowHeight + kRowGap)});
+        engine::Image& background = PanelTree::AddImage(row, p.row);
+        background.sprite = "Rounded";
+        engine::GameObject& mark = PanelTree::Placed(row, "Indicator", {0, 0.5f}, {56, 56}, {60, 0});
+        engine::Image& indicator = PanelTree::AddImage(mark, p.gold, false);
+        indicator.sprite = "Circle";
+        auto& ui = row.AddComponent<PerkUI>();
+        ui.backgroundImage = &background;
+        ui.perkIndicatorImage = &indicator;
+        ui.perkText = &HudTree::Label(row, "Description", {0, 0.5f}, {880, 140}, {560, 0}, "", style.type.smallLabel, white,
+                                      engine::TextAlignment::MiddleLeft);
+        ui.conditionText = &HudTree::Label(row, "Condition", {0, 0.5f}, {880, 60}, {560, 0}, "", style.type.body, p.mutedText,
+                                           engine::TextAlignment::MiddleLeft);
+        ui.activeBackgroundColor = p.row;
+        ui.disabledBackgroundColor = p.panel;
+        ui.lockedBackgroundColor = p.panel;
+        ui.activeIndicatorColor = p.gold;
+        ui.disabledIndicatorColor = p.disabled;
+        perks.perkUIList.push_back(&ui);
+    }
     perksPage.SetActive(false);
 
     engine::GameObject& multipliers = PanelTree::Placed(content, "UpgradeMultipliers", {0.5f, 0}, {kWidth, 100}, {0, 120});
@@ -232,6 +263,8 @@ PlayerUpgradePanel& PlayerUpgradePanelBuilder::Build(engine::GameObject& uiRoot)
     panel.playerEarningsTextSetter = &earnings;
     panel.playerLevelSetter = &levelSetter;
     panel.playerEarningsEffectController = &effect;
+    panel.perksPanelController = &perks;
+    panel.perksBadge = &perksBadge;
     panel.comparePlayerButton = compare.GetComponent<engine::Button>();
     panel.swapPlayerButton = swap.GetComponent<engine::Button>();
     panel.switchPreviousPlayerButton = previous.GetComponent<engine::Button>();

@@ -1,5 +1,6 @@
 #include "ui/shell/buttons/BuyBoosterCooldownSkip_Button.h"
 
+#include "core/data/BoosterTimer.h"
 #include "core/data/Card_Booster_SO.h"
 #include "core/data/CurrencyManager_SO.h"
 #include "core/data/GameContstansHolder_SO.h"
@@ -7,6 +8,7 @@
 #include "core/events/EventManager.h"
 #include "core/events/UIEventManager.h"
 #include "core/save/SaveManager.h"
+#include "economy/queries/CalculatorHelper_SO.h"
 #include "engine/ui/Text.h"
 
 #include <charconv>
@@ -34,6 +36,12 @@ void BuyBoosterCooldownSkip_Button::Init(Card_Booster_SO* booster_) {
 void BuyBoosterCooldownSkip_Button::OnClick() {
     const double price = Price();
     if (!booster) return;
+    // A cooldown that ended as the press came has nothing left to skip: no gold for it.
+    const auto cooldown = CalculatorHelper_SO::Instance().GetBoosterCooldownTimer(*booster);
+    if (!cooldown || cooldown->RemainingTime() <= 0) {
+        UIEventManager::CloseBoosterCooldownSkipPanel();
+        return;
+    }
     if (CurrencyManager_SO::Instance().TotalGoldAmount() >= price) {
         // The gold is spent before the cooldown ends, and the ended cooldown is saved at once, so that
         // a stop can lose neither.

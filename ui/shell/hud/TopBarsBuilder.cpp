@@ -1,5 +1,7 @@
 #include "ui/shell/hud/TopBarsBuilder.h"
 
+#include "ui/shell/buttons/OpenBoosterPanel_Button.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -8,6 +10,7 @@
 #include "ui/shell/PanelTree.h"
 #include "ui/shell/ScreenStyle.h"
 #include "ui/shell/buttons/ActionButtons.h"
+#include "ui/shell/buttons/OpenBoosterPanel_Button.h"
 #include "ui/shell/hud/HudTree.h"
 #include "ui/shell/hud/TopPanel.h"
 #include "ui/shell/hud/UpperNavigationPanel.h"
@@ -77,6 +80,8 @@ UpperNavigationPanel& BuildUpperNavigationPanel(engine::GameObject& uiRoot) {
     HudTree::ButtonFace(bar, "StoreButton", {1, 0.5f}, size, {-f.sideMargin - size.x / 2, 0}, "Store",
                         style.palette.button)
         .AddComponent<OpenStorePanel_Button>();
+    HudTree::ButtonFace(bar, "BoostersButton", {0.5f, 0.5f}, size, {}, "Boosters", style.palette.row)
+        .AddComponent<OpenBoosterPanel_Button>();
     return root.AddComponent<UpperNavigationPanel>();
 }
 

@@ -9,6 +9,7 @@
 #include "core/events/UIEventManager.h"
 #include "engine/core/Subscriptions.h"
 #include "engine/store/MemoryPreferenceStore.h"
+#include "core/data/BoosterTimer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "ui/shell/buttons/ActionButtons.h"
@@ -134,6 +135,9 @@ TEST_F(ButtonsTest, PurchasesSpendOnlyWithTheFundsAndOtherwiseAskForMore) {
     auto& globals = GlobalVariablesHolder_SO::Instance();
     globals.BoosterCooldownSkipPrice().SetValue(25);
     Card_Booster_SO booster;
+    booster.id = 4;
+    auto cooldown = std::make_shared<GlobalBoosterTimer>(booster.id, 600.0f);
+    globals.BoosterCooldownTimers().push_back(cooldown);
     auto& skip = Make<BuyBoosterCooldownSkip_Button>("Skip");
     skip.Init(&booster);
 
@@ -143,6 +147,12 @@ TEST_F(ButtonsTest, PurchasesSpendOnlyWithTheFundsAndOtherwiseAskForMore) {
     currency.CurrencyHolder().totalGold.SetValue(25);
     EXPECT_EQ(PressAndRead(skip), (Requests{"BoosterCooldownSkipped", "CloseBoosterCooldownSkipPanel"}));
     EXPECT_EQ(currency.TotalGoldAmount(), 0) << "spent exactly the price";
+    // The cooldown ran out as the press came: nothing to skip, nothing charged.
+    currency.CurrencyHolder().totalGold.SetValue(25);
+    cooldown->ElapsedTime = cooldown->Lifetime;
+    EXPECT_EQ(PressAndRead(skip), (Requests{"CloseBoosterCooldownSkipPanel"}));
+    EXPECT_EQ(currency.TotalGoldAmount(), 25);
+    globals.BoosterCooldownTimers().clear();
     skip.gameObject().SetActive(false);
 
     Map_SO court;

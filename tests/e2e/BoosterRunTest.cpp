@@ -1,0 +1,71 @@
+// The boosters list in the real game: a booster started from its row shows its running state and
+// countdown, cools down when it ends, and its cooldown skipped for gold costs the shown price once;
+// the gold left and the ended cooldown are in the save.
+#include "tests/support/RunGame.h"
+#include "tests/support/TempDir.h"
+
+#include "core/save/SaveManager.h"
+#include "engine/store/SqlitePreferenceStore.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+namespace {
+
+TEST(BoosterRun, AStartedBoosterRunsThenCoolsDownAndItsGoldSkipChargesTheShownPriceOnce) {
+    qvtest::TempDir dir;
+    const auto data = dir / "data";
+    ASSERT_EQ(qvtest::RunGame("--headless --seconds 1 --data-dir " + data.string()).exitCode, 0);
+    {
+        // Three cards of the first booster and 100 gold.
+        engine::SqlitePreferenceStore store(data / "preferences.db");
+        auto boosters = nlohmann::json::parse(store.GetString(SaveManager::AllBoosterDataKey, "{}"));
+        boosters["1"]["1"]["1"] = 3;
+        store.SetString(SaveManager::AllBoosterDataKey, boosters.dump());
+        store.SetString(SaveManager::CurrencyDataKey, R"({"1":0.0,"2":100.0})");
+        store.Flush();
+    }
+    // Pixels from the bottom left of the 540 x 960 window: the upper bar's Boosters button, the
+    // first row's use and skip buttons, the skip popup's gold button.
+    const auto script = dir.Write("boosters.script", R"(
+1.2 tap 270 858
+1.4 expect UI/BoostersPanel shown
+1.4 expect UI/BoostersPanel/Content/List/BoosterRow1/UseButton shown
+1.5 tap 453 703
+1.7 expect UI/BoostersPanel hidden
+2.0 tap 270 858
+2.2 expect UI/BoostersPanel/Content/List/BoosterRow1/Active shown
+2.2 expect UI/BoostersPanel/Content/List/BoosterRow1/UseButton hidden
+2.2 expect UI/BoostersPanel/Content/List/BoosterRow1/TimerBar/Fill shown
+2.5 back
+2.7 expect UI/BoostersPanel hidden
+125.0 tap 270 858
+125.2 expect UI/BoostersPanel/Content/List/BoosterRow1/Active hidden
+125.2 expect UI/BoostersPanel/Content/List/BoosterRow1/SkipCooldownButton shown
+125.2 expect UI/BoostersPanel/Content/List/BoosterRow1/CooldownCounter shown
+125.5 tap 453 708
+125.7 expect UI/BoosterCooldownSkipPanel shown
+125.7 expect gold == 100
+126.0 tap 370 350
+126.2 expect UI/BoosterCooldownSkipPanel hidden
+126.2 expect gold == 90
+126.2 expect UI/BoostersPanel/Content/List/BoosterRow1/UseButton shown
+126.2 expect UI/BoostersPanel/Content/List/BoosterRow1/SkipCooldownButton hidden
+126.5 tap 370 350
+126.7 expect gold == 90
+)");
+    const qvtest::RunResult run =
+        qvtest::RunGame("--headless --seconds 128 --data-dir " + data.string() + " --script " + script.string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_NE(run.output.find("input script played to its end"), std::string::npos) << run.output;
+
+    engine::SqlitePreferenceStore store(data / "preferences.db");
+    EXPECT_EQ(nlohmann::json::parse(store.GetString(SaveManager::CurrencyDataKey, "{}"))["2"].get<double>(), 90);
+    EXPECT_EQ(nlohmann::json::parse(store.GetString(SaveManager::AllBoosterDataKey, "{}"))["1"]["1"]["1"].get<int>(), 2);
+    EXPECT_EQ(nlohmann::json::parse(store.GetString(SaveManager::BoosterCooldownTimerDataKey, "{}"))["1"].size(), 0u)
+        << "the skipped cooldown is gone";
+}
+
+} // namespace

@@ -1,0 +1,86 @@
+#include "ui/cards/boosters/BoosterCooldownSkipPanel.h"
+
+#include "core/data/BoosterTimer.h"
+#include "core/data/Card_Booster_SO.h"
+#include "core/data/GlobalVariablesHolder_SO.h"
+#include "core/events/EventManager.h"
+#include "core/events/UIEventManager.h"
+#include "engine/core/GameObject.h"
+#include "ui/shell/buttons/BuyBoosterCooldownSkip_Button.h"
+#include "ui/shell/timers/CounterTimeTextSetter.h"
+
+void BoosterCooldownSkipPanel::OnEnable() {
+    Queue_Object_Popup_Base::OnEnable();
+    subscriptions_.Clear();
+    subscriptions_.Add(UIEventManager::OnOpenBoosterCooldownSkipPanel, this,
+                       [this](Card_Booster_SO* card) { AddPanelToQueue(QueueType::Popup, card); });
+    subscriptions_.Add(UIEventManager::OnCloseBoosterCooldownSkipPanel, this, [this] {
+        if (IsOpen) ClosePanel();
+    });
+}
+
+void BoosterCooldownSkipPanel::OpenPanel(std::any obj) {
+    Card_Booster_SO* const* card = std::any_cast<Card_Booster_SO*>(&obj);
+    Init(card ? *card : nullptr);
+    Queue_Object_Popup_Base::OpenPanel(std::move(obj));
+    if (engine::Button* button = rewardedButton.Get()) {
+        button->onClick.RemoveAllListeners();
+        button->onClick.AddListener([this] { RequestRewarded(); });
+        button->interactable = true;
+    }
+    if (engine::Button* button = closeButton.Get()) {
+        button->onClick.RemoveAllListeners();
+        button->onClick.AddListener([] { UIEventManager::CloseBoosterCooldownSkipPanel(); });
+    }
+}
+
+void BoosterCooldownSkipPanel::Init(Card_Booster_SO* card) {
+    booster_ = card;
+    cooldownTimer = nullptr;
+    if (card)
+        for (const auto& timer : GlobalVariablesHolder_SO::Instance().boosterCooldownTimers)
+            if (timer && timer->BoosterId == card->Id()) {
+                cooldownTimer = timer;
+                break;
+            }
+    if (engine::Text* name = boosterNameText.Get()) name->SetText(card ? card->LocalizedName() : std::string());
+    if (BuyBoosterCooldownSkip_Button* buy = buyButton.Get()) buy->Init(card);
+    isTimerDone = false;
+    if (CounterTimeTextSetter* counter = cooldownCountTextSetter.Get(); counter && cooldownTimer && cooldownTimer->RemainingTime() > 0)
+        counter->Init(cooldownTimer.get(), nullptr, false);
+}
+
+void BoosterCooldownSkipPanel::Tick(float deltaTime) {
+    if (!IsOpen || isTimerDone) return;
+    if (!cooldownTimer || cooldownTimer->RemainingTime() <= 0) {
+        isTimerDone = true;
+        ClosePanel();
+        return;
+    }
+    if (CounterTimeTextSetter* counter = cooldownCountTextSetter.Get()) counter->Tick(deltaTime);
+}
+
+void BoosterCooldownSkipPanel::RequestRewarded() {
+    // One ad per opening: the button stays off until the popup opens again.
+    if (engine::Button* button = rewardedButton.Get()) button->interactable = false;
+    engine::Handle<BoosterCooldownSkipPanel> self = this;
+    Card_Booster_SO* asked = booster_;
+    EventManager::ShowRewardedVideo(
+        [self, asked] {
+            if (self && self->IsOpen && self->booster_ == asked) self->SkipCooldown();
+        },
+        RewardedType::SkipBoosterCooldown,
+        [self] {
+            if (self && self->rewardedButton) self->rewardedButton->interactable = true;
+        });
+}
+
+void BoosterCooldownSkipPanel::SkipCooldown() {
+    if (booster_) EventManager::BoosterCooldownSkipped(booster_->Id());
+    if (IsOpen) ClosePanel();
+}
+
+void BoosterCooldownSkipPanel::ClosePanel() {
+    if (!IsOpen) return;
+    Queue_Object_Popup_Base::ClosePanel();
+}

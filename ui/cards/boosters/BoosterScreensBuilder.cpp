@@ -1,0 +1,176 @@
+#include "ui/cards/boosters/BoosterScreensBuilder.h"
+
+#include "core/data/GameContstansHolder_SO.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "ui/cards/boosters/BoosterContainerPanel.h"
+#include "ui/cards/boosters/BoosterCooldownSkipPanel.h"
+#include "ui/cards/boosters/BoostersPanel.h"
+#include "ui/cards/widgets/CardScreenTree.h"
+#include "ui/shell/PanelTree.h"
+#include "ui/shell/ScreenStyle.h"
+#include "ui/shell/buttons/Booster_Button.h"
+#include "ui/shell/buttons/BuyBoosterCooldownSkip_Button.h"
+#include "ui/shell/buttons/SkipBoosterCooldown_Button.h"
+#include "ui/shell/hud/HudTree.h"
+#include "ui/shell/timers/CounterTimeTextSetter.h"
+
+#include <string>
+
+namespace {
+
+constexpr float kRowWidth = 1032, kRowHeight = 230, kRowGap = 20, kListTop = 250;
+
+// "12 m 05 s": two numbers, each with its unit word.
+CounterTimeTextSetter& Countdown(engine::GameObject& parent, const char* name, engine::Vector2 anchor, engine::Vector2 offset,
+                                 engine::Color color) {
+    const ScreenStyle& style = ScreenStyle::Instance();
+    engine::GameObject& node = PanelTree::Placed(parent, name, anchor, {240, 50}, offset);
+    auto& counter = node.AddComponent<CounterTimeTextSetter>();
+    auto& elements = counter.TimerTextElements();
+    auto text = [&](const char* part, float x, float width) {
+        engine::Text& t = HudTree::Label(node, part, {0, 0.5f}, {width, 50}, {x, 0}, "", style.type.smallLabel, color);
+        t.bold = true;
+        return &t;
+    };
+    elements.firstTimeText = text("FirstTime", 30, 56);
+    elements.firstUnitText = text("FirstUnit", 80, 44);
+    elements.secondTimeText = text("SecondTime", 140, 56);
+    elements.secondUnitText = text("SecondUnit", 190, 44);
+    return counter;
+}
+
+BoosterContainerPanel& BuildRow(engine::GameObject& parent, int index) {
+    const ScreenStyle& style = ScreenStyle::Instance();
+    const auto& p = style.palette;
+    const engine::Color white{1, 1, 1, 1};
+    engine::GameObject& row = PanelTree::Placed(parent, "BoosterRow" + std::to_string(index + 1), {0.5f, 1},
+                                                {kRowWidth, kRowHeight}, {0, -kRowHeight / 2 - index * (kRowHeight + kRowGap)});
+    PanelTree::AddImage(row, p.row).sprite = "Rounded";
+    engine::GameObject& strip = PanelTree::Placed(row, "RarityStrip", {0, 0.5f}, {18, kRowHeight - 40}, {26, 0});
+    engine::Image& rarity = PanelTree::AddImage(strip, p.disabled, false);
+
+    // The hidden details button: the row's text part.
+    engine::GameObject& details = PanelTree::Placed(row, "DetailsButton", {0, 0.5f}, {680, kRowHeight}, {360, 0});
+    PanelTree::AddImage(details, {0, 0, 0, 0});
+    auto& detailsButton = details.AddComponent<engine::Button>();
+
+    engine::Text& name = HudTree::Label(row, "Name", {0, 1}, {520, 56}, {310, -40}, "", style.type.body, white,
+                                        engine::TextAlignment::MiddleLeft);
+    name.bold = true;
+    engine::Text& type = HudTree::Label(row, "Type", {0, 1}, {520, 40}, {310, -84}, "", style.type.badge, p.mutedText,
+                                        engine::TextAlignment::MiddleLeft);
+    engine::Text& info = HudTree::Label(row, "Info", {0, 1}, {640, 44}, {370, -128}, "", style.type.badge, white,
+                                        engine::TextAlignment::MiddleLeft);
+    engine::Text& count = HudTree::Label(row, "Count", {1, 1}, {120, 50}, {-80, -40}, "", style.type.body, p.gold);
+    count.bold = true;
+
+    engine::GameObject& bar = PanelTree::Placed(row, "TimerBar", {0, 0}, {440, 20}, {270, 34});
+    PanelTree::AddImage(bar, p.panel, false).sprite = "Rounded";
+    auto& slider = bar.AddComponent<engine::Slider>();
+    slider.interactable = false;
+    engine::Image& fill = PanelTree::AddImage(PanelTree::Stretched(bar, "Fill"), p.cash, false);
+    CounterTimeTextSetter& running = Countdown(row, "RunningCountdown", {0, 0}, {620, 44}, white);
+
+    engine::GameObject& activeNode = PanelTree::Placed(row, "Active", {1, 0.5f}, {240, 70}, {-150, 0});
+    engine::Image& activeBg = PanelTree::AddImage(activeNode, p.cash, false);
+    activeBg.sprite = "Rounded";
+    engine::Text& active = HudTree::Label(activeNode, "Label", {0.5f, 0.5f}, {220, 60}, {}, "", style.type.smallLabel, white);
+    active.SetTerm("ACTIVE");
+    active.bold = true;
+
+    engine::GameObject& use = HudTree::ButtonFace(row, "UseButton", {1, 0.5f}, {240, 100}, {-150, 0}, "", p.button);
+    HudTree::Label(use, "Caption", {0.5f, 0.5f}, {220, 90}, {}, "", style.type.button, white).SetTerm("USE");
+    engine::GameObject& skip = HudTree::ButtonFace(row, "SkipCooldownButton", {1, 0.5f}, {240, 100}, {-150, 10}, "", p.gold);
+    HudTree::Label(skip, "Caption", {0.5f, 0.5f}, {220, 90}, {}, "", style.type.button, p.panel).SetTerm("SKIP");
+    engine::GameObject& cooldownBack = PanelTree::Placed(row, "CooldownCounter", {1, 0}, {240, 50}, {-150, 36});
+    PanelTree::AddImage(cooldownBack, p.panel, false).sprite = "Rounded";
+    CounterTimeTextSetter& cooldown = Countdown(cooldownBack, "Countdown", {0.5f, 0.5f}, {0, 0}, p.gold);
+
+    auto& container = row.AddComponent<BoosterContainerPanel>();
+    container.boosterNameText = &name;
+    container.boosterTypeText = &type;
+    container.infoText = &info;
+    container.cardCountText = &count;
+    container.activeText = &active;
+    container.activeTextBackgroundImage = &activeBg;
+    container.boosterBackgroundImage = &rarity;
+    container.boosterTimerSlider = &slider;
+    container.sliderFill = &fill;
+    container.boosterTimerTextSetter = &running;
+    container.cooldownCountTextSetter = &cooldown;
+    container.useBoosterButton = &use.AddComponent<Booster_Button>();
+    container.skipBoosterCooldownButton = &skip.AddComponent<SkipBoosterCooldown_Button>();
+    container.cooldownCounterBackground = &cooldownBack;
+    detailsButton.onClick.AddListener(
+        [handle = engine::Handle<BoosterContainerPanel>(&container)] {
+            if (handle) handle->OnClickShowBoosterDetailsFromHiddenButton();
+        });
+    return container;
+}
+
+} // namespace
+
+BoostersPanel& BoosterScreensBuilder::BuildBoostersPanel(engine::GameObject& uiRoot) {
+    const ScreenStyle& style = ScreenStyle::Instance();
+    const auto& p = style.palette;
+    engine::GameObject& root = PanelTree::Root(uiRoot, "BoostersPanel", CardScreenTree::FullScreenOrder(), style.frame.referenceResolution);
+    CardScreenTree::Backdrop(root);
+    engine::GameObject& content = CardScreenTree::Content(root);
+    HudTree::Label(content, "Title", {0.5f, 1}, {700, 90}, {0, -90}, "", style.type.panelTitle, {1, 1, 1, 1}).SetTerm("BOOSTERS");
+    engine::Text& total = HudTree::Label(content, "Total", {0.5f, 1}, {800, 50}, {0, -170}, "", style.type.body, p.mutedText);
+    total.SetTerm("AVAILABLE_BOOSTERS");
+    total.SetParameter("TotalBoosterCardCount", "0");
+    engine::GameObject& list = PanelTree::Placed(content, "List", {0.5f, 1}, {kRowWidth, 1500}, {0, -kListTop - 750});
+    engine::GameObject& empty = PanelTree::Placed(content, "NoBoosters", {0.5f, 0.5f}, {900, 200});
+    HudTree::Label(empty, "Text", {0.5f, 0.5f}, {880, 180}, {}, "", style.type.body, p.mutedText).SetTerm("NO_BOOSTERS");
+    empty.SetActive(false);
+
+    auto& panel = root.AddComponent<BoostersPanel>();
+    panel.isPanelFullPanel = true;
+    panel.boosterContainerParent = &list;
+    panel.noBoosterPanel = &empty;
+    panel.totalBoosterCardCountText = &total;
+    panel.boosterContainerTemplate = [](engine::GameObject& parent, int index) -> BoosterContainerPanel& {
+        return BuildRow(parent, index);
+    };
+    panel.closeButton = CardScreenTree::CloseButton(content).GetComponent<engine::Button>();
+    return panel;
+}
+
+BoosterCooldownSkipPanel& BoosterScreensBuilder::BuildCooldownSkipPanel(engine::GameObject& uiRoot) {
+    const ScreenStyle& style = ScreenStyle::Instance();
+    const auto& p = style.palette;
+    const engine::Color white{1, 1, 1, 1};
+    engine::GameObject& root =
+        PanelTree::Root(uiRoot, "BoosterCooldownSkipPanel", style.sortingOrders.popups, style.frame.referenceResolution);
+    PanelTree::AddImage(PanelTree::Stretched(root, "Dim"), {0, 0, 0, 1 - style.motion.popupCourtBrightness});
+    engine::GameObject& card = PanelTree::Placed(root, "Card", {0.5f, 0.5f}, {900, 760});
+    PanelTree::AddImage(card, p.panel).sprite = "Rounded";
+    HudTree::Label(card, "Title", {0.5f, 1}, {820, 90}, {0, -80}, "", style.type.panelTitle, white).SetTerm("SKIP_COOLDOWN");
+    engine::Text& name = HudTree::Label(card, "BoosterName", {0.5f, 1}, {820, 60}, {0, -180}, "", style.type.body, p.gold);
+    name.bold = true;
+    HudTree::Label(card, "CooldownLabel", {0.5f, 1}, {820, 50}, {0, -270}, "", style.type.smallLabel, p.mutedText).SetTerm("COOLDOWN");
+    CounterTimeTextSetter& countdown = Countdown(card, "Countdown", {0.5f, 1}, {0, -340}, white);
+
+    const engine::Vector2 size{380, style.sizes.buttonHeight};
+    engine::GameObject& ad = HudTree::ButtonFace(card, "RewardedButton", {0.5f, 0}, size, {-200, 120}, "", p.row);
+    HudTree::Label(ad, "Caption", {0.5f, 0.5f}, {360, 110}, {}, "", style.type.button, white).SetTerm("WATCH_AD");
+    engine::GameObject& buy = HudTree::ButtonFace(card, "BuyButton", {0.5f, 0}, size, {200, 120}, "", p.button);
+    engine::Text& price = HudTree::Label(buy, "Price", {0.5f, 0.5f}, {360, 110}, {}, "", style.type.button, white);
+    price.bold = true;
+    engine::GameObject& close = HudTree::ButtonFace(card, "CloseButton", {1, 1}, {90, 90}, {-60, -60}, "X", p.row);
+
+    auto& panel = root.AddComponent<BoosterCooldownSkipPanel>();
+    panel.boosterNameText = &name;
+    panel.cooldownCountTextSetter = &countdown;
+    auto& buyButton = buy.AddComponent<BuyBoosterCooldownSkip_Button>();
+    buyButton.priceText = &price;
+    panel.buyButton = &buyButton;
+    panel.rewardedButton = ad.GetComponent<engine::Button>();
+    panel.closeButton = close.GetComponent<engine::Button>();
+    return panel;
+}

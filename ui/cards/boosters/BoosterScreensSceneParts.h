@@ -1,0 +1,7 @@
+#pragma once
+
+#include "core/bootstrap/GameSceneParts.h"
+
+// The booster screens on the UI object: the boosters list and the cooldown-skip popup, with their
+// start-up steps and ticks handed to the UI manager.
+void AddBoosterScreenParts(const GameSceneParts& parts);
