@@ -48,12 +48,15 @@ TEST(HudFirstSession, TheUpgradesHeldInTheOverviewAreInTheSave) {
     EXPECT_EQ(first.hoopSubLevel, 1);
 }
 
-TEST(HudFirstSession, TheSlotBoughtWithThePopupAndTheUpgradesHeldAreInTheSave) {
+TEST(HudFirstSession, TheSlotBoughtWithThePopupItsPlayerAndTheUpgradesHeldAreInTheSave) {
     const Saved saved = PlayAndRead("hud-second-slot", 256);
     ASSERT_TRUE(saved.maps.mapVariablesDatas.count(0));
     const MapVariablesData& first = saved.maps.mapVariablesDatas.at(0);
     ASSERT_TRUE(first.slots && first.slots->size() == 5);
     EXPECT_EQ(first.slots->at(1).lockStatus, LockStatus::UNLOCKED) << "bought";
+    EXPECT_NE(first.slots->at(0).assignedPlayerId, -1);
+    EXPECT_NE(first.slots->at(1).assignedPlayerId, -1) << "the second starting player seated in it";
+    EXPECT_NE(first.slots->at(1).assignedPlayerId, first.slots->at(0).assignedPlayerId);
     EXPECT_EQ(first.slots->at(2).lockStatus, LockStatus::LOCKED_BUT_UNLOCKABLE) << "the next one for sale, not bought";
     EXPECT_TRUE(first.floorLevel > 1 || first.floorSubLevel >= 3) << "the hold bought floor upgrades";
     // The script saw the hold end with the cash short of the next step.

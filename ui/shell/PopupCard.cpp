@@ -16,11 +16,8 @@ const engine::Color kWhite{1, 1, 1, 1};
 PopupCard::Parts PopupCard::Build(engine::GameObject& uiRoot, std::string name, engine::Vector2 cardSize,
                                   std::string titleTerm) {
     const ScreenStyle& style = ScreenStyle::Instance();
-    engine::GameObject& root =
-        PanelTree::Root(uiRoot, std::move(name), style.sortingOrders.popups, style.frame.referenceResolution);
-    PanelTree::AddImage(PanelTree::Stretched(root, "Dim"), {0, 0, 0, 1 - style.motion.popupCourtBrightness});
-    engine::GameObject& card = PanelTree::Placed(root, "Card", {0.5f, 0.5f}, cardSize);
-    PanelTree::AddImage(card, style.palette.panel).sprite = "Rounded";
+    engine::GameObject& card = HudTree::PopupCard(uiRoot, std::move(name), cardSize);
+    engine::GameObject& root = *card.parent();
     auto& title = HudTree::Label(card, "Title", {0.5f, 1}, {cardSize.x - 60, 90}, {0, -80}, "", style.type.panelTitle, kWhite);
     title.SetTerm(std::move(titleTerm));
     title.smallestShrink = style.type.smallestShrink;
