@@ -38,8 +38,9 @@ engine::GameObject& ButtonFace(engine::GameObject& parent, std::string name, eng
     PanelTree::AddImage(node, face).sprite = "Rounded";
     node.AddComponent<engine::Button>();
     if (!caption.empty()) {
-        engine::Text& text = PanelTree::AddText(PanelTree::Stretched(node, "Caption"), std::move(caption),
-                                                style.type.smallLabel, style.palette.buttonText);
+        engine::Text& text =
+            PanelTree::AddText(PanelTree::Stretched(node, "Caption"), "", style.type.smallLabel, style.palette.buttonText);
+        text.SetTerm(std::move(caption)); // follows the language
         text.bold = true;
         text.smallestShrink = style.type.smallestShrink;
     }

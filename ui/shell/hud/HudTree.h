@@ -20,8 +20,8 @@ engine::GameObject& Band(engine::GameObject& parent, std::string name, bool atTo
 engine::Text& Label(engine::GameObject& parent, std::string name, engine::Vector2 anchor, engine::Vector2 size,
                     engine::Vector2 offset, std::string text, float fontSize, engine::Color color,
                     engine::TextAlignment alignment = engine::TextAlignment::MiddleCenter);
-// A filled, rounded button face with its caption: the node carries the toolkit button, the caller
-// adds the component that reacts to it.
+// A filled, rounded button face with its caption, a translation key ("" for none): the node carries
+// the toolkit button, the caller adds the component that reacts to it.
 engine::GameObject& ButtonFace(engine::GameObject& parent, std::string name, engine::Vector2 anchor,
                                engine::Vector2 size, engine::Vector2 offset, std::string caption, engine::Color face);
 

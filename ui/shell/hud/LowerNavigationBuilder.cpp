@@ -134,12 +134,12 @@ PlayerLowerNavigationPanel& Build(engine::GameObject& uiRoot) {
         const float x = f.sideMargin + width / 2 + column * (width + kGap);
         return HudTree::ButtonFace(bar, name, {0, 0.5f}, size, {x, 0}, caption, face);
     };
-    place(0, "CourtsButton", "Courts", style.palette.row).AddComponent<OpenCourtsPanel_Button>();
-    place(1, "CardsButton", "Cards", style.palette.row).AddComponent<OpenInventory_Button>();
-    engine::GameObject& courtUpgrade = place(2, "CourtUpgradeButton", "Upgrade", style.palette.button);
+    place(0, "CourtsButton", "COURTS", style.palette.row).AddComponent<OpenCourtsPanel_Button>();
+    place(1, "CardsButton", "CARDS", style.palette.row).AddComponent<OpenInventory_Button>();
+    engine::GameObject& courtUpgrade = place(2, "CourtUpgradeButton", "UPGRADE", style.palette.button);
     courtUpgrade.AddComponent<OpenCourtUpgradePanel_Button>();
-    place(3, "MissionsButton", "Missions", style.palette.row).AddComponent<OpenMissionPanel_Button>();
-    place(4, "OverviewButton", "Overview", style.palette.button).AddComponent<SwitchToOverview_Button>();
+    place(3, "MissionsButton", "MISSIONS", style.palette.row).AddComponent<OpenMissionPanel_Button>();
+    place(4, "OverviewButton", "OVERVIEW", style.palette.button).AddComponent<SwitchToOverview_Button>();
 
     auto& panel = root.AddComponent<PlayerLowerNavigationPanel>();
     panel.playerButtons = std::move(buttons);
