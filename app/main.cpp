@@ -5,6 +5,7 @@
 #include "core/data/GlobalVariablesHolder_SO.h"
 #include "services/ServicesPlatform.h"
 #include "core/data/CurrencyManager_SO.h"
+#include "core/data/GameContstansHolder_SO.h"
 #include "core/data/ShippedContent.h"
 #include "core/text/CurrencyStringConverter.h"
 #include "economy/queries/CalculatorHelper_SO.h"
@@ -171,6 +172,8 @@ void RunInWindow(GameHost& host, RunFrames& frames, const AppOptions& options) {
     engine::desktop::DesktopSession desktop(host.loop(), host.inputFeed());
     engine::UiPainter uiPainter;
     uiPainter.SetInlineSprites(LoadInlineIcons());
+    uiPainter.SetSpriteFolder(ShippedContent::AssetsRoot() / "sprites" / "cards",
+                              GameContstansHolder_SO::Instance().UiGrayScaleMaterial());
     desktop.SetPoseHints(&poseHints);
     desktop.SetUiPainter([&host, &uiPainter](ImDrawList& drawList) { uiPainter.Paint(host.scene(), drawList); });
     if (!engine::SdlAudioOutput::OpenFor(host.audio()))

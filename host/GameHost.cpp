@@ -11,9 +11,11 @@
 #include "court/scene/CourtComponents.h"
 #include "court/input/CourtInput.h"
 #include "court/camera/GameCamerasBuilder.h"
+#include "court/scene/MapUpgradeMaterialUpdater.h"
 #include "court/scene/MapVisualManager.h"
 #include "court/figures/CourtPlayerPresence.h"
 #include "court/scene/ObjectPools.h"
+#include "court/scene/RenderTextureManager.h"
 #include "court/audio/AudioPlayer_SO.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
@@ -23,7 +25,9 @@
 #include "engine/services/LocalCloudServices.h"
 #include "engine/services/RemoteConfigService.h"
 #include "engine/tween/TweenRunner.h"
+#include "ui/cards/inventory/InventoryUIManager.h"
 #include "ui/shell/QueueManager.h"
+#include "ui/shell/hud/AsyncImageSpriteSetter.h"
 
 GameHost::GameHost(const PlatformServices& services, engine::Loop::RealtimeSource realtime,
                    std::optional<engine::input::InputScript> script)
@@ -73,6 +77,11 @@ GameHost::GameHost(const PlatformServices& services, engine::Loop::RealtimeSourc
     references->AllMapsManager().SetSceneLoading(catalogue_, sceneManager_);
     gameManager_->gameObject().GetComponent<CourtPlayerPresence>()->SetAssetCatalogue(&catalogue_);
     references->MapVisualManager().SetAssetCatalogue(&catalogue_);
+    references->RenderTextureManager().SetAssetCatalogue(&catalogue_);
+    if (engine::GameObject* inventory = scene_.Find("UI/InventoryPanel"))
+        inventory->GetComponent<InventoryUIManager>()->pictureCatalogue = &catalogue_;
+    AsyncImageSpriteSetter::SetSharedCatalogue(&catalogue_); // the pictures of the screens
+    MapUpgradeMaterialUpdater::UseCatalogue(&catalogue_);
     ConnectCourtInput(*references, input_);
     GameCamerasBuilder::Build(gameManager_->gameObject(), audio_, references->CameraManager());
     QueueManager* queue = &references->QueueManager();
@@ -83,6 +92,8 @@ GameHost::GameHost(const PlatformServices& services, engine::Loop::RealtimeSourc
 }
 
 GameHost::~GameHost() {
+    if (AsyncImageSpriteSetter::SharedCatalogue() == &catalogue_) AsyncImageSpriteSetter::SetSharedCatalogue(nullptr);
+    MapUpgradeMaterialUpdater::UseCatalogue(nullptr);
     AudioPlayer_SO::Instance().Disconnect();
     soundPool_.reset();
 }

@@ -7,6 +7,9 @@
 #include "goals/GoalsSceneParts.h"
 #include "services/ServicesSceneParts.h"
 #include "store/StoreSceneParts.h"
+#include "ui/cards/CardsUiSceneParts.h"
+#include "ui/cards/courts/CourtScreensSceneParts.h"
+#include "ui/cards/players/PlayerScreensSceneParts.h"
 #include "ui/shell/UiShellSceneParts.h"
 
 GameManager& GameSceneBuilder::Build(engine::Scene& scene) {
@@ -23,6 +26,9 @@ GameManager& GameSceneBuilder::Build(engine::Scene& scene) {
     AddEconomyParts(parts);
     AddCourtParts(parts);
     AddUiShellParts(parts);
+    AddCardsUiParts(parts);
+    AddPlayerScreenParts(parts);
+    AddCourtScreensParts(parts);
     AddStoreParts(parts);
     AddGoalsParts(parts);
     AddServicesParts(parts);

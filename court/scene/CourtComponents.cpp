@@ -9,6 +9,7 @@
 #include "court/scene/MapReferenceManager.h"
 #include "court/scene/MapScriptsInitter.h"
 #include "court/scene/MapSlotPositionsHolder.h"
+#include "court/scene/MapUpgradeMaterialUpdater.h"
 #include "court/moneytext/MoneyText.h"
 #include "court/moneytext/MoneyTextRise.h"
 #include "court/moneytext/MoneyTextSpawnPosition.h"
@@ -116,6 +117,38 @@ void RegisterCourtSceneStart(engine::ComponentRegistry& registry) {
     });
 }
 
+constexpr std::array<std::pair<MapUpgradeType, std::string_view>, 3> kUpgradeParts{{
+    {MapUpgradeType::FLOOR, "FLOOR"},
+    {MapUpgradeType::SPECTATOR, "SPECTATOR"},
+    {MapUpgradeType::HOOP, "HOOP"},
+}};
+
+// "dict" maps a level, written as a decimal key, to the materials that apply from it on.
+void RegisterCourtVisuals(engine::ComponentRegistry& registry) {
+    registry.Register("MapUpgradeMaterialUpdater", [](GameObject& object, const DataReader& fields, const BuildLinks& links) {
+        auto& updater = object.AddComponent<MapUpgradeMaterialUpdater>();
+        updater.map_Id = fields["map_Id"].Int();
+        updater.mapUpgradeType = EnumNamed(fields["mapUpgradeType"], kUpgradeParts);
+        updater.targetRenderer = engine::Handle<GameObject>(&links.Require(fields["targetRenderer"]));
+        const DataReader dict = fields["dict"];
+        if (!dict.Node().is_object()) dict.Fail("expected an object from levels to material lists");
+        for (const auto& [key, value] : dict.Node().items()) {
+            const DataReader list = dict[key];
+            int level = 0;
+            try {
+                std::size_t used = 0;
+                level = std::stoi(key, &used);
+                if (used != key.size()) throw std::invalid_argument(key);
+            } catch (const std::exception&) {
+                list.Fail("a level key must be a whole number");
+            }
+            updater.dict[level] = list.List<MaterialWithIndex>([](const DataReader& item) {
+                return MaterialWithIndex{item.IntOr("materialIndex", 0, 0), item.StringOr("materialAssetName", "")};
+            });
+        }
+    });
+}
+
 void RegisterBallsAndHoop(engine::ComponentRegistry& registry) {
     // A ball template is named by its file; the pools know it by an inactive object of that name.
     registry.Register("BallsManager", [](GameObject& object, const DataReader& fields, const BuildLinks& links) {
@@ -191,6 +224,7 @@ void RegisterCourtSounds(engine::ComponentRegistry& registry) {
 
 void RegisterCourtComponents(engine::ComponentRegistry& registry, engine::ResourceLoader& content) {
     RegisterCourtSceneStart(registry);
+    RegisterCourtVisuals(registry);
     RegisterBallsAndHoop(registry);
     RegisterCourtSounds(registry);
     RegisterBallComponents(registry);

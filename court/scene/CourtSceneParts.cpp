@@ -16,6 +16,7 @@
 #include "court/scene/MapVisualManager.h"
 #include "court/scene/RenderObjectSceneManager.h"
 #include "court/scene/RenderTextureManager.h"
+#include "court/scene/RenderTextureStaging.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 
@@ -27,7 +28,9 @@ void AddCourtParts(const GameSceneParts& parts) {
     refs.SetTapManager(managers.AddComponent<TapManager>());
     refs.SetHoldManager(managers.AddComponent<HoldManager>());
     refs.SetPinchManager(managers.AddComponent<PinchManager>());
-    refs.SetRenderTextureManager(managers.AddComponent<RenderTextureManager>());
+    auto& renderTextures = managers.AddComponent<RenderTextureManager>();
+    refs.SetRenderTextureManager(renderTextures);
+    BuildRenderTextureStaging(parts.scene, renderTextures);
     refs.SetRenderObjectSceneManager(managers.AddComponent<RenderObjectSceneManager>());
     refs.SetBooster3DManager(managers.AddComponent<Booster3DManager>());
     refs.SetDunkManager(managers.AddComponent<DunkManager>());

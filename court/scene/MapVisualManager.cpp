@@ -6,6 +6,7 @@
 #include "court/scene/AllMapsManager.h"
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/core/CallTrace.h"
+#include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 
 namespace {
@@ -49,7 +50,7 @@ void MapVisualManager::MapLoadedComplete(bool) { StartRoutine(InitAssets()); }
 
 void MapVisualManager::MapUpgradeLevelUp(Map_SO* court, MapUpgradeType kind) {
     if (!court || court != currentMap()) return;
-    StartRoutine(InitAsset(kind, CurrentLevel(*court, kind), true));
+    StartRoutine(InitAsset(kind, CurrentLevel(*court, kind), true, ++requested_[Slot(kind)]));
 }
 
 engine::Routine MapVisualManager::InitAssets() {
@@ -59,20 +60,34 @@ engine::Routine MapVisualManager::InitAssets() {
     const int floor = CurrentLevel(*court, MapUpgradeType::FLOOR);
     const int hoop = CurrentLevel(*court, MapUpgradeType::HOOP);
     const int spectators = CurrentLevel(*court, MapUpgradeType::SPECTATOR);
-    co_await InitAsset(MapUpgradeType::FLOOR, floor, false);
-    co_await InitAsset(MapUpgradeType::HOOP, hoop, false);
-    co_await InitAsset(MapUpgradeType::SPECTATOR, spectators, false);
+    // They are asked for now, so a level-up meanwhile counts as the newer request.
+    const std::uint64_t floorRequest = ++requested_[Slot(MapUpgradeType::FLOOR)];
+    const std::uint64_t hoopRequest = ++requested_[Slot(MapUpgradeType::HOOP)];
+    const std::uint64_t spectatorRequest = ++requested_[Slot(MapUpgradeType::SPECTATOR)];
+    co_await InitAsset(MapUpgradeType::FLOOR, floor, false, floorRequest);
+    co_await InitAsset(MapUpgradeType::HOOP, hoop, false, hoopRequest);
+    co_await InitAsset(MapUpgradeType::SPECTATOR, spectators, false, spectatorRequest);
     EventManager::MapAssetsLoaded();
 }
 
-// A model that cannot be made still takes its part's place: the court plays on without it.
-engine::Routine MapVisualManager::InitAsset(MapUpgradeType kind, int level, bool invokeEvent) {
+// A model that cannot be made leaves the part as it looked: the court plays on with the old model.
+engine::Routine MapVisualManager::InitAsset(MapUpgradeType kind, int level, bool invokeEvent, std::uint64_t request) {
     if (!catalogue_) co_return;
     engine::AssetHandle handle = catalogue_->InstantiateAsync(GetUpgradeAssetPath(kind, level));
     const engine::AssetOperation* operation = handle.get(); // kept alive by handle across the wait
     co_await engine::Until{[operation] { return operation->IsDone(); }};
-    engine::AssetHandle& shown = _operationHandlesInst[static_cast<std::size_t>(kind)];
+    if (handle->status() != engine::AsyncStatus::Succeeded) {
+        engine::Log::Error("MapVisualManager: no model at \"" + handle->address() + "\" (" + handle->error() +
+                           "); the part keeps its look");
+        co_return;
+    }
+    if (request < shownRequest_[Slot(kind)]) {
+        catalogue_->Release(handle); // a newer level's model is already shown
+        co_return;
+    }
+    engine::AssetHandle& shown = _operationHandlesInst[Slot(kind)];
     if (shown) catalogue_->Release(shown);
     shown = handle;
+    shownRequest_[Slot(kind)] = request;
     if (invokeEvent) EventManager::MapUpgradeLevelUpModelLoaded(currentMap(), kind);
 }

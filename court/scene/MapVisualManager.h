@@ -6,6 +6,7 @@
 #include "engine/core/Subscriptions.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -28,16 +29,23 @@ public:
     // "<scene name>/<PART>/<level>.json" of the shown court.
     std::string GetUpgradeAssetPath(MapUpgradeType kind, int level) const;
     Map_SO* currentMap() const;
+    // The model shown for a part (none before the first one is made).
+    const engine::AssetHandle& ShownModel(MapUpgradeType kind) const { return _operationHandlesInst[Slot(kind)]; }
 
 private:
+    static std::size_t Slot(MapUpgradeType kind) { return static_cast<std::size_t>(kind); }
     void MapLoadedComplete(bool isFirstTime);
     void MapUpgradeLevelUp(Map_SO* court, MapUpgradeType kind);
     engine::Routine InitAssets();
-    engine::Routine InitAsset(MapUpgradeType kind, int level, bool invokeEvent);
+    engine::Routine InitAsset(MapUpgradeType kind, int level, bool invokeEvent, std::uint64_t request);
 
     ReferenceManager* referenceManager = nullptr;
     engine::AssetCatalogue* catalogue_ = nullptr;
     // The model shown for each part, by the part's value.
     std::array<engine::AssetHandle, 3> _operationHandlesInst;
+    // Each part's requests are numbered when their level is read; a model only replaces one asked for earlier,
+    // so a slow load of an old level never covers a newer level's model.
+    std::array<std::uint64_t, 3> requested_{};
+    std::array<std::uint64_t, 3> shownRequest_{};
     engine::Subscriptions subscriptions_;
 };

@@ -8,6 +8,7 @@
 #include "engine/core/CallTrace.h"
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <cmath>
 
 void PlayerUpgradeCalculationManager::Init() {
@@ -39,7 +40,7 @@ double PlayerUpgradeCalculationManager::X10Price(int actualLevel, double cash, R
 }
 
 double PlayerUpgradeCalculationManager::MaxPrice(int actualLevel, int lastLevel, double cash, Rarity rarity) {
-    const int limit = cash == 0 ? actualLevel + 1 : lastLevel;
+    const int limit = cash == 0 ? actualLevel + 1 : std::min(lastLevel, actualLevel + MaxStepsPerPress);
     double a = 0;
     for (int x = actualLevel; x < limit; ++x) {
         const double b = a + Calculate(x, rarity);

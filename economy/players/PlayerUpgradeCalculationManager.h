@@ -25,8 +25,11 @@ public:
     static double Calculate(int level, Rarity rarity);
     // Ten steps from A, stopping after the first step at which the sum reaches c (c = 0: all ten).
     static double X10Price(int actualLevel, double cash, Rarity rarity);
-    // The steps from A below lastLevel that c covers, or the first step alone when c does not cover
-    // it; with c = 0 one step. At lastLevel or above: 0 (when c ≠ 0).
+    // Steps one MAX press runs at most; the MAX price never counts more steps than a press buys.
+    static constexpr int MaxStepsPerPress = 250;
+
+    // The steps from A below lastLevel that c covers, at most MaxStepsPerPress of them, or the first
+    // step alone when c does not cover it; with c = 0 one step. At lastLevel or above: 0 (when c ≠ 0).
     static double MaxPrice(int actualLevel, int lastLevel, double cash, Rarity rarity);
 
 private:

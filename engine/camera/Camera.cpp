@@ -17,7 +17,7 @@ float Aspect() {
 Camera* Camera::Main(const Scene& scene) {
     Camera* first = nullptr;
     for (Camera* camera : CameraRegistry::cameras()) {
-        if (&camera->scene() != &scene) continue;
+        if (&camera->scene() != &scene || camera->targetTexture) continue;
         if (camera->gameObject().CompareTag("MainCamera")) return camera;
         if (!first) first = camera;
     }

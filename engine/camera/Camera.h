@@ -12,15 +12,20 @@ class Scene;
 
 namespace engine::camera {
 
+class RenderTexture;
+
 // A real camera: what the screen shows is drawn from its object's world position and rotation
 // (looking along its +z) through its lens. Screen points are pixels of engine::Screen with the
 // origin at the bottom left, as the input feed gives them.
 class Camera : public Component {
 public:
     Lens lens;
+    // Draws into this texture instead of the screen while set (not owned).
+    RenderTexture* targetTexture = nullptr;
 
     // The camera the game looks through: the first live one tagged "MainCamera", else the first
-    // live one of the scene; none when the scene has no live camera.
+    // live one of the scene; none when the scene has no live camera. A camera drawing into a
+    // texture is never the main one.
     static Camera* Main(const Scene& scene);
 
     // From the near plane through the screen point, in world space.

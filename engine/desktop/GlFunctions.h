@@ -47,6 +47,11 @@ namespace engine::desktop {
     X(PFNGLUNIFORM4FPROC, Uniform4f, glUniform4f)                   \
     X(PFNGLDRAWELEMENTSPROC, DrawElements, glDrawElements)          \
     X(PFNGLDRAWARRAYSPROC, DrawArrays, glDrawArrays)                \
+    X(PFNGLDRAWELEMENTSINSTANCEDPROC, DrawElementsInstanced, glDrawElementsInstanced) \
+    X(PFNGLVERTEXATTRIBDIVISORPROC, VertexAttribDivisor, glVertexAttribDivisor) \
+    X(PFNGLBUFFERSUBDATAPROC, BufferSubData, glBufferSubData)       \
+    X(PFNGLFRONTFACEPROC, FrontFace, glFrontFace)                   \
+    X(PFNGLFLUSHPROC, Flush, glFlush)                               \
     X(PFNGLGENTEXTURESPROC, GenTextures, glGenTextures)             \
     X(PFNGLDELETETEXTURESPROC, DeleteTextures, glDeleteTextures)    \
     X(PFNGLBINDTEXTUREPROC, BindTexture, glBindTexture)             \

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace engine::desktop::geometry {
 
@@ -27,6 +28,26 @@ void Grid(MeshData& mesh, std::uint32_t first, int rows, int columns) {
         }
 }
 
+// Turns each triangle to wind counter-clockwise seen from the side its vertex normals face, so
+// that the renderer can cull back faces; the builders above join their grids in whichever order
+// suits them. Triangles of no area (a sphere's poles) stay as they are.
+MeshData WoundOutwards(MeshData mesh) {
+    for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        const auto& a = mesh.vertices[mesh.indices[t]];
+        const auto& b = mesh.vertices[mesh.indices[t + 1]];
+        const auto& c = mesh.vertices[mesh.indices[t + 2]];
+        float ab[3], ac[3], facing = 0;
+        for (int i = 0; i < 3; ++i) {
+            ab[i] = b.position[i] - a.position[i];
+            ac[i] = c.position[i] - a.position[i];
+        }
+        const float cross[3] = {ab[1] * ac[2] - ab[2] * ac[1], ab[2] * ac[0] - ab[0] * ac[2], ab[0] * ac[1] - ab[1] * ac[0]};
+        for (int i = 0; i < 3; ++i) facing += cross[i] * (a.normal[i] + b.normal[i] + c.normal[i]);
+        if (facing < 0) std::swap(mesh.indices[t + 1], mesh.indices[t + 2]);
+    }
+    return mesh;
+}
+
 } // namespace
 
 MeshData Box() {
@@ -45,7 +66,7 @@ MeshData Box() {
             }
         Grid(mesh, first, 1, 1);
     }
-    return mesh;
+    return WoundOutwards(std::move(mesh));
 }
 
 MeshData Sphere() {
@@ -59,7 +80,7 @@ MeshData Sphere() {
         }
     }
     Grid(mesh, 0, kStacks, kSlices);
-    return mesh;
+    return WoundOutwards(std::move(mesh));
 }
 
 MeshData Cylinder() {
@@ -82,7 +103,7 @@ MeshData Cylinder() {
         for (std::uint32_t c = 0; c < static_cast<std::uint32_t>(kSlices); ++c)
             mesh.indices.insert(mesh.indices.end(), {centre, centre + 1 + c, centre + 2 + c});
     }
-    return mesh;
+    return WoundOutwards(std::move(mesh));
 }
 
 MeshData Plane() {
@@ -90,7 +111,7 @@ MeshData Plane() {
     for (int v = 0; v < 2; ++v)
         for (int u = 0; u < 2; ++u) Add(mesh, u ? 0.5f : -0.5f, 0, v ? 0.5f : -0.5f, 0, 1, 0);
     Grid(mesh, 0, 1, 1);
-    return mesh;
+    return WoundOutwards(std::move(mesh));
 }
 
 MeshData Torus(float tubeRatio) {
@@ -106,7 +127,7 @@ MeshData Torus(float tubeRatio) {
         }
     }
     Grid(mesh, 0, kStacks, kSlices * 2);
-    return mesh;
+    return WoundOutwards(std::move(mesh));
 }
 
 } // namespace engine::desktop::geometry

@@ -8,8 +8,9 @@
 #include "engine/desktop/PoseHints.h"
 #include "engine/desktop/ShaderProgram.h"
 
+#include <algorithm>
 #include <cmath>
-#include <string>
+#include <iterator>
 
 namespace engine::desktop {
 
@@ -25,18 +26,21 @@ constexpr Vector3 kDefaultViewDirection{10, -5, 0};
 constexpr const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
-uniform mat4 mvp;
-uniform mat3 normalMatrix;
+layout(location = 2) in mat4 mvp;
+layout(location = 6) in mat3 normalMatrix;
+layout(location = 9) in vec4 instanceColor;
 out vec3 worldNormal;
+flat out vec4 color;
 void main() {
     worldNormal = normalMatrix * normal;
+    color = instanceColor;
     gl_Position = mvp * vec4(position, 1.0);
 }
 )";
 
 constexpr const char* kFragmentShader = R"(#version 330 core
 in vec3 worldNormal;
-uniform vec4 color;
+flat in vec4 color;
 uniform vec3 towardsLight;
 out vec4 fragment;
 void main() {
@@ -64,63 +68,43 @@ bool NormalMatrix(const Matrix4x4& model, float (&out)[9]) {
     return true;
 }
 
+// How triangles that wind counter-clockwise in a mesh wind on screen after `mvp`: a transform
+// with a positive determinant turns them over (the camera's view turns the game's left-handed
+// world into the right-handed clip space), as does a mirroring scale.
+InstancedMesh::Winding ScreenWinding(const Matrix4x4& mvp) {
+    auto a = [&](int r, int c) { return static_cast<double>(mvp.at(r, c)); };
+    // Laplace expansion along pairs of rows: 2 x 2 minors of the top two rows against the bottom two.
+    const double s0 = a(0, 0) * a(1, 1) - a(1, 0) * a(0, 1), s1 = a(0, 0) * a(1, 2) - a(1, 0) * a(0, 2),
+                 s2 = a(0, 0) * a(1, 3) - a(1, 0) * a(0, 3), s3 = a(0, 1) * a(1, 2) - a(1, 1) * a(0, 2),
+                 s4 = a(0, 1) * a(1, 3) - a(1, 1) * a(0, 3), s5 = a(0, 2) * a(1, 3) - a(1, 2) * a(0, 3);
+    const double c5 = a(2, 2) * a(3, 3) - a(3, 2) * a(2, 3), c4 = a(2, 1) * a(3, 3) - a(3, 1) * a(2, 3),
+                 c3 = a(2, 1) * a(3, 2) - a(3, 1) * a(2, 2), c2 = a(2, 0) * a(3, 3) - a(3, 0) * a(2, 3),
+                 c1 = a(2, 0) * a(3, 2) - a(3, 0) * a(2, 2), c0 = a(2, 0) * a(3, 1) - a(3, 0) * a(2, 1);
+    const double determinant = s0 * c5 - s1 * c4 + s2 * c3 + s3 * c2 - s4 * c1 + s5 * c0;
+    return determinant > 0 ? InstancedMesh::Winding::Clockwise : InstancedMesh::Winding::CounterClockwise;
+}
+
 } // namespace
 
-SceneRenderer::SceneRenderer(const GlFunctions& gl) : gl_(gl) {
-    program_ = BuildShaderProgram(gl_, kVertexShader, kFragmentShader);
-    mvpLocation_ = gl_.GetUniformLocation(program_, "mvp");
-    normalMatrixLocation_ = gl_.GetUniformLocation(program_, "normalMatrix");
-    colorLocation_ = gl_.GetUniformLocation(program_, "color");
-    lightLocation_ = gl_.GetUniformLocation(program_, "towardsLight");
-    box_ = Upload(geometry::Box());
-    sphere_ = Upload(geometry::Sphere());
-    cylinder_ = Upload(geometry::Cylinder());
-    plane_ = Upload(geometry::Plane());
+SceneRenderer::SceneRenderer(const GlFunctions& gl)
+    : gl_(gl), program_(BuildShaderProgram(gl_, kVertexShader, kFragmentShader)),
+      lightLocation_(gl_.GetUniformLocation(program_, "towardsLight")),
+      box_(gl_, geometry::Box(), InstancedMesh::Surface::Closed),
+      sphere_(gl_, geometry::Sphere(), InstancedMesh::Surface::Closed),
+      cylinder_(gl_, geometry::Cylinder(), InstancedMesh::Surface::Closed),
+      // A plane has one layer of triangles and shows from both sides.
+      plane_(gl_, geometry::Plane(), InstancedMesh::Surface::Open) {
     meshes_.reserve(256);
 }
 
-SceneRenderer::~SceneRenderer() {
-    for (GpuMesh* mesh : {&box_, &sphere_, &cylinder_, &plane_}) Release(*mesh);
-    for (TorusMesh& torus : tori_) Release(torus.mesh);
-    gl_.DeleteProgram(program_);
-}
+SceneRenderer::~SceneRenderer() { gl_.DeleteProgram(program_); }
 
-SceneRenderer::GpuMesh SceneRenderer::Upload(const MeshData& data) {
-    GpuMesh mesh;
-    gl_.GenVertexArrays(1, &mesh.vertexArray);
-    gl_.BindVertexArray(mesh.vertexArray);
-    gl_.GenBuffers(1, &mesh.vertexBuffer);
-    gl_.BindBuffer(GL_ARRAY_BUFFER, mesh.vertexBuffer);
-    gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshData::Vertex)),
-                   data.vertices.data(), GL_STATIC_DRAW);
-    gl_.GenBuffers(1, &mesh.indexBuffer);
-    gl_.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indexBuffer);
-    gl_.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
-                   data.indices.data(), GL_STATIC_DRAW);
-    gl_.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshData::Vertex),
-                            reinterpret_cast<const void*>(offsetof(MeshData::Vertex, position)));
-    gl_.EnableVertexAttribArray(0);
-    gl_.VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshData::Vertex),
-                            reinterpret_cast<const void*>(offsetof(MeshData::Vertex, normal)));
-    gl_.EnableVertexAttribArray(1);
-    gl_.BindVertexArray(0);
-    mesh.indexCount = static_cast<int>(data.indices.size());
-    return mesh;
-}
-
-void SceneRenderer::Release(GpuMesh& mesh) {
-    gl_.DeleteBuffers(1, &mesh.vertexBuffer);
-    gl_.DeleteBuffers(1, &mesh.indexBuffer);
-    gl_.DeleteVertexArrays(1, &mesh.vertexArray);
-    mesh = {};
-}
-
-const SceneRenderer::GpuMesh& SceneRenderer::TorusFor(float tubeRatio) {
+InstancedMesh& SceneRenderer::TorusFor(float tubeRatio) {
     // Tori of one thickness share a mesh; a new thickness is built once, on first sight.
     const int key = static_cast<int>(std::lround(std::clamp(tubeRatio, 0.0f, 1.0f) * 100));
-    for (const TorusMesh& torus : tori_)
+    for (TorusMesh& torus : tori_)
         if (torus.ratioKey == key) return torus.mesh;
-    tori_.push_back({key, Upload(geometry::Torus(static_cast<float>(key) / 100))});
+    tori_.push_back({key, InstancedMesh(gl_, geometry::Torus(static_cast<float>(key) / 100), InstancedMesh::Surface::Closed)});
     return tori_.back().mesh;
 }
 
@@ -152,77 +136,85 @@ void SceneRenderer::Render(const Scene& scene, int pixelWidth, int pixelHeight) 
     gl_.Uniform3f(lightLocation_, towardsLight.x, towardsLight.y, towardsLight.z);
     scene.FindObjectsOfType(meshes_);
     for (const PrimitiveMesh* mesh : meshes_)
-        if (mesh->isActiveAndEnabled()) DrawMesh(*mesh, viewProjection);
+        if (mesh->isActiveAndEnabled()) QueueMesh(*mesh, viewProjection);
     scene.FindObjectsOfType(trails_);
     for (const TrailPoints* trail : trails_)
-        if (trail->isActiveAndEnabled()) DrawTrail(*trail, viewProjection);
+        if (trail->isActiveAndEnabled()) QueueTrail(*trail, viewProjection);
+    for (InstancedMesh* mesh : {&box_, &sphere_, &cylinder_, &plane_}) mesh->DrawQueued();
+    for (TorusMesh& torus : tori_) torus.mesh.DrawQueued();
     gl_.BindVertexArray(0);
     gl_.UseProgram(0);
+    // Hands the meshes to the driver now: a software rasteriser shades them while the texts and
+    // the UI are still being drawn, instead of waiting for the frame to be shown.
+    gl_.Flush();
     // Texts last: they blend over the court and face the camera.
     texts_.Render(scene, viewProjection, viewRotation * Vector3{1, 0, 0}, viewRotation * Vector3{0, 1, 0});
 }
 
-void SceneRenderer::DrawMesh(const PrimitiveMesh& mesh, const Matrix4x4& viewProjection) {
+void SceneRenderer::QueueMesh(const PrimitiveMesh& mesh, const Matrix4x4& viewProjection) {
     const GameObject& object = mesh.gameObject();
     Matrix4x4 world = Matrix4x4::TRS(object.WorldPosition(), object.WorldRotation(), object.WorldScale());
     Vector3 offset;
     Quaternion turn;
     if (poseHints_ && poseHints_->Adjust(mesh, offset, turn)) world = world * Matrix4x4::TRS(offset, turn, {1, 1, 1});
-    gl_.Uniform4f(colorLocation_, mesh.color.r, mesh.color.g, mesh.color.b, mesh.color.a);
 
     const Vector3 size = mesh.size;
+    const Color& color = mesh.color;
     const Quaternion none;
     switch (mesh.shape) {
     case PrimitiveShape::Box:
-        DrawPart(box_, world * Matrix4x4::TRS({}, none, size), viewProjection);
+        QueuePart(box_, world * Matrix4x4::TRS({}, none, size), viewProjection, color);
         break;
     case PrimitiveShape::Sphere:
-        DrawPart(sphere_, world * Matrix4x4::TRS({}, none, {size.x, size.x, size.x}), viewProjection);
+        QueuePart(sphere_, world * Matrix4x4::TRS({}, none, {size.x, size.x, size.x}), viewProjection, color);
         break;
     case PrimitiveShape::Cylinder:
-        DrawPart(cylinder_, world * Matrix4x4::TRS({}, none, {size.x, size.y, size.x}), viewProjection);
+        QueuePart(cylinder_, world * Matrix4x4::TRS({}, none, {size.x, size.y, size.x}), viewProjection, color);
         break;
     case PrimitiveShape::Capsule: {
         // A capsule of diameter x and full height y: a cylinder between two half-sphere ends.
         const float body = std::max(size.y - size.x, 0.0f);
-        if (body > 0) DrawPart(cylinder_, world * Matrix4x4::TRS({}, none, {size.x, body, size.x}), viewProjection);
+        if (body > 0)
+            QueuePart(cylinder_, world * Matrix4x4::TRS({}, none, {size.x, body, size.x}), viewProjection, color);
         for (float end : {-0.5f, 0.5f})
-            DrawPart(sphere_, world * Matrix4x4::TRS({0, end * body, 0}, none, {size.x, size.x, size.x}),
-                     viewProjection);
+            QueuePart(sphere_, world * Matrix4x4::TRS({0, end * body, 0}, none, {size.x, size.x, size.x}),
+                      viewProjection, color);
         break;
     }
     case PrimitiveShape::Plane:
-        DrawPart(plane_, world * Matrix4x4::TRS({}, none, {size.x, 1, size.z}), viewProjection);
+        QueuePart(plane_, world * Matrix4x4::TRS({}, none, {size.x, 1, size.z}), viewProjection, color);
         break;
     case PrimitiveShape::Torus:
         if (size.x > 0)
-            DrawPart(TorusFor(size.y / size.x), world * Matrix4x4::TRS({}, none, {size.x, size.x, size.x}),
-                     viewProjection);
+            QueuePart(TorusFor(size.y / size.x), world * Matrix4x4::TRS({}, none, {size.x, size.x, size.x}),
+                      viewProjection, color);
         break;
     }
 }
 
-void SceneRenderer::DrawTrail(const TrailPoints& trail, const Matrix4x4& viewProjection) {
+void SceneRenderer::QueueTrail(const TrailPoints& trail, const Matrix4x4& viewProjection) {
     const auto points = trail.Points();
-    if (points.empty()) return;
-    gl_.Uniform4f(colorLocation_, trail.color.r, trail.color.g, trail.color.b, trail.color.a);
     const Quaternion none;
     const float count = static_cast<float>(points.size());
     for (std::size_t i = 0; i < points.size(); ++i) {
         // Full width at the newest point, tapering towards the oldest.
         const float diameter = trail.width * (static_cast<float>(i) + 1) / count;
-        DrawPart(sphere_, Matrix4x4::TRS(points[i].position, none, {diameter, diameter, diameter}), viewProjection);
+        QueuePart(sphere_, Matrix4x4::TRS(points[i].position, none, {diameter, diameter, diameter}), viewProjection,
+                  trail.color);
     }
 }
 
-void SceneRenderer::DrawPart(const GpuMesh& mesh, const Matrix4x4& model, const Matrix4x4& viewProjection) {
-    float normalMatrix[9];
-    if (!NormalMatrix(model, normalMatrix)) return; // flattened to nothing
+void SceneRenderer::QueuePart(InstancedMesh& mesh, const Matrix4x4& model, const Matrix4x4& viewProjection,
+                              const Color& color) {
+    MeshInstance instance;
+    if (!NormalMatrix(model, instance.normalMatrix)) return; // flattened to nothing
     const Matrix4x4 mvp = viewProjection * model;
-    gl_.UniformMatrix4fv(mvpLocation_, 1, GL_FALSE, mvp.m);
-    gl_.UniformMatrix3fv(normalMatrixLocation_, 1, GL_FALSE, normalMatrix);
-    gl_.BindVertexArray(mesh.vertexArray);
-    gl_.DrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+    std::copy(std::begin(mvp.m), std::end(mvp.m), instance.mvp);
+    instance.color[0] = color.r;
+    instance.color[1] = color.g;
+    instance.color[2] = color.b;
+    instance.color[3] = color.a;
+    mesh.Add(instance, ScreenWinding(mvp));
 }
 
 } // namespace engine::desktop

@@ -3,7 +3,7 @@
 #include "engine/camera/Matrix4x4.h"
 #include "engine/core/Math.h"
 #include "engine/desktop/GlFunctions.h"
-#include "engine/desktop/PrimitiveGeometry.h"
+#include "engine/desktop/InstancedMesh.h"
 #include "engine/desktop/WorldTextRenderer.h"
 
 #include <vector>
@@ -21,7 +21,8 @@ class PoseHints;
 // Draws every enabled PrimitiveMesh of a scene, every enabled TrailPoints as spheres and every
 // WorldText in the bold type, in its flat colour under one directional light,
 // seen through the scene's main camera, or through a fixed overview of the court when the scene
-// has no live camera. Needs the window's OpenGL context current while it lives.
+// has no live camera. The copies of one mesh kind are drawn by one instanced call. Needs the
+// window's OpenGL context current while it lives.
 class SceneRenderer {
 public:
     // What the window shows where no mesh is drawn.
@@ -38,26 +39,20 @@ public:
     void Render(const Scene& scene, int pixelWidth, int pixelHeight);
 
 private:
-    struct GpuMesh {
-        unsigned vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
-        int indexCount = 0;
-    };
     struct TorusMesh {
         int ratioKey = 0; // tube ratio in hundredths
-        GpuMesh mesh;
+        InstancedMesh mesh;
     };
 
-    GpuMesh Upload(const MeshData& data);
-    void Release(GpuMesh& mesh);
-    const GpuMesh& TorusFor(float tubeRatio);
-    void DrawMesh(const PrimitiveMesh& mesh, const Matrix4x4& viewProjection);
-    void DrawPart(const GpuMesh& mesh, const Matrix4x4& model, const Matrix4x4& viewProjection);
-    void DrawTrail(const TrailPoints& trail, const Matrix4x4& viewProjection);
+    InstancedMesh& TorusFor(float tubeRatio);
+    void QueueMesh(const PrimitiveMesh& mesh, const Matrix4x4& viewProjection);
+    void QueueTrail(const TrailPoints& trail, const Matrix4x4& viewProjection);
+    void QueuePart(InstancedMesh& mesh, const Matrix4x4& model, const Matrix4x4& viewProjection, const Color& color);
 
     const GlFunctions& gl_;
     unsigned program_ = 0;
-    int mvpLocation_ = -1, normalMatrixLocation_ = -1, colorLocation_ = -1, lightLocation_ = -1;
-    GpuMesh box_, sphere_, cylinder_, plane_;
+    int lightLocation_ = -1;
+    InstancedMesh box_, sphere_, cylinder_, plane_;
     std::vector<TorusMesh> tori_;
     std::vector<PrimitiveMesh*> meshes_; // reused every frame
     std::vector<TrailPoints*> trails_;   // reused every frame

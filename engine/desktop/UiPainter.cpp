@@ -145,23 +145,39 @@ void UiPainter::PaintImage(const Image& image, ImDrawList& drawList, float alpha
     } else if (image.sprite == "Rounded") {
         const float rounding = std::min({kPanelRounding * ScaleOf(*rt), (hi.x - lo.x) / 2, (hi.y - lo.y) / 2});
         drawList.AddRectFilled(lo, hi, colour, rounding);
+    } else if (ImTextureID picture = Picture(image)) {
+        drawList.AddImage(picture, lo, hi, ImVec2(0, 0), ImVec2(image.fillAmount(), 1), colour);
     } else {
         drawList.AddRectFilled(lo, hi, colour);
     }
 }
 
+desktop::UiTextures* UiPainter::Textures() {
+    if (textures_ || noTextures_) return textures_;
+    try {
+        ownTextures_ = std::make_unique<desktop::GlUiTextures>();
+    } catch (const std::runtime_error& error) {
+        noTextures_ = true;
+        Log::Error(std::string("texts and pictures in the window are not drawn: ") + error.what());
+        return nullptr;
+    }
+    textures_ = ownTextures_.get();
+    return textures_;
+}
+
+ImTextureID UiPainter::Picture(const Image& image) {
+    if (!spriteImages_ || image.sprite.empty()) return 0;
+    desktop::UiTextures* textures = Textures();
+    return textures ? spriteImages_->Find(image.sprite, image.material, *textures) : 0;
+}
+
+void UiPainter::SetSpriteFolder(std::filesystem::path folder, std::string greyScaleMaterial) {
+    spriteImages_ = std::make_unique<desktop::UiSpriteImages>(std::move(folder), std::move(greyScaleMaterial));
+}
+
 desktop::UiTextPainter* UiPainter::TextPainter() {
     if (text_ || noTextures_) return text_.get();
-    if (!textures_) {
-        try {
-            ownTextures_ = std::make_unique<desktop::GlUiTextures>();
-        } catch (const std::runtime_error& error) {
-            noTextures_ = true;
-            Log::Error(std::string("texts in the window are not drawn: ") + error.what());
-            return nullptr;
-        }
-        textures_ = ownTextures_.get();
-    }
+    if (!Textures()) return nullptr;
     text_ = std::make_unique<desktop::UiTextPainter>(fonts_, *textures_);
     text_->SetSprites(sprites_);
     return text_.get();

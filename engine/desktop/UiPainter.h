@@ -2,10 +2,13 @@
 
 #include "engine/desktop/FontLibrary.h"
 #include "engine/desktop/InlineSpriteSheet.h"
+#include "engine/desktop/UiSpriteImages.h"
 #include "engine/desktop/UiTextPainter.h"
 #include "engine/desktop/UiTextures.h"
 
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 struct ImDrawList;
@@ -37,6 +40,9 @@ public:
 
     // The images of <sprite=N> tags; without a sheet their places stay empty.
     void SetInlineSprites(std::shared_ptr<const desktop::InlineSpriteSheet> sprites);
+    // Where images find the pictures their sprites name (see desktop::UiSpriteImages); without a
+    // folder every sprite but the two shapes is a plain rectangle.
+    void SetSpriteFolder(std::filesystem::path folder, std::string greyScaleMaterial);
 
     void Paint(const Scene& scene, ImDrawList& drawList);
 
@@ -49,11 +55,16 @@ private:
     int PushAncestorMasks(const GameObject* node, ImDrawList& drawList);
     // The text painter, made at the first Paint; null when the window's textures cannot be had.
     desktop::UiTextPainter* TextPainter();
+    // The window's textures, made at the first need; null when they cannot be had.
+    desktop::UiTextures* Textures();
+    // The picture an image's sprite names, or 0.
+    ImTextureID Picture(const Image& image);
 
     desktop::FontLibrary& fonts_;
     desktop::UiTextures* textures_;
     std::unique_ptr<desktop::UiTextures> ownTextures_;
     std::unique_ptr<desktop::UiTextPainter> text_; // after the textures: gives them back first
+    std::unique_ptr<desktop::UiSpriteImages> spriteImages_; // likewise
     std::shared_ptr<const desktop::InlineSpriteSheet> sprites_;
     bool noTextures_ = false; // said once
     std::vector<Canvas*> canvases_; // reused every frame

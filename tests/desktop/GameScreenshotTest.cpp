@@ -6,6 +6,7 @@
 
 #include "app/FigurePoseHints.h"
 #include "core/events/EventManager.h"
+#include "core/events/UIEventManager.h"
 #include "core/save/SaveManager.h"
 #include "engine/desktop/DesktopSession.h"
 #include "engine/desktop/UiPainter.h"
@@ -506,3 +507,122 @@ TEST_F(GameScreenshotTest, ABasketShowsItsAmountOverTheHoop) {
 }
 
 } // namespace
+
+namespace {
+
+// The surface colour of a shipped floor model of the first court.
+Color FloorSurface(int level) {
+    engine::ResourceLoader content{ShippedContent::AssetsRoot()};
+    const std::string scene = AllMaps_SO::Instance().Map_SOs().front()->sceneName;
+    const auto model = content.Load("objects/" + scene + "/FLOOR/" + std::to_string(level));
+    for (const auto& child : (*model)["children"])
+        if (child.value("name", "") == "Surface") {
+            const auto& c = child["mesh"]["color"];
+            return {c[0].get<float>(), c[1].get<float>(), c[2].get<float>(), 1};
+        }
+    ADD_FAILURE() << "floor level " << level << " has no surface";
+    return {};
+}
+
+} // namespace
+
+// Upgrading the floor past its first level puts the next level's floor on the court: the floor's
+// pixels change from the first level's colour to the second's.
+TEST_F(GameScreenshotTest, AFloorLevelUpChangesTheFloorOnScreen) {
+    ShippedContent::Use();
+    const ShownColour before(FloorSurface(1)), after(FloorSurface(2));
+    engine::MemoryPreferenceStore store;
+    GameInWindow windowed(store);
+    windowed.StartUp();
+    const auto floorPixels = [](const FrameImage& shot, const ShownColour& colour) {
+        return Find(shot, [&](const std::uint8_t* p) {
+                   return (p - shot.rgba.data()) / 4 / shot.width > kHeight / 2 && colour.ShownBy(p);
+               }).pixels;
+    };
+    const FrameImage first = windowed.Shot();
+
+    Map_SO* court = CalculatorHelper_SO::Instance().GetActiveMap();
+    ASSERT_TRUE(court);
+    for (int i = 0; i < 40 && court->upgradeLevels.floorLevel.Value() < 2; ++i)
+        EventManager::UpgradeMap(court, MapUpgradeType::FLOOR);
+    ASSERT_EQ(court->upgradeLevels.floorLevel.Value(), 2);
+    for (int i = 0; i < 10; ++i) windowed.Frame();
+    UIEventManager::CloseCourtLevelUpPanel(); // its dim would cover the court
+    for (int i = 0; i < 10; ++i) windowed.Frame();
+    const FrameImage second = windowed.Shot();
+
+    EXPECT_GT(floorPixels(first, before), kPixels / 20);
+    EXPECT_LT(floorPixels(first, after), kPixels / 200);
+    EXPECT_GT(floorPixels(second, after), kPixels / 20);
+    EXPECT_LT(floorPixels(second, before), floorPixels(first, before) / 10) << "the first level's floor is gone";
+}
+
+namespace {
+
+// A node's rectangle on the shot, in pixels from the top left.
+struct ShotRect {
+    int minX, maxX, minY, maxY;
+    ShotRect(const engine::Scene& scene, const std::string& path) : minX(0), maxX(-1), minY(0), maxY(-1) {
+        const engine::GameObject* node = scene.Find(path);
+        const auto* rect = node ? node->GetComponent<engine::RectTransform>() : nullptr;
+        if (!rect) {
+            ADD_FAILURE() << "no " << path;
+            return;
+        }
+        const engine::Vector2 centre = rect->ScreenCenter();
+        const float k = scene.Find("UI/CourtsPanel")->GetComponent<engine::CanvasScaler>()->ScaleFactorFor({kWidth, kHeight});
+        const engine::Vector2 half{rect->size().x * k / 2, rect->size().y * k / 2};
+        minX = static_cast<int>(centre.x - half.x);
+        maxX = static_cast<int>(centre.x + half.x);
+        minY = static_cast<int>(kHeight - centre.y - half.y);
+        maxY = static_cast<int>(kHeight - centre.y + half.y);
+    }
+    long Count(const FrameImage& shot, const std::function<bool(const std::uint8_t*)>& test) const {
+        long n = 0;
+        for (int y = std::max(minY, 0); y <= std::min(maxY, kHeight - 1); ++y)
+            for (int x = std::max(minX, 0); x <= std::min(maxX, kWidth - 1); ++x) n += test(shot.Pixel(x, y));
+        return n;
+    }
+};
+
+} // namespace
+
+// The courts list of a first session: the first court's card in the unlocked look, with its
+// name and the "you are here" button; the second in the locked look, greyed, with its price on a
+// disabled buy button and what it still needs listed under it.
+TEST_F(GameScreenshotTest, TheCourtsListShowsTheUnlockedAndTheLockedLooks) {
+    const ScreenStyle& style = ScreenStyle::Instance();
+    engine::MemoryPreferenceStore store;
+    GameInWindow windowed(store);
+    windowed.StartUp();
+    UIEventManager::OpenCourtsPanel(QueueType::Original);
+    for (int i = 0; i < 30; ++i) windowed.Frame();
+    const FrameImage shot = windowed.Shot();
+    const engine::Scene& scene = windowed.game.host->scene();
+    const std::string list = "UI/CourtsPanel/Viewport/Content/";
+    const Color white{1, 1, 1, 1};
+
+    const ShotRect first(scene, list + "Court0"), second(scene, list + "Court1");
+    ASSERT_LT(first.maxY, second.minY) << "the cards follow each other down the list";
+    // The cards' navy lets a little of the list's light ground through.
+    const Color card = Over({0.91f, 0.93f, 0.96f, 1}, style.palette.panel);
+    const auto panel = [&](const std::uint8_t* p) { return IsFlat(p, card); };
+    EXPECT_GT(first.Count(shot, panel), (first.maxX - first.minX) * (first.maxY - first.minY) / 2);
+    EXPECT_GT(second.Count(shot, panel), (second.maxX - second.minX) * (second.maxY - second.minY) / 2);
+
+    const auto whiteText = [&](const std::uint8_t* p) { return IsTextOver(p, white, card); };
+    EXPECT_GT(ShotRect(scene, list + "Court0/CourtName").Count(shot, whiteText), 60) << "the court's name";
+    EXPECT_GT(ShotRect(scene, list + "Court0/GoToCourtButton").Count(shot, [&](const std::uint8_t* p) {
+        return IsTextOver(p, style.palette.gold, style.palette.row);
+    }), 40) << "you are here";
+
+    const ShotRect buy(scene, list + "Court1/BuyCourtButton");
+    EXPECT_GT(buy.Count(shot, [&](const std::uint8_t* p) { return IsFlat(p, style.palette.disabled); }),
+              (buy.maxX - buy.minX) * (buy.maxY - buy.minY) / 2)
+        << "the buy button of a court whose requirements are not met is greyed";
+    EXPECT_GT(ShotRect(scene, list + "Court1/CourtImage/LockIcon").Count(shot, [&](const std::uint8_t* p) {
+        return IsTextOver(p, white, Over(style.palette.disabled, {0, 0, 0, 0.45f}));
+    }), 40) << "locked";
+    EXPECT_GT(ShotRect(scene, list + "Court1/Requirements/Requirement0/Text").Count(shot, whiteText), 60)
+        << "the first requirement but cash is listed";
+}

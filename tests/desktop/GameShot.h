@@ -8,17 +8,20 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace qvtest {
 
 // The game run in its window for a number of fixed frames, playing an input script when given one;
-// its last frame as it wrote it.
-inline engine::desktop::FrameImage Screenshot(long frames, const std::string& script = "") {
+// its last frame as it wrote it. Its saves go to dataDir when given (a save left there is loaded),
+// else to a fresh folder.
+inline engine::desktop::FrameImage Screenshot(long frames, const std::string& script = "",
+                                              const std::filesystem::path& dataDir = {}) {
     qvtest::TempDir dir;
     const auto shot = dir / "shot.png";
     std::string command = std::string(QV_APP_BINARY) + " --frames " + std::to_string(frames) + " --screenshot " +
-                          shot.string() + " --data-dir " + (dir / "data").string();
+                          shot.string() + " --data-dir " + (dataDir.empty() ? dir / "data" : dataDir).string();
     if (!script.empty()) {
         std::FILE* file = std::fopen((dir / "taps.script").c_str(), "w");
         std::fputs(script.c_str(), file);

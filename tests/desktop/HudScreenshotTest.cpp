@@ -1,23 +1,39 @@
 // The heads-up display in the game's window, as the player sees it: the top bar's texts where
-// their rects say, the five slot buttons in their states, and the overview with its slot markers
-// after its button is pressed. Rects and colours come from the builders and the shipped data.
+// their rects say, the five slot buttons in their states, the overview with its slot markers
+// after its button is pressed, and the slot purchase popup. Rects and colours come from the
+// builders and the shipped data.
 #include "DesktopTestSupport.h"
 #include "GameShot.h"
 
 #include "core/data/GameContstansHolder_SO.h"
 #include "core/data/ShippedContent.h"
+#include "engine/assets/DataReader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/RectTransform.h"
+#include "core/save/AllMapData.h"
+#include "core/save/CurrencyData.h"
+#include "core/save/SaveManager.h"
+#include "engine/platform/DateTime.h"
+#include "engine/store/SqlitePreferenceStore.h"
+#include "tests/support/RunGame.h"
 #include "ui/shell/ScreenStyle.h"
+#include "ui/shell/OfflineEarningsPanelBuilder.h"
+#include "ui/shell/UnlockSlotPopUpBuilder.h"
 #include "ui/shell/hud/LowerNavigationBuilder.h"
+#include "ui/shell/hud/OverviewBuilder.h"
 #include "ui/shell/hud/TopBarsBuilder.h"
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <ctime>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -65,6 +81,9 @@ struct Hud {
         engine::Screen::SetSize(kWidth, kHeight);
         TopBarsBuilder::BuildTopPanel(ui);
         LowerNavigationBuilder::Build(ui);
+        UnlockSlotPopUpBuilder::Build(ui);
+        OfflineEarningsPanelBuilder::Build(ui);
+        OverviewBuilder::Build(ui);
     }
     Box operator[](const std::string& path) {
         const engine::GameObject* node = ui.Find(path);
@@ -147,6 +166,82 @@ TEST_F(HudScreenshotTest, TheOverviewButtonShowsTheOverviewWithItsSlotMarkers) {
     const Box courtArea{0, static_cast<int>((style.frame.topBarHeight + style.frame.upperNavigationHeight) / 2), kWidth, barTop};
     auto orange = [](const std::uint8_t* p) { return qvtest::HueOf(p) == qvtest::Hue::Orange; };
     EXPECT_GT(CountIn(shot, courtArea, orange), CountIn(court, courtArea, orange) + 30);
+    // The first court's icon on the bar, in the colour of its picture.
+    std::ifstream file(ShippedContent::AssetsRoot() / "objects" / "Court_Street_Icon.json");
+    const engine::Color tint = datatables::ReadColor(engine::DataReader(nlohmann::json::parse(file), "icon")["color"]);
+    const Box icon = hud["OverviewLowerNavigationPanel/Bar/CourtIcon"];
+    EXPECT_GT(CountIn(shot, icon, [&](const std::uint8_t* p) { return Near(p, tint, 12); }),
+              (icon.x1 - icon.x0) * (icon.y1 - icon.y0) / 2);
+}
+
+// A player who has played a while: a save of a first session with the given cash, last played the
+// given seconds ago.
+struct SavedPlayer {
+    qvtest::TempDir dir;
+    std::filesystem::path data = dir / "data";
+    explicit SavedPlayer(double cash, std::int64_t secondsAway = 0) {
+        const qvtest::RunResult first = qvtest::RunGame("--headless --frames 60 --data-dir " + data.string());
+        EXPECT_EQ(first.exitCode, 0) << first.output;
+        engine::SqlitePreferenceStore store(data / "preferences.db");
+        store.SetString(SaveManager::CurrencyDataKey, nlohmann::json{{"1", cash}, {"2", 0}}.dump());
+        if (secondsAway > 0) {
+            nlohmann::json global = nlohmann::json::parse(store.GetString(SaveManager::GlobalDataKey, "{}"));
+            global["6"] = engine::DateTime::FromUnixSeconds(std::time(nullptr) - secondsAway).ToString();
+            store.SetString(SaveManager::GlobalDataKey, global.dump());
+        }
+        store.Flush();
+    }
+    template <class Record>
+    Record Read(std::string_view key) const {
+        engine::SqlitePreferenceStore store(data / "preferences.db");
+        return Record::FromJson(nlohmann::json::parse(store.GetString(key, "{}")));
+    }
+};
+
+constexpr const char* kPressSecondSlot = "3.0 press UI/PlayerLowerNavigationPanel/SlotButtons/Slot2\n";
+
+TEST_F(HudScreenshotTest, AnAffordableSlotButtonOpensThePurchasePopupAndItsBuyPaysOnce) {
+    const SavedPlayer player(10000);
+    const FrameImage shot = qvtest::Screenshot(240, kPressSecondSlot, player.data);
+    Hud hud;
+    const ScreenStyle& style = ScreenStyle::Instance();
+    // The card over the dimmed court, its header and buttons in white type, the price in cash green.
+    const Box card = hud["UnlockSlotPopUp/Card"];
+    const long cardArea = static_cast<long>(card.x1 - card.x0) * (card.y1 - card.y0);
+    EXPECT_GT(CountIn(shot, card, [&](const std::uint8_t* p) { return Near(p, style.palette.panel, 14); }), cardArea / 3);
+    for (const char* text : {"HeaderText", "BuyButton/Caption", "CloseButton/Caption"}) {
+        SCOPED_TRACE(text);
+        EXPECT_GT(CountIn(shot, hud[std::string("UnlockSlotPopUp/Card/") + text], White), 20);
+    }
+    EXPECT_GT(CountIn(shot, hud["UnlockSlotPopUp/Card/PriceText"], [](const std::uint8_t* p) { return qvtest::HueOf(p) == qvtest::Hue::Green; }), 20);
+    EXPECT_GT(CountIn(shot, hud["UnlockSlotPopUp/Card/BuyButton"], [&](const std::uint8_t* p) { return Near(p, style.palette.button, 12); }), 500);
+
+    // Buy tapped twice where the window shows it: the slot is bought once, and the save says so.
+    const Box buy = hud["UnlockSlotPopUp/Card/BuyButton"];
+    const std::string at = std::to_string((buy.x0 + buy.x1) / 2) + " " + std::to_string(kHeight - (buy.y0 + buy.y1) / 2);
+    qvtest::Screenshot(300, std::string(kPressSecondSlot) + "4.0 tap " + at + "\n4.1 tap " + at + "\n", player.data);
+    const auto maps = player.Read<AllMapData>(SaveManager::AllMapDataKey);
+    ASSERT_TRUE(maps.mapVariablesDatas.count(0) && maps.mapVariablesDatas.at(0).slots);
+    EXPECT_EQ(maps.mapVariablesDatas.at(0).slots->at(1).lockStatus, LockStatus::UNLOCKED);
+    const double cash = player.Read<CurrencyData>(SaveManager::CurrencyDataKey).totalCash;
+    EXPECT_LT(cash, 10000 - 1000) << "the price was paid";
+    EXPECT_GT(cash, 10000 - 2 * 2000) << "and only once";
+}
+
+TEST_F(HudScreenshotTest, TheOfflinePopupCountsDownUnderItsFreeClaim) {
+    const SavedPlayer player(0, 2 * 3600);
+    const FrameImage shot = qvtest::Screenshot(150, "", player.data);
+    Hud hud;
+    const ScreenStyle& style = ScreenStyle::Instance();
+    const Box card = hud["OfflineEarningsPanel/Card"];
+    const long cardArea = static_cast<long>(card.x1 - card.x0) * (card.y1 - card.y0);
+    EXPECT_GT(CountIn(shot, card, [&](const std::uint8_t* p) { return Near(p, style.palette.panel, 14); }), cardArea / 3);
+    EXPECT_GT(CountIn(shot, hud["OfflineEarningsPanel/Card/MoneyText"], [](const std::uint8_t* p) { return qvtest::HueOf(p) == qvtest::Hue::Green; }), 20);
+    // The countdown's text, in its own rect under the free claim.
+    const Box missOut = hud["OfflineEarningsPanel/Card/MissOutText"];
+    const Box claim = hud["OfflineEarningsPanel/Card/ClaimButton"];
+    EXPECT_GE(missOut.y0, claim.y1 - 2) << "under the button";
+    EXPECT_GT(CountIn(shot, missOut, [&](const std::uint8_t* p) { return Near(p, style.palette.mutedText, 40); }), 15);
 }
 
 } // namespace

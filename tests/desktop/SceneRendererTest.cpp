@@ -176,6 +176,50 @@ TEST_F(SceneRendererTest, DisabledMeshesAndInactiveObjectsAreNotDrawn) {
     EXPECT_GT(withHeadOnly, 0);
 }
 
+// The copies of one mesh kind share a draw: each keeps its own place and colour, and a frame with
+// more copies than any before still draws them all.
+TEST_F(SceneRendererTest, EveryCopyOfAMeshKindIsDrawnInItsOwnPlaceAndColour) {
+    constexpr Color kBall{0.9f, 0.1f, 0.9f, 1};
+    court.Add("Ball 0", PrimitiveShape::Sphere, {-4, 3.2f, -1.05f}, {0.15f, 0, 0}, kBall);
+    const auto one = Count(Frame(), Hue::Magenta);
+    ASSERT_GT(one.pixels, 0);
+    for (int row = 0; row < 6; ++row)
+        for (int column = 0; column < 8; ++column) {
+            if (row == 0 && column == 0) continue;
+            // Every other ball green: a copy drawn in another's colour shows in the counts.
+            const Color color = (row + column) % 2 == 0 ? kBall : kShirt;
+            const Vector3 at{-4, 3.2f + 0.3f * static_cast<float>(row), -1.05f + 0.3f * static_cast<float>(column)};
+            court.Add("Ball", PrimitiveShape::Sphere, at, {0.15f, 0, 0}, color);
+        }
+    const auto frame = Frame();
+    const auto magenta = Count(frame, Hue::Magenta);
+    EXPECT_GT(magenta.pixels, 20 * one.pixels);
+    EXPECT_LT(magenta.pixels, 28 * one.pixels);
+    EXPECT_GT(Count(frame, Hue::Green).pixels, magenta.pixels) << "24 green balls and the figure";
+    EXPECT_LT(magenta.CentreX(), one.CentreX() - 20) << "the others stand to the first ball's left";
+}
+
+// Back faces are culled, so a copy whose scale mirrors it must be drawn with its front faces
+// turned the other way; else the far inside of the ball shows, lit from behind.
+TEST_F(SceneRendererTest, AMirroredBallLooksLikeTheBall) {
+    court.Add("Ball", PrimitiveShape::Sphere, {-4, 3.5f, 0}, {0.8f, 0, 0}, {0.9f, 0.1f, 0.9f, 1});
+    engine::GameObject& ball = *court.scene.Find("Ball");
+    const auto brightness = [](const engine::desktop::FrameImage& frame) {
+        long sum = 0;
+        for (int y = 0; y < frame.height; ++y)
+            for (int x = 0; x < frame.width; ++x)
+                if (qvtest::HueOf(frame.Pixel(x, y)) == Hue::Magenta) sum += frame.Pixel(x, y)[0];
+        return sum;
+    };
+    const auto plain = Frame();
+    ball.localScale = {-1, 1, 1};
+    const auto mirrored = Frame();
+    ASSERT_GT(Count(plain, Hue::Magenta).pixels, 1000);
+    EXPECT_NEAR(Count(mirrored, Hue::Magenta).pixels, Count(plain, Hue::Magenta).pixels, 20);
+    EXPECT_NEAR(static_cast<double>(brightness(mirrored)), static_cast<double>(brightness(plain)),
+                0.01 * static_cast<double>(brightness(plain)));
+}
+
 TEST_F(SceneRendererTest, WithoutACameraTheCourtIsSeenFromTheDefaultView) {
     court.mainCamera->SetActive(false);
     const auto frame = Frame();

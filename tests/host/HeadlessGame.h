@@ -11,9 +11,12 @@
 #include "engine/services/AnalyticsRecorders.h"
 #include "engine/services/LocalRemoteConfigService.h"
 #include "engine/store/MemoryPreferenceStore.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 
 #include <memory>
 #include <optional>
+#include <string>
 
 // The real game scene on fake platform services, stepped frame by frame.
 struct HeadlessGame {
@@ -58,6 +61,19 @@ struct HeadlessGame {
             ++frames;
         }
         return frames;
+    }
+
+    // A finger pressed and lifted at the centre of the UI node at the scene path, through an event
+    // system as the window's pointer goes; false when there is no such node.
+    bool Press(const std::string& path) {
+        engine::GameObject* node = host->scene().Find(path);
+        const engine::RectTransform* rt = node ? node->GetComponent<engine::RectTransform>() : nullptr;
+        if (!rt) return false;
+        engine::EventSystem events(host->scene());
+        const engine::Vector2 at = rt->ScreenCenter();
+        events.PointerDown(0, at);
+        events.PointerUp(0, at);
+        return true;
     }
 
     // The application is away for the given seconds of real time.

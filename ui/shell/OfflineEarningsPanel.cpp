@@ -100,6 +100,7 @@ void OfflineEarningsPanel::ShowPanel() {
     UIEventManager::ShowTopMenu(TopInfoMenuTheme::WhiteFontNoBG);
     UIEventManager::ShowScrollingBackground(backgroundColor, ScrollingBackgroundType::OfflineEarnings);
     EventManager::EnableTheManagerRenderTexture(RenderTextureCameraState::HalfBody);
+    if (MissOutTextUI* missOut = missOutTextUI.Get()) missOut->StartCount();
     Queue_Object_Popup_Base::ShowPanel();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/platform/TimeSpan.h"
 #include "engine/ui/Text.h"
 #include "ui/shell/Queue_Object_Popup_Base.h"
+#include "ui/shell/widgets/MissOutTextUI.h"
 #include "ui/shell/buttons/RewardedButton.h"
 
 #include <memory>
@@ -23,6 +24,7 @@ class OfflineEarningsPanel : public Queue_Object_Popup_Base, public OfflineEarni
 public:
     engine::Handle<engine::Text> moneyText, offlineTimeText, managerInfoText, extraCashText;
     engine::Handle<engine::GameObject> extraCash; // the manager's extra cash, hidden at 0
+    engine::Handle<MissOutTextUI> missOutTextUI;   // holds back the free claim while it counts
     engine::Handle<RewardedButton> doubleClaimButton; // pays twice after a watched ad
     engine::Color backgroundColor{0.08f, 0.1f, 0.18f, 1};
 

@@ -11,16 +11,14 @@
 #include "ui/shell/ScreenStyle.h"
 #include "ui/shell/buttons/DelayedButtonActiver.h"
 #include "ui/shell/hud/HudTree.h"
+#include "ui/shell/widgets/MissOutTextUI.h"
 
 OfflineEarningsPanel& OfflineEarningsPanelBuilder::Build(engine::GameObject& uiRoot) {
     const ScreenStyle& style = ScreenStyle::Instance();
     const auto& p = style.palette;
     const engine::Color white{1, 1, 1, 1};
-    engine::GameObject& root =
-        PanelTree::Root(uiRoot, "OfflineEarningsPanel", style.sortingOrders.popups, style.frame.referenceResolution);
-    PanelTree::AddImage(PanelTree::Stretched(root, "Dim"), {0, 0, 0, 1 - style.motion.popupCourtBrightness});
-    engine::GameObject& card = PanelTree::Placed(root, "Card", {0.5f, 0.5f}, {920, 940});
-    PanelTree::AddImage(card, p.panel).sprite = "Rounded";
+    engine::GameObject& card = HudTree::PopupCard(uiRoot, "OfflineEarningsPanel", {920, 940});
+    engine::GameObject& root = *card.parent();
 
     HudTree::Label(card, "Title", {0.5f, 1}, {860, 90}, {0, -80}, "", style.type.panelTitle, white)
         .SetTerm("OFFLINE_EARNINGS");
@@ -36,14 +34,16 @@ OfflineEarningsPanel& OfflineEarningsPanelBuilder::Build(engine::GameObject& uiR
     PanelTree::AddText(PanelTree::Stretched(claim, "Caption"), "", style.type.button, white).SetTerm("CLAIM");
     engine::GameObject& twice = HudTree::ButtonFace(card, "DoubleClaimButton", {0.5f, 0}, size, {200, 110}, "", p.button);
     PanelTree::AddText(PanelTree::Stretched(twice, "Caption"), "", style.type.button, white).SetTerm("CLAIM_X2");
+    auto& missOutText = HudTree::Label(card, "MissOutText", {0.5f, 0}, {380, 44}, {-200, 25}, "", style.type.smallLabel,
+                                       p.mutedText);
+    auto& missOut = missOutText.gameObject().AddComponent<MissOutTextUI>();
+    missOut.textField = &missOutText;
+    missOut.buttonToEnable = claim.GetComponent<engine::Button>();
 
     // The claims wait for the opening to end, so that a press meant for the court behind cannot claim.
-    // The wait switches the buttons off rather than greying them: whether the double claim can be
-    // pressed is its rewarded button's to say.
-    auto& delay = root.AddComponent<DelayedButtonActiver>();
-    delay.seconds = style.motion.panelOpenSeconds;
-    for (engine::GameObject* node : {&claim, &twice})
-        delay.buttons.push_back({node->GetComponent<engine::Button>(), node->GetComponent<engine::RectTransform>()});
+    // The wait switches the buttons off rather than greying them: the free claim's interactable flag
+    // belongs to its miss-out countdown, the double claim's to its rewarded button.
+    DelayedButtonActiver& delay = HudTree::HoldButtonsWhileOpening(root, {&claim, &twice});
 
     auto& panel = root.AddComponent<OfflineEarningsPanel>();
     panel.moneyText = &money;
@@ -53,6 +53,7 @@ OfflineEarningsPanel& OfflineEarningsPanelBuilder::Build(engine::GameObject& uiR
     panel.extraCashText = &extraText;
     panel.backgroundColor = p.backdrop;
     panel.delayedButtonActiver = &delay;
+    panel.missOutTextUI = &missOut;
     claim.AddComponent<ClaimOfflineEarnings_Button>().panel = &panel;
     panel.doubleClaimButton = &twice.AddComponent<RewardedButton>();
     return panel;

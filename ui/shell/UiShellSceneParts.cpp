@@ -27,6 +27,8 @@
 #include "ui/shell/hud/TopPanel.h"
 #include "ui/shell/hud/UpperNavigationPanel.h"
 #include "ui/shell/UIManager.h"
+#include "ui/shell/UnlockSlotPopUp.h"
+#include "ui/shell/UnlockSlotPopUpBuilder.h"
 
 namespace {
 
@@ -85,5 +87,7 @@ void AddUiShellParts(const GameSceneParts& parts) {
     uiManager.ProvideStep("MoneyAnimationController::Init", [&coins](ReferenceManager&) { coins.Init(); });
     uiManager.ProvideStep("MapTransitionPanel::Init", [&mapTransition](ReferenceManager&) { mapTransition.Init(); });
     AddHudParts(ui, refs, uiManager, coins);
+    auto& unlockSlot = UnlockSlotPopUpBuilder::Build(ui);
+    uiManager.ProvideStep("UnlockSlotPopUp::Init", [&unlockSlot](ReferenceManager& r) { unlockSlot.Init(r); });
     SystemPopupsBuilder::Build(ui, uiManager);
 }

@@ -11,8 +11,6 @@
 #include "core/text/StringHelper.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/shell/OfflineEarningsPanel.h"
 #include "ui/shell/UIManager.h"
@@ -60,14 +58,7 @@ bool FramesUntil(HeadlessGame& game, const std::function<bool()>& done, int limi
     return done();
 }
 
-void Press(HeadlessGame& game, const char* path) {
-    engine::EventSystem events(game.host->scene());
-    engine::GameObject* node = game.host->scene().Find(path);
-    ASSERT_NE(node, nullptr) << path;
-    const engine::Vector2 at = node->GetComponent<engine::RectTransform>()->ScreenCenter();
-    events.PointerDown(0, at);
-    events.PointerUp(0, at);
-}
+void Press(HeadlessGame& game, const char* path) { ASSERT_TRUE(game.Press(path)) << path; }
 
 TEST(OfflineEarningsPopup, TwoHoursAwayIsOfferedAtTheCapPaidOnceOnClaimAndNeverAgain) {
     Absence absence;
@@ -88,7 +79,13 @@ TEST(OfflineEarningsPopup, TwoHoursAwayIsOfferedAtTheCapPaidOnceOnClaimAndNeverA
         // A press during the opening does nothing: the claims wait for the opening to end.
         Press(*game, "UI/OfflineEarningsPanel/Card/ClaimButton");
         EXPECT_TRUE(panel.IsOpen);
+        // Then the free claim waits for its miss-out countdown, while the double claim is offered.
         for (int i = 0; i < 30; ++i) game->Frame();
+        Press(*game, "UI/OfflineEarningsPanel/Card/ClaimButton");
+        EXPECT_TRUE(panel.IsOpen);
+        EXPECT_EQ(panel.missOutTextUI->textField->term(), "MISS_OUT_IN");
+        ASSERT_TRUE(FramesUntil(*game, [&] { return !panel.missOutTextUI->IsCounting(); }));
+        EXPECT_EQ(panel.missOutTextUI->textField->term(), "MISS_OUT");
         const double live = CurrencyManager_SO::Instance().TotalCashAmount() - before; // baskets meanwhile
         Press(*game, "UI/OfflineEarningsPanel/Card/ClaimButton");
         Press(*game, "UI/OfflineEarningsPanel/Card/ClaimButton"); // a double click

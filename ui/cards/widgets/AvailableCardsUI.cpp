@@ -40,10 +40,14 @@ void AvailableCardsUI::Init(const Card_Player_SO& player) {
 }
 
 void AvailableCardsUI::SetSlider(int leftCount, int rightCount) {
-    if (sliderFillImage) sliderFillImage->SetEnabled(leftCount > 0);
+    const float fraction = rightCount > 0 ? static_cast<float>(leftCount) / rightCount : 1.0f;
+    if (sliderFillImage) {
+        sliderFillImage->SetEnabled(leftCount > 0);
+        sliderFillImage->SetFillAmount(fraction); // the bar's fill is drawn to the slider's value
+    }
     if (slider) {
         slider->SetRange(0, 1);
-        slider->SetValueWithoutNotify(rightCount > 0 ? static_cast<float>(leftCount) / rightCount : 1.0f);
+        slider->SetValueWithoutNotify(fraction);
     }
     WriteCountText(leftCount, rightCount);
 }

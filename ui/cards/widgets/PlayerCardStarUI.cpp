@@ -29,7 +29,9 @@ void PlayerCardStarUI::SetStars(int less, bool tweenStarIfStarUp) {
     const auto& constants = GameContstansHolder_SO::Instance();
     const int lit = player_->StarLevel().Value() - less;
     for (int i = 0; i < static_cast<int>(starImages.size()); ++i) {
-        if (starImages[i]) starImages[i]->sprite = i < lit ? constants.ActiveStarSprite() : constants.InactiveStarSprite();
+        if (!starImages[i]) continue;
+        starImages[i]->sprite = i < lit ? constants.ActiveStarSprite() : constants.InactiveStarSprite();
+        starImages[i]->color = i < lit ? earnedColor : unearnedColor;
     }
     const int next = player_->StarLevel().Value();
     if (tweenStarIfStarUp && player_->IsStarUpReady() && next >= 0 && next < static_cast<int>(starImages.size()) &&

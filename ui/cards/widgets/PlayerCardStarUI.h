@@ -29,6 +29,8 @@ public:
     std::array<engine::Handle<engine::Image>, 5> starImages;
     engine::Handle<engine::Image> tweenStar; // laid over the next star to blink
     engine::Handle<LayoutHelperManager> layoutHelperManager; // optional
+    // Tints of earned and not yet earned stars, for art that tells them apart by colour only.
+    engine::Color earnedColor{1, 1, 1, 1}, unearnedColor{1, 1, 1, 1};
 
     void Init(const Card_Player_SO& player) override;
     // less: stars not yet shown as earned (the star-up result shows the new star later).

@@ -27,6 +27,8 @@ void SetShown(const engine::Handle<engine::Text>& text, bool shown) {
 } // namespace
 
 void StatUpgradeButton::Init(IPlayerStatRow& row, Card_Player_SO& card, bool openedFromInventoryPanel) {
+    // A shown panel starts its rows again on every refresh: one subscription each, however often.
+    subscriptions_.Clear();
     subscriptions_.Add(UIEventManager::OnAddToUiPopupQueue, this,
                        [this](QueuePriority, Queue_Object_Popup_Base*, QueueType, const std::any&) { EndHold(); });
     subscriptions_.Add(UIEventManager::OnPlayerUpgradeMultiplierChanged, this, &StatUpgradeButton::MultiplierChanged);
@@ -68,9 +70,9 @@ void StatUpgradeButton::UsePriceText(bool usePrice) {
 }
 
 void StatUpgradeButton::RefreshPrice() {
+    shownPrice_ = GetUpgradePrice(_playerUpgradeMultiplier);
     if (_textOnUse == textForPrice)
-        if (engine::Text* price = textForPrice.Get())
-            price->SetText(StringHelper::CashPriceText(GetUpgradePrice(_playerUpgradeMultiplier)));
+        if (engine::Text* price = textForPrice.Get()) price->SetText(StringHelper::CashPriceText(shownPrice_));
     if (playerStatHolder) {
         playerStatHolder->SetTexts();
         playerStatHolder->SetSlider();
@@ -135,10 +137,26 @@ void StatUpgradeButton::OnPointerUp(engine::PointerEventData&) { hold_.Release()
 void StatUpgradeButton::Tick(float deltaTime) {
     if (!isInited) return;
     if (hold_.Advance(deltaTime)) UpgradeByMultiplier();
-    if (hold_.AffordabilityCheckDue(deltaTime)) Draw(IsThereEnoughMoney(_playerUpgradeMultiplier));
+    if (hold_.AffordabilityCheckDue(deltaTime)) {
+        // The shown X10 and MAX prices follow the cash, so that the price a press charges is the one on the button.
+        if (upgradeAvailableState_ == PlayerUpgradeAvailableState::Available && _playerUpgradeMultiplier != PlayerUpgradeMultiplier::X1) {
+            EventManager::CalculatePlayerUpgradePrice(player, StatType::MONEY_PER_BASKET);
+            if (GetUpgradePrice(_playerUpgradeMultiplier) != shownPrice_) RefreshPrice();
+        }
+        Draw(IsThereEnoughMoney(_playerUpgradeMultiplier));
+    }
 }
 
+// A press buys the rounds its shown price stands for, or none: with less cash than that price
+// nothing changes, also during a hold whose cash ran short.
 void StatUpgradeButton::UpgradeByMultiplier() {
+    // The X10 and MAX prices depend on the cash, which has changed since they were last shown.
+    EventManager::CalculatePlayerUpgradePrice(player, StatType::MONEY_PER_BASKET);
+    RefreshPrice();
+    if (!IsThereEnoughMoney(_playerUpgradeMultiplier)) {
+        Draw(false);
+        return;
+    }
     const int rounds = playerStatHolder ? playerStatHolder->UpgradeCount() : 0;
     for (int i = 0; i < rounds; ++i) UpgradeAllStats();
 }

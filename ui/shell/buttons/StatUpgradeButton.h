@@ -68,6 +68,7 @@ private:
     engine::Handle<engine::Text> _textOnUse;
     PlayerUpgradeAvailableState upgradeAvailableState_ = PlayerUpgradeAvailableState::Available;
     PlayerUpgradeMultiplier _playerUpgradeMultiplier = PlayerUpgradeMultiplier::X1;
+    double shownPrice_ = -1;
     HoldRepeatTimer hold_{{0.06f, UpgradeTimeIntervalMin, true}};
     engine::Subscriptions subscriptions_;
 };

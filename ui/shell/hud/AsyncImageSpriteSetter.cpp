@@ -1,10 +1,21 @@
 #include "ui/shell/hud/AsyncImageSpriteSetter.h"
 
+#include "core/data/GameContstansHolder_SO.h"
 #include "engine/assets/AssetCatalogue.h"
+#include "engine/assets/DataReader.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 
 #include <nlohmann/json.hpp>
+
+#include <stdexcept>
+
+namespace {
+engine::AssetCatalogue* sharedCatalogue = nullptr;
+}
+
+void AsyncImageSpriteSetter::SetSharedCatalogue(engine::AssetCatalogue* shared) { sharedCatalogue = shared; }
+engine::AssetCatalogue* AsyncImageSpriteSetter::SharedCatalogue() { return sharedCatalogue; }
 
 void AsyncImageSpriteSetter::Init(const std::string& ref) {
     const engine::Image* shown = image.Get();
@@ -16,8 +27,9 @@ void AsyncImageSpriteSetter::Init(const std::string& ref) {
 }
 
 void AsyncImageSpriteSetter::Load() {
-    if (assetReferenceSprite_.empty() || !catalogue) return;
-    op_ = catalogue->LoadAsync(assetReferenceSprite_);
+    engine::AssetCatalogue* source = Catalogue();
+    if (assetReferenceSprite_.empty() || !source) return;
+    op_ = source->LoadAsync(assetReferenceSprite_);
     const engine::AssetOperation* mine = op_.get();
     completion_ = op_->AddCompleted([this, mine](engine::AssetOperation& operation) {
         if (&operation == mine) OnLoaded(operation);
@@ -38,7 +50,17 @@ void AsyncImageSpriteSetter::OnLoaded(engine::AssetOperation& operation) {
         return;
     }
     savedSprite_ = sprite->get<std::string>();
-    if (engine::Image* shown = image.Get()) shown->sprite = savedSprite_;
+    engine::Image* shown = image.Get();
+    if (!shown) return;
+    shown->sprite = savedSprite_;
+    if (!document->contains("color")) return;
+    try {
+        const engine::Color tint = datatables::ReadColor(engine::DataReader(*document, operation.address())["color"]);
+        untinted_ = shown->color;
+        shown->color = tint;
+    } catch (const std::exception& error) {
+        engine::Log::Warning(engine::Log::Excerpt(operation.address()) + ": " + error.what());
+    }
 }
 
 // A load still in flight is let go unseen, so that it cannot show its picture later.
@@ -46,15 +68,20 @@ void AsyncImageSpriteSetter::ReleasePending() {
     if (!op_ || op_->IsDone()) return;
     if (completion_) op_->RemoveCompleted(completion_);
     completion_ = 0;
-    if (catalogue) catalogue->Release(op_);
+    if (engine::AssetCatalogue* source = Catalogue()) source->Release(op_);
 }
 
 void AsyncImageSpriteSetter::Unload() {
     ReleasePending();
-    if (loaded_ && op_ && op_->IsValid() && op_->IsDone() && catalogue) catalogue->Release(op_);
+    engine::AssetCatalogue* source = Catalogue();
+    if (loaded_ && op_ && op_->IsValid() && op_->IsDone() && source) source->Release(op_);
     loaded_ = false;
     op_.reset();
-    if (engine::Image* shown = image.Get()) shown->sprite.clear();
+    if (engine::Image* shown = image.Get()) {
+        shown->sprite.clear();
+        if (untinted_) shown->color = *untinted_;
+    }
+    untinted_.reset();
     assetReferenceSprite_.clear();
     savedSprite_.clear();
 }

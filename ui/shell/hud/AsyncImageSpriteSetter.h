@@ -3,8 +3,10 @@
 #include "engine/assets/AssetOperation.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Math.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -13,14 +15,20 @@ class Image;
 } // namespace engine
 
 // An image whose sprite is loaded by asset reference from the asset catalogue, answering later. A
-// sprite asset is a document whose "sprite" field names the sprite. It holds at most one loaded
-// sprite, never loads the reference it already shows, and lets go of it when the reference
-// changes, when it is disabled, or on request. A load overtaken by another, or by an unload, is
-// released unseen, so a reused list item never shows a picture it no longer stands for.
+// sprite asset is a document whose "sprite" field names the sprite and whose optional "color"
+// ("#RRGGBB") tints it (the stand-in art is flat colour). It holds at most one loaded sprite,
+// never loads the reference it already shows, and lets go of it (and of its tint) when the
+// reference changes, when it is disabled, or on request. A load overtaken by another, or by an
+// unload, is released unseen, so a reused list item never shows a picture it no longer stands for.
 class AsyncImageSpriteSetter : public engine::Component {
 public:
     engine::Handle<engine::Image> image;
-    engine::AssetCatalogue* catalogue = nullptr;
+    engine::AssetCatalogue* catalogue = nullptr; // none: the shared one
+
+    // The catalogue of the running game, used by every setter given none of its own; the host
+    // installs its own while it lives.
+    static void SetSharedCatalogue(engine::AssetCatalogue* shared);
+    static engine::AssetCatalogue* SharedCatalogue();
 
     // ref: the sprite asset's address; empty shows none.
     void Init(const std::string& ref);
@@ -31,6 +39,7 @@ public:
     bool loaded() const { return loaded_; }
 
 private:
+    engine::AssetCatalogue* Catalogue() const { return catalogue ? catalogue : SharedCatalogue(); }
     void Load();
     void Unload();
     void OnLoaded(engine::AssetOperation& operation);
@@ -38,6 +47,7 @@ private:
 
     std::string assetReferenceSprite_;
     std::string savedSprite_;
+    std::optional<engine::Color> untinted_; // the image's own colour while a tint is shown
     engine::AssetHandle op_;
     std::uint64_t completion_ = 0;
     bool loaded_ = false;

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/shell/PanelTree.h"
 #include "ui/shell/ScreenStyle.h"
+#include "ui/shell/buttons/DelayedButtonActiver.h"
 
 namespace HudTree {
 
@@ -38,13 +39,37 @@ engine::GameObject& ButtonFace(engine::GameObject& parent, std::string name, eng
     PanelTree::AddImage(node, face).sprite = "Rounded";
     node.AddComponent<engine::Button>();
     if (!caption.empty()) {
-        engine::Text& text =
-            PanelTree::AddText(PanelTree::Stretched(node, "Caption"), "", style.type.smallLabel, style.palette.buttonText);
-        text.SetTerm(std::move(caption)); // follows the language
+        engine::Text& text = PanelTree::AddText(PanelTree::Stretched(node, "Caption"), std::move(caption),
+                                                style.type.smallLabel, style.palette.buttonText);
         text.bold = true;
         text.smallestShrink = style.type.smallestShrink;
     }
     return node;
+}
+
+engine::GameObject& TermButtonFace(engine::GameObject& parent, std::string name, engine::Vector2 anchor,
+                                   engine::Vector2 size, engine::Vector2 offset, std::string term, engine::Color face) {
+    engine::GameObject& node = ButtonFace(parent, std::move(name), anchor, size, offset, " ", face);
+    node.Find("Caption")->GetComponent<engine::Text>()->SetTerm(std::move(term));
+    return node;
+}
+
+engine::GameObject& PopupCard(engine::GameObject& uiRoot, std::string name, engine::Vector2 cardSize) {
+    const ScreenStyle& style = ScreenStyle::Instance();
+    engine::GameObject& root =
+        PanelTree::Root(uiRoot, std::move(name), style.sortingOrders.popups, style.frame.referenceResolution);
+    PanelTree::AddImage(PanelTree::Stretched(root, "Dim"), {0, 0, 0, 1 - style.motion.popupCourtBrightness});
+    engine::GameObject& card = PanelTree::Placed(root, "Card", {0.5f, 0.5f}, cardSize);
+    PanelTree::AddImage(card, style.palette.panel).sprite = "Rounded";
+    return card;
+}
+
+DelayedButtonActiver& HoldButtonsWhileOpening(engine::GameObject& root, std::initializer_list<engine::GameObject*> buttons) {
+    auto& delay = root.AddComponent<DelayedButtonActiver>();
+    delay.seconds = ScreenStyle::Instance().motion.panelOpenSeconds;
+    for (engine::GameObject* node : buttons)
+        delay.buttons.push_back({node->GetComponent<engine::Button>(), node->GetComponent<engine::RectTransform>()});
+    return delay;
 }
 
 } // namespace HudTree

@@ -13,6 +13,8 @@
 #include "ui/shell/hud/OverviewSwitchButtons.h"
 #include "ui/shell/hud/PlayerButton.h"
 #include "ui/shell/hud/PlayerLowerNavigationPanel.h"
+#include "ui/shell/hud/PlayerUpgradeNotificationController.h"
+#include "ui/shell/hud/UpgradeNotification.h"
 
 #include <string>
 
@@ -31,6 +33,25 @@ engine::GameObject& Around(engine::GameObject& parent, std::string name, float m
     engine::GameObject& node = PanelTree::Stretched(parent, std::move(name));
     node.GetComponent<engine::RectTransform>()->sizeDelta = {2 * margin, 2 * margin};
     return node;
+}
+
+// Three arrows at a button's top left, lit one by one as the cash covers more upgrade steps.
+template <typename Badge>
+Badge& BuildArrowBadge(engine::GameObject& button, engine::Image& face) {
+    const ScreenStyle& style = ScreenStyle::Instance();
+    engine::GameObject& node = PanelTree::Placed(button, "UpgradeArrows", {0, 1}, {40, 120}, {30, -70});
+    auto& badge = node.AddComponent<Badge>();
+    // Stacked upward, the lowest lit first; each a square on its corner.
+    for (int i = 0; i < 3; ++i) {
+        engine::GameObject& arrow =
+            PanelTree::Placed(node, "Arrow" + std::to_string(i + 1), {0.5f, 0}, {24, 24}, {0, 20 + 36.0f * i});
+        arrow.GetComponent<engine::RectTransform>()->SetRotationZ(45);
+        PanelTree::AddImage(arrow, style.palette.cash, false);
+        badge.arrows.push_back(&arrow);
+    }
+    badge.buttonImage = &face;
+    badge.glareMaterial = "Glare";
+    return badge;
 }
 
 PlayerButton_Small& BuildSlotButton(engine::GameObject& row, int index, float width, float height) {
@@ -75,14 +96,20 @@ PlayerButton_Small& BuildSlotButton(engine::GameObject& row, int index, float wi
     PanelTree::AddText(PanelTree::Stretched(free, "Caption"), "FREE", style.type.badge, white);
 
     engine::GameObject& upgrade =
-        Inactive(HudTree::ButtonFace(node, "UpgradeButton", {1, 1}, {84, 56}, {-42, -28}, "UP", p.cash));
+        Inactive(HudTree::TermButtonFace(node, "UpgradeButton", {1, 1}, {84, 56}, {-42, -28}, "UP", p.cash));
     // Above the row, so that a tooltip covers no other slot button.
     engine::GameObject& tooltip =
         Inactive(PanelTree::Placed(node, "Tooltip", {0.5f, 1}, {360, 90}, {index == 0 ? 80.0f : index == kSlots - 1 ? -80.0f : 0, 60}));
     PanelTree::AddImage(tooltip, p.panel, false).sprite = "Rounded";
     engine::Text& tooltipText = PanelTree::AddText(PanelTree::Stretched(tooltip, "Text"), "", style.type.smallLabel, white);
 
+    auto& badge = BuildArrowBadge<UpgradeNotification>(node, face);
+    auto& badgeController = node.AddComponent<PlayerUpgradeNotificationController>();
+    badgeController.upgradeNotification = &badge;
+    badge.gameObject().SetActive(false); // until a player is seated
+
     auto& button = node.AddComponent<PlayerButton_Small>();
+    button.playerUpgradeNotificationController = &badgeController;
     button.buttonImage = &face;
     button.selectionOutlineImage = &outline;
     button.staminaImage = &stamina;
@@ -132,12 +159,14 @@ PlayerLowerNavigationPanel& Build(engine::GameObject& uiRoot) {
     const engine::Vector2 size{width, f.lowerNavigationHeight - 40};
     auto place = [&](int column, const char* name, const char* caption, engine::Color face) -> engine::GameObject& {
         const float x = f.sideMargin + width / 2 + column * (width + kGap);
-        return HudTree::ButtonFace(bar, name, {0, 0.5f}, size, {x, 0}, caption, face);
+        return HudTree::TermButtonFace(bar, name, {0, 0.5f}, size, {x, 0}, caption, face);
     };
     place(0, "CourtsButton", "COURTS", style.palette.row).AddComponent<OpenCourtsPanel_Button>();
     place(1, "CardsButton", "CARDS", style.palette.row).AddComponent<OpenInventory_Button>();
     engine::GameObject& courtUpgrade = place(2, "CourtUpgradeButton", "UPGRADE", style.palette.button);
     courtUpgrade.AddComponent<OpenCourtUpgradePanel_Button>();
+    BuildArrowBadge<CourtUpgradeNotification>(courtUpgrade, *courtUpgrade.GetComponent<engine::Image>()).upgradeNotificationType =
+        UpgradeNotificationType::CourtUpgradeButton;
     place(3, "MissionsButton", "MISSIONS", style.palette.row).AddComponent<OpenMissionPanel_Button>();
     place(4, "OverviewButton", "OVERVIEW", style.palette.button).AddComponent<SwitchToOverview_Button>();
 

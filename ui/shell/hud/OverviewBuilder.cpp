@@ -8,6 +8,7 @@
 #include "ui/shell/PanelTree.h"
 #include "ui/shell/ScreenStyle.h"
 #include "ui/shell/buttons/CourtUpgrade_Button.h"
+#include "ui/shell/hud/AsyncImageSpriteSetter.h"
 #include "ui/shell/hud/CourtPartRow.h"
 #include "ui/shell/hud/HudTree.h"
 #include "ui/shell/hud/OverviewCourtSwitchController.h"
@@ -86,7 +87,13 @@ Parts Build(engine::GameObject& uiRoot) {
     engine::GameObject& bar = HudTree::Band(root, "Bar", false, height, 0);
     PanelTree::AddImage(PanelTree::Stretched(bar, "Background"), p.panel);
 
-    auto& name = HudTree::Label(bar, "CourtName", {0, 1}, {420, 56}, {f.sideMargin + 210, -36}, "", style.type.body,
+    // The court's icon, loaded from the court's data when the bar fills; the name beside it.
+    engine::GameObject& icon = PanelTree::Placed(bar, "CourtIcon", {0, 1}, {52, 52}, {f.sideMargin + 26, -36});
+    auto& iconImage = PanelTree::AddImage(icon, p.row, false);
+    iconImage.sprite = "Rounded";
+    auto& iconSetter = icon.AddComponent<AsyncImageSpriteSetter>();
+    iconSetter.image = &iconImage;
+    auto& name = HudTree::Label(bar, "CourtName", {0, 1}, {270, 56}, {f.sideMargin + 64 + 135, -36}, "", style.type.body,
                                 white, TextAlignment::MiddleLeft);
     auto& profit = HudTree::Label(bar, "ProfitText", {0.5f, 1}, {360, 56}, {0, -36}, "", style.type.body, p.cash);
     auto& multiplier = HudTree::Label(bar, "MultiplierText", {1, 1}, {120, 56}, {-f.sideMargin - 60, -36}, "",
@@ -96,6 +103,7 @@ Parts Build(engine::GameObject& uiRoot) {
     auto& bestText = PanelTree::AddText(PanelTree::Stretched(best, "Text"), "BEST", style.type.badge, {0, 0, 0, 1});
 
     auto& panel = root.AddComponent<OverviewLowerNavigationPanel>();
+    panel.courtImage = &iconSetter;
     panel.courtNameText = &name;
     panel.profitText = &profit;
     panel.multiplierText = &multiplier;
@@ -111,15 +119,15 @@ Parts Build(engine::GameObject& uiRoot) {
                               {MapUpgradeType::HOOP, "Hoop", "HOOP"}};
     for (int i = 0; i < 3; ++i)
         panel.parts.push_back(BuildPartRow(bar, looks[i], f.sideMargin + width / 2 + i * (width + gap), width));
-    HudTree::ButtonFace(bar, "GameViewButton", {1, 0}, {back, 200}, {-f.sideMargin - back / 2, 130}, "COURT", p.button)
+    HudTree::TermButtonFace(bar, "GameViewButton", {1, 0}, {back, 200}, {-f.sideMargin - back / 2, 130}, "COURT", p.button)
         .AddComponent<SwitchToGameView_Button>();
 
     // The court arrows sit on the bar's top edge, at the sides of the court.
     auto& controller = root.AddComponent<OverviewCourtSwitchController>();
-    controller.leftBtn = HudTree::ButtonFace(root, "LeftArrow", {0, 0}, {110, 110}, {f.sideMargin + 55, height + 90}, "PREVIOUS_ARROW",
+    controller.leftBtn = HudTree::TermButtonFace(root, "LeftArrow", {0, 0}, {110, 110}, {f.sideMargin + 55, height + 90}, "PREVIOUS_ARROW",
                                              p.row)
                              .GetComponent<engine::Button>();
-    controller.rightBtn = HudTree::ButtonFace(root, "RightArrow", {1, 0}, {110, 110},
+    controller.rightBtn = HudTree::TermButtonFace(root, "RightArrow", {1, 0}, {110, 110},
                                               {-f.sideMargin - 55, height + 90}, "NEXT_ARROW", p.row)
                               .GetComponent<engine::Button>();
     parts.bar = &panel;
@@ -129,7 +137,7 @@ Parts Build(engine::GameObject& uiRoot) {
     engine::GameObject& box = *popupRoot.Find("Box");
     auto& popup = popupRoot.AddComponent<OverviewSlotPopUpUI>();
     auto button = [&](const char* nodeName, const char* caption, float x, float y) {
-        return HudTree::ButtonFace(box, nodeName, {0.5f, 0.5f}, {180, 100}, {x, y}, caption, p.button)
+        return HudTree::TermButtonFace(box, nodeName, {0.5f, 0.5f}, {180, 100}, {x, y}, caption, p.button)
             .GetComponent<engine::Button>();
     };
     popup.assignButton = button("AssignButton", "ASSIGN", -100, 60);

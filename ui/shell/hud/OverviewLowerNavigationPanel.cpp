@@ -7,6 +7,7 @@
 #include "economy/queries/CalculatorHelper_SO.h"
 #include "engine/core/GameObject.h"
 #include "ui/shell/buttons/CourtUpgrade_Button.h"
+#include "ui/shell/hud/AsyncImageSpriteSetter.h"
 #include "ui/shell/hud/CourtPartRow.h"
 
 #include <cstdio>
@@ -38,6 +39,7 @@ void OverviewLowerNavigationPanel::Tick(float deltaTime) {
 void OverviewLowerNavigationPanel::SetValues() {
     mapSO = CalculatorHelper_SO::Instance().GetActiveMap();
     if (!mapSO) return;
+    if (AsyncImageSpriteSetter* icon = courtImage.Get()) icon->Init(mapSO->icon);
     for (PartRow& part : parts) {
         if (!part.row || !part.button) continue;
         part.row->map = mapSO;

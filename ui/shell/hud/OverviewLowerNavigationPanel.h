@@ -7,16 +7,18 @@
 
 #include <vector>
 
+class AsyncImageSpriteSetter;
 class CourtPartRow;
 class CourtUpgrade_Button;
 class Map_SO;
 class ReferenceManager;
 
-// The bottom bar of the overview: the shown court's name, profit and multiplier, the most
+// The bottom bar of the overview: the shown court's icon, name, profit and multiplier, the most
 // profitable mark, and a row per court part with its level and its hold-to-repeat upgrade.
 // Opened and closed directly, never through the panel queue.
 class OverviewLowerNavigationPanel : public Panel_Base {
 public:
+    engine::Handle<AsyncImageSpriteSetter> courtImage;
     engine::Handle<engine::Text> courtNameText, profitText, multiplierText, profitableText;
     engine::Handle<engine::GameObject> profitableBackgroundImage;
     struct PartRow {

@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/shell/hud/PlayerUpgradeNotificationController.h"
 #include "ui/shell/hud/ScaleTween.h"
 
 namespace {
@@ -50,6 +51,7 @@ void PlayerButton::Tick(float deltaTime) {
         _isUnlockEffectPlaying = false;
     }
     if (!isInited || !slot_) return;
+    if (PlayerUpgradeNotificationController* badge = playerUpgradeNotificationController.Get()) badge->Tick(deltaTime);
     if (slot_->GetLockStatus() == LockStatus::LOCKED_BUT_UNLOCKABLE) SetPulse(Affordable(*slot_));
     if (slot_->GetLockStatus() != lockStatus_) {
         lockStatus_ = slot_->GetLockStatus();
@@ -141,10 +143,26 @@ void PlayerButton::HideButton() {
     SetStaminaImage(false);
 }
 
-void PlayerButton::PlayerAssigned() { SetStaminaImage(true); }
-void PlayerButton::EmptySlot() { SetStaminaImage(false); }
-void PlayerButton::LockedSlot() { SetStaminaImage(false); }
-void PlayerButton::UnlockableSlot() { SetStaminaImage(false); }
+void PlayerButton::PlayerAssigned() {
+    SetStaminaImage(true);
+    SetBadgePlayer(slot_ ? slot_->AssignedPlayer() : nullptr);
+}
+void PlayerButton::EmptySlot() {
+    SetStaminaImage(false);
+    SetBadgePlayer(nullptr);
+}
+void PlayerButton::LockedSlot() {
+    SetStaminaImage(false);
+    SetBadgePlayer(nullptr);
+}
+void PlayerButton::UnlockableSlot() {
+    SetStaminaImage(false);
+    SetBadgePlayer(nullptr);
+}
+
+void PlayerButton::SetBadgePlayer(Card_Player_SO* player) {
+    if (PlayerUpgradeNotificationController* badge = playerUpgradeNotificationController.Get()) badge->SetPlayer(player);
+}
 
 void PlayerButton::ActiveSlotSwitched(Slot_SO* slot) {
     slot_ = slot;

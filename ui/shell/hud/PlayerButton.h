@@ -14,6 +14,7 @@
 
 class Card_Player_SO;
 class Fame_SO;
+class PlayerUpgradeNotificationController;
 class ReferenceManager;
 class Slot_SO;
 
@@ -30,6 +31,7 @@ public:
     engine::Handle<engine::GameObject> lowStaminaIndicator, levelGO, Tooltip, slotUnlockParticle, freeIndicator;
     engine::Handle<engine::Text> levelText, tooltipText;
     engine::Handle<engine::Button> upgradeButton;
+    engine::Handle<PlayerUpgradeNotificationController> playerUpgradeNotificationController; // the arrow badge
     engine::Color lowStaminaSelectionColor{1, 0.35f, 0.35f, 1}, normalStaminaSelectionColor{1, 1, 1, 1};
     float pulseScale = 1.08f, pulseSeconds = 0.4f;
 
@@ -68,6 +70,7 @@ protected:
     void OnClick() override;
     void SetUiChanges();
     void SetStaminaImage(bool active);
+    void SetBadgePlayer(Card_Player_SO* player);
     void SetPlayerLevel(bool active);
     void ShowUnlockEffect();
     void OnClickLockedSlot();

@@ -71,10 +71,10 @@ UpperNavigationPanel& BuildUpperNavigationPanel(engine::GameObject& uiRoot) {
         PanelTree::Root(uiRoot, "UpperNavigationPanel", style.sortingOrders.bars, f.referenceResolution);
     engine::GameObject& bar = HudTree::Band(root, "Bar", true, f.upperNavigationHeight, f.topBarHeight);
     const engine::Vector2 size{200, f.upperNavigationHeight - 20};
-    HudTree::ButtonFace(bar, "SettingsButton", {0, 0.5f}, size, {f.sideMargin + size.x / 2, 0}, "SETTINGS",
+    HudTree::TermButtonFace(bar, "SettingsButton", {0, 0.5f}, size, {f.sideMargin + size.x / 2, 0}, "SETTINGS",
                         style.palette.row)
         .AddComponent<OpenSettings_Button>();
-    HudTree::ButtonFace(bar, "StoreButton", {1, 0.5f}, size, {-f.sideMargin - size.x / 2, 0}, "STORE",
+    HudTree::TermButtonFace(bar, "StoreButton", {1, 0.5f}, size, {-f.sideMargin - size.x / 2, 0}, "STORE",
                         style.palette.button)
         .AddComponent<OpenStorePanel_Button>();
     return root.AddComponent<UpperNavigationPanel>();

@@ -8,8 +8,9 @@
 
 namespace {
 
-// Sprite assets in the test content: Sprites/PortraitRed, Sprites/PortraitBlue, and
-// Sprites/NotASprite, a document without a sprite.
+// Sprite assets in the test content: Sprites/PortraitRed, Sprites/PortraitBlue, Sprites/BadgeGreen
+// (tinted green), Sprites/BadgeBadColour (a tint that is no colour), and Sprites/NotASprite, a
+// document without a sprite.
 struct AsyncImageSpriteSetterTest : uitest::UiFixture {
     engine::Loop loop{scene, [] { return 0.0; }};
     engine::ResourceLoader content{QV_TEST_FIXTURES "/content"};
@@ -82,6 +83,39 @@ TEST_F(AsyncImageSpriteSetterTest, UnloadsClearTheImageAndBadAssetsShowNothing) 
     Frames();
     EXPECT_EQ(image.sprite, "");
     EXPECT_FALSE(setter.loaded()) << "an empty reference loads nothing";
+}
+
+TEST_F(AsyncImageSpriteSetterTest, ATintLastsAsLongAsItsSpriteAndABadOneIsIgnored) {
+    const engine::Color own{0.2f, 0.3f, 0.4f, 1};
+    image.color = own;
+    setter.Init("Sprites/BadgeGreen");
+    Frames();
+    EXPECT_EQ(image.sprite, "Badge");
+    EXPECT_FLOAT_EQ(image.color.g, 1);
+    EXPECT_FLOAT_EQ(image.color.r, 0);
+
+    setter.Init("Sprites/PortraitRed"); // untinted: the image's own colour comes back
+    Frames();
+    EXPECT_EQ(image.sprite, "PortraitRed");
+    EXPECT_FLOAT_EQ(image.color.r, own.r);
+    EXPECT_FLOAT_EQ(image.color.g, own.g);
+
+    setter.Init("Sprites/BadgeBadColour");
+    Frames();
+    EXPECT_EQ(image.sprite, "Badge") << "the sprite still shows";
+    EXPECT_FLOAT_EQ(image.color.g, own.g);
+}
+
+TEST_F(AsyncImageSpriteSetterTest, ASetterWithoutACatalogueOfItsOwnLoadsFromTheSharedOne) {
+    setter.catalogue = nullptr;
+    setter.Init("Sprites/PortraitRed");
+    Frames();
+    EXPECT_EQ(image.sprite, "") << "no catalogue at all: nothing";
+    AsyncImageSpriteSetter::SetSharedCatalogue(&catalogue);
+    setter.Init("Sprites/PortraitBlue");
+    Frames();
+    AsyncImageSpriteSetter::SetSharedCatalogue(nullptr);
+    EXPECT_EQ(image.sprite, "PortraitBlue");
 }
 
 } // namespace

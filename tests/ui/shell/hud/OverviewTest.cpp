@@ -6,17 +6,22 @@
 #include "core/data/AllPlayerCards_SO.h"
 #include "core/data/Card_Player_SO.h"
 #include "core/data/CurrencyManager_SO.h"
+#include "core/data/GameContstansHolder_SO.h"
 #include "core/data/GlobalVariablesHolder_SO.h"
 #include "core/data/Map_SO.h"
 #include "core/data/Slot_SO.h"
 #include "core/events/EventManager.h"
 #include "core/events/UIEventManager.h"
+#include "core/data/ShippedContent.h"
+#include "engine/assets/DataReader.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Finger.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/shell/buttons/CourtUpgrade_Button.h"
+#include "ui/shell/hud/AsyncImageSpriteSetter.h"
 #include "ui/shell/hud/Overview3dSlotHud.h"
 #include "ui/shell/hud/OverviewCourtSwitchController.h"
 #include "ui/shell/hud/OverviewLowerNavigationPanel.h"
@@ -27,6 +32,9 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -82,6 +90,21 @@ TEST_F(OverviewTest, TheOverviewButtonSwitchesOnceAndTheCourtButtonComesBack) {
     EXPECT_TRUE(Slots().markers().empty()) << "markers go with the overview";
     ASSERT_TRUE(FramesUntil([this] { return LowerBar().IsOpen; }));
     EXPECT_EQ(GlobalVariablesHolder_SO::Instance().gameState.mainState, MainState::Game);
+}
+
+TEST_F(OverviewTest, TheBarShowsTheCourtsIconFromItsDataOnceLoaded) {
+    ToOverview();
+    auto& icon = Find<AsyncImageSpriteSetter>("UI/OverviewLowerNavigationPanel/Bar/CourtIcon");
+    const Map_SO& court = *Bar().map();
+    EXPECT_EQ(icon.assetReferenceSprite(), court.icon);
+    ASSERT_TRUE(FramesUntil([&] { return icon.loaded(); })) << "loaded through the game's asset catalogue";
+    std::ifstream file(ShippedContent::AssetsRoot() / "objects" / (court.icon + ".json"));
+    const nlohmann::json document = nlohmann::json::parse(file);
+    const engine::Image& image = *icon.image.Get();
+    EXPECT_EQ(image.sprite, document["sprite"].get<std::string>());
+    const engine::Color tint = datatables::ReadColor(engine::DataReader(document, court.icon)["color"]);
+    EXPECT_FLOAT_EQ(image.color.r, tint.r);
+    EXPECT_FLOAT_EQ(image.color.b, tint.b);
 }
 
 TEST_F(OverviewTest, AnOpeningPinchOrATapOnNothingGoesBackOncePerVisit) {

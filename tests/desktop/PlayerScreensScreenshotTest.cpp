@@ -1,0 +1,76 @@
+// The player upgrade panel in the game's window, opened by the real control on the active slot's
+// button: its header and rows drawn where the builder puts them, the chosen multiplier lit, the
+// unaffordable upgrade buttons grey, and the bars behind it covered. Pixel boxes are the builder's
+// reference rects at the window's 0.5 scale (origin top left).
+#include "DesktopTestSupport.h"
+#include "GameShot.h"
+
+#include "ui/shell/ScreenStyle.h"
+#include "core/data/ShippedContent.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+using engine::desktop::FrameImage;
+
+struct Box {
+    int x0, y0, x1, y1;
+};
+
+bool Near(const std::uint8_t* p, engine::Color c, int tolerance = 12) {
+    const float channels[3] = {c.r, c.g, c.b};
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(static_cast<int>(p[i]) - static_cast<int>(std::lround(channels[i] * 255))) > tolerance) return false;
+    return true;
+}
+
+double Share(const FrameImage& image, Box b, engine::Color c) {
+    long n = 0, all = 0;
+    for (int y = b.y0; y < b.y1; ++y)
+        for (int x = b.x0; x < b.x1; ++x, ++all) n += Near(image.Pixel(x, y), c);
+    return all ? static_cast<double>(n) / static_cast<double>(all) : 0;
+}
+
+long WhitePixels(const FrameImage& image, Box b) {
+    long n = 0;
+    for (int y = b.y0; y < b.y1; ++y)
+        for (int x = b.x0; x < b.x1; ++x) {
+            const std::uint8_t* p = image.Pixel(x, y);
+            n += p[0] > 200 && p[1] > 200 && p[2] > 200;
+        }
+    return n;
+}
+
+// The toggles' faces beside their captions.
+constexpr Box kX1{80, 880, 100, 920}, kX10{215, 880, 235, 920};
+constexpr Box kFirstUpgradeButtonEdge{372, 505, 380, 555};
+constexpr Box kPlayerName{150, 95, 390, 135};
+constexpr Box kStatsTabEdge{30, 415, 60, 435};
+constexpr Box kUnderOverviewButton{470, 932, 528, 950}; // the lower bar's last button, behind the panel
+
+class PlayerScreensScreenshot : public qvtest::DesktopTest {};
+
+TEST_F(PlayerScreensScreenshot, TheUpgradePanelOpensFromTheSlotButtonWithItsChosenMultiplierLit) {
+    ShippedContent::Use();
+    const auto& p = ScreenStyle::Instance().palette;
+    const std::string open = "1.5 tap 87 159\n";
+
+    const FrameImage first = qvtest::Screenshot(200, open);
+    ASSERT_EQ(first.width, 540);
+    EXPECT_GT(WhitePixels(first, kPlayerName), 150) << "the player's name in real type";
+    EXPECT_GT(Share(first, kX1, p.button), 0.9) << "X1 is the first choice";
+    EXPECT_GT(Share(first, kX10, p.row), 0.9);
+    EXPECT_GT(Share(first, kStatsTabEdge, p.row), 0.9) << "the stats tab is on";
+    EXPECT_GT(Share(first, kFirstUpgradeButtonEdge, p.disabled), 0.9) << "no cash: the upgrade greys out";
+    EXPECT_GT(Share(first, kUnderOverviewButton, p.backdrop), 0.9) << "the panel covers the bars";
+
+    const FrameImage chosen = qvtest::Screenshot(200, open + "2.0 tap 270 60\n");
+    EXPECT_GT(Share(chosen, kX10, p.button), 0.9) << "X10 pressed";
+    EXPECT_GT(Share(chosen, kX1, p.row), 0.9);
+}
+
+} // namespace

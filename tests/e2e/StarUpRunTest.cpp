@@ -1,0 +1,80 @@
+// Star-up in the real game: a seated player holding enough cards is starred up from its upgrade
+// panel, the star-up panel is closed with the back key, and the game is killed a second after the
+// press, before the star-up's own fade has ended: the new star is in the save and loads again.
+#include "tests/support/GameProcess.h"
+#include "tests/support/RunGame.h"
+#include "tests/support/TempDir.h"
+
+#include "core/save/AllPlayerData.h"
+#include "core/save/SaveManager.h"
+#include "engine/store/SqlitePreferenceStore.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+namespace {
+
+constexpr int kSeatedPlayer = 43; // the start grant's player in the first slot
+
+PlayerVariablesData SavedPlayer(const std::filesystem::path& data) {
+    engine::SqlitePreferenceStore store(data / "preferences.db");
+    const auto players = AllPlayerData::FromJson(nlohmann::json::parse(store.GetString(SaveManager::AllPlayerDataKey, "{}")));
+    return players.playerVariablesDatas.at(kSeatedPlayer);
+}
+
+double SessionOf(const std::string& line) {
+    const auto at = line.find("session ");
+    return at == std::string::npos ? -1 : std::stod(line.substr(at + 8));
+}
+
+TEST(StarUpRun, TheStarIsSavedAtThePressAndSurvivesAKillBeforeTheFadeEnds) {
+    qvtest::TempDir dir;
+    const auto data = dir / "data";
+    ASSERT_EQ(qvtest::RunGame("--headless --seconds 1 --data-dir " + data.string()).exitCode, 0);
+    int starBefore = 0;
+    {
+        // The player owns cards beyond its star: enough for the next one.
+        engine::SqlitePreferenceStore store(data / "preferences.db");
+        auto json = nlohmann::json::parse(store.GetString(SaveManager::AllPlayerDataKey, "{}"));
+        auto& record = json["1"][std::to_string(kSeatedPlayer)];
+        starBefore = record["2"].get<int>();
+        record["0"] = 10;
+        store.SetString(SaveManager::AllPlayerDataKey, json.dump());
+        store.Flush();
+    }
+    const auto script = dir.Write("star-up.script", R"(
+1.2 tap 87 159
+1.4 expect UI/PlayerUpgradePanel shown
+1.4 expect UI/PlayerUpgradePanel/Content/Header/StarUpButton shown
+1.4 expect UI/PlayerUpgradePanel/Content/Header/RequiredCards hidden
+1.6 tap 270 695
+1.8 expect UI/PlayerStarUpPanel shown
+2.0 tap 270 110
+2.1 expect UI/PlayerStarUpPanel/Content/StarUpButton hidden
+2.5 back
+2.7 expect UI/PlayerStarUpPanel hidden
+)");
+    std::string output;
+    bool reached = false;
+    {
+        qvtest::GameProcess game({"--headless", "--seconds", "100", "--data-dir", data.string(), "--script", script.string()});
+        while (const auto line = game.ReadLine())
+            if (SessionOf(*line) >= 2.9) {
+                reached = true;
+                break;
+            }
+        game.Signal(SIGKILL);
+        game.Wait();
+        output = game.output();
+    }
+    ASSERT_TRUE(reached) << "every step held:\n" << output;
+    EXPECT_EQ(SavedPlayer(data).starCount, starBefore + 1);
+
+    ASSERT_EQ(qvtest::RunGame("--headless --seconds 1 --data-dir " + data.string()).exitCode, 0);
+    const PlayerVariablesData loaded = SavedPlayer(data);
+    EXPECT_EQ(loaded.starCount, starBefore + 1) << "loaded and saved again";
+}
+
+} // namespace

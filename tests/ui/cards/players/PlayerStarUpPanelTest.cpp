@@ -1,0 +1,92 @@
+// The star-up panel in the real game scene: one star per opening however often it is pressed, the
+// stats and maximum levels recomputed at the press, the star never past the table, the perks badge
+// at a perk's star, and no interstitial without the remote flag.
+#include "tests/host/HeadlessGame.h"
+
+#include "core/data/Card_Player_SO.h"
+#include "core/data/GameContstansHolder_SO.h"
+#include "core/data/Slot_SO.h"
+#include "core/events/EventManager.h"
+#include "core/events/UIEventManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "ui/cards/players/PlayerStarUpPanel.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct PlayerStarUpPanelTest : ::testing::Test {
+    engine::MemoryPreferenceStore store;
+    HeadlessGame game{store};
+    PlayerStarUpPanel* panel = nullptr;
+    Card_Player_SO* player = nullptr;
+    int interstitials = 0, starUps = 0;
+
+    void SetUp() override {
+        game.StartUp();
+        for (int f = 0; f < 600 && !(EventManager::GetActiveSlot() && EventManager::GetActiveSlot()->AssignedPlayer()); ++f)
+            game.Frame();
+        panel = game.host->scene().Find("UI/PlayerStarUpPanel")->GetComponent<PlayerStarUpPanel>();
+        player = EventManager::GetActiveSlot()->AssignedPlayer();
+        ASSERT_NE(player, nullptr);
+        EventManager::OnShowInterstitialVideo.Subscribe(this, [this](InterstitialType, bool) { ++interstitials; });
+        UIEventManager::OnPlayerStarUp.Subscribe(this, [this](Card_Player_SO*) { ++starUps; });
+    }
+    void TearDown() override {
+        EventManager::OnShowInterstitialVideo.Unsubscribe(this);
+        UIEventManager::OnPlayerStarUp.Unsubscribe(this);
+    }
+    void Open() {
+        UIEventManager::OpenPlayerStarUpPanel(player, QueueType::Original);
+        game.Frame();
+        ASSERT_TRUE(panel->IsShown);
+    }
+};
+
+TEST_F(PlayerStarUpPanelTest, OnePressOneStarWithTheStatsRecomputedAndNoInterstitialWithoutTheFlag) {
+    player->CardCount().SetValue(player->CardCount().Value() + 50);
+    const int star = player->StarLevel().Value();
+    const double income = player->FinalIncomePerSecond();
+    const int maxSubLevels = player->statMaxLevelsSo.MoneyPerShotLevel().Value();
+    Open();
+    panel->OnStarUpButtonClicked();
+    panel->OnStarUpButtonClicked();
+    EXPECT_EQ(player->StarLevel().Value(), star + 1);
+    EXPECT_EQ(starUps, 1);
+    EXPECT_GT(player->FinalIncomePerSecond(), income) << "the star multiplies the income";
+    EXPECT_GE(player->statMaxLevelsSo.MoneyPerShotLevel().Value(), maxSubLevels);
+    EXPECT_EQ(panel->starUpState(), PlayerStarUpPanel::StarUpState::After);
+
+    UIEventManager::ClosePlayerStarUpPanel(); // within the fade: the star stays
+    game.Frame();
+    EXPECT_FALSE(panel->IsShown);
+    EXPECT_EQ(player->StarLevel().Value(), star + 1);
+    EXPECT_EQ(interstitials, 0) << "the remote flag is off";
+}
+
+TEST_F(PlayerStarUpPanelTest, TheStarStaysInsideTheTableAndAPerkStarRaisesThePerksBadge) {
+    const auto& constants = GameContstansHolder_SO::Instance();
+    const int top = static_cast<int>(constants.CardsNeededForNextStar().size()) - 1;
+    player->StarLevel().SetValue(top);
+    Open();
+    panel->OnStarUpButtonClicked();
+    EXPECT_EQ(player->StarLevel().Value(), top) << "clamped at the last star row";
+    UIEventManager::ClosePlayerStarUpPanel();
+    game.Frame();
+
+    int perkStar = -1;
+    for (const int s : constants.PlayerPerkUnlockStars())
+        if (s > 1) {
+            perkStar = s;
+            break;
+        }
+    ASSERT_GT(perkStar, 1);
+    player->StarLevel().SetValue(perkStar - 1);
+    player->IsPerkNotificationSeen = true;
+    Open();
+    panel->OnStarUpButtonClicked();
+    EXPECT_FALSE(player->IsPerkNotificationSeen) << "star " << perkStar << " unlocks a perk";
+}
+
+} // namespace

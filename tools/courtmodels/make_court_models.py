@@ -1,0 +1,189 @@
+#!/usr/bin/env python3
+"""Writes the court part models: one template per court, part and level, at
+assets/objects/<scene>/<FLOOR|HOOP|SPECTATOR>/<level>.json, and the backboard materials the hoop
+levels switch to, at assets/objects/Materials/.
+
+Run from the repository root: tools/courtmodels/make_court_models.py. Each court's look is one row
+of COURTS; the levels build on it, so every level looks different from the one before it: the
+floor changes surface and gains markings, the hoop stand grows from a bare pole to an arena unit,
+and the stands get more rows and fill up.
+"""
+import json
+import os
+
+LEVELS = 5
+OUT = os.path.join("assets", "objects")
+
+# scene name: the five floor surfaces by level, the court's accent, the crowd's shirt colours.
+COURTS = {
+    "Court_Street": {
+        "floors": [[0.45, 0.45, 0.47], [0.3, 0.3, 0.33], [0.22, 0.36, 0.58], [0.16, 0.45, 0.5], [0.62, 0.2, 0.2]],
+        "accent": [0.75, 0.25, 0.2],
+        "crowd": [[0.9, 0.3, 0.2], [0.2, 0.4, 0.9], [0.95, 0.85, 0.2], [0.2, 0.7, 0.3]],
+    },
+    "Court_School": {
+        "floors": [[0.78, 0.6, 0.38], [0.86, 0.7, 0.46], [0.7, 0.48, 0.28], [0.9, 0.78, 0.55], [0.58, 0.36, 0.2]],
+        "accent": [0.15, 0.35, 0.75],
+        "crowd": [[0.15, 0.35, 0.75], [0.95, 0.95, 0.95], [0.9, 0.75, 0.2], [0.3, 0.3, 0.35]],
+    },
+    "Court_Park": {
+        "floors": [[0.25, 0.45, 0.3], [0.18, 0.55, 0.32], [0.5, 0.28, 0.2], [0.2, 0.38, 0.62], [0.12, 0.3, 0.22]],
+        "accent": [0.9, 0.75, 0.2],
+        "crowd": [[0.9, 0.75, 0.2], [0.9, 0.4, 0.6], [0.3, 0.6, 0.9], [0.95, 0.95, 0.95]],
+    },
+    "Court_College": {
+        "floors": [[0.7, 0.5, 0.3], [0.8, 0.6, 0.36], [0.62, 0.4, 0.22], [0.88, 0.72, 0.5], [0.5, 0.3, 0.18]],
+        "accent": [0.45, 0.15, 0.55],
+        "crowd": [[0.45, 0.15, 0.55], [0.95, 0.8, 0.2], [0.95, 0.95, 0.95], [0.2, 0.2, 0.25]],
+    },
+    "Court_Pro": {
+        "floors": [[0.82, 0.66, 0.45], [0.9, 0.74, 0.5], [0.74, 0.54, 0.32], [0.94, 0.82, 0.6], [0.66, 0.42, 0.24]],
+        "accent": [0.1, 0.1, 0.12],
+        "crowd": [[1, 0.5, 0.1], [0.1, 0.1, 0.12], [0.95, 0.95, 0.95], [0.8, 0.15, 0.15]],
+    },
+}
+
+WHITE = [1, 1, 1]
+GOLD = [0.95, 0.75, 0.2]
+STEEL = [0.35, 0.36, 0.4]
+DARK = [0.12, 0.12, 0.14]
+# The crowd's skin tones, each unlike the players' own so that a player stays told apart.
+SKIN = [[0.55, 0.36, 0.24], [0.96, 0.84, 0.74], [0.36, 0.22, 0.15]]
+
+# The stands as the court scenes place their sound players: two along the sides, one behind the hoop.
+STANDS = [
+    {"name": "StandLeft", "origin": [-2, 0, -9.5], "along": "x", "outward": -1},
+    {"name": "StandRight", "origin": [-2, 0, 9.5], "along": "x", "outward": 1},
+    {"name": "StandBehind", "origin": [7, 0, 0], "along": "z", "outward": 1},
+]
+STAND_LENGTH = 10.0
+ROW_DEPTH = 0.8
+ROW_RISE = 0.45
+SEATS_PER_ROW = 8
+
+
+def mesh(name, shape, size, colour, position, rotation=None):
+    node = {"name": name, "position": [round(v, 3) for v in position],
+            "mesh": {"shape": shape, "size": [round(v, 3) for v in size], "color": colour}}
+    if rotation:
+        node["rotation"] = rotation
+    return node
+
+
+def mix(a, b, t):
+    return [round(a[i] + (b[i] - a[i]) * t, 3) for i in range(3)]
+
+
+def floor_model(court, level):
+    surface = court["floors"][level - 1]
+    accent = court["accent"]
+    children = [mesh("Surface", "Plane", [30, 1, 30], surface, [0, 0.003, 0])]
+    if level == 1:
+        # Worn ground: dark patches and cracks.
+        dark = mix(surface, DARK, 0.35)
+        children += [mesh("Patch%d" % i, "Plane", [w, 1, d], dark, [x, 0.004, z])
+                     for i, (x, z, w, d) in enumerate([(-6, 3, 2.5, 1.5), (-3, -5, 1.2, 3), (-9, -1, 3, 1)])]
+    if level >= 2:
+        # Sidelines and baseline around the playing area.
+        children += [mesh("SidelineLeft", "Plane", [14, 1, 0.12], WHITE, [-4, 0.007, -6]),
+                     mesh("SidelineRight", "Plane", [14, 1, 0.12], WHITE, [-4, 0.007, 6]),
+                     mesh("Baseline", "Plane", [0.12, 1, 12], WHITE, [3, 0.007, 0])]
+    if level >= 3:
+        # A centre circle and the half-court line.
+        children += [mesh("CentreCircle", "Torus", [3.6, 0.12, 3.6], WHITE, [-11, 0.007, 0]),
+                     mesh("HalfCourt", "Plane", [0.12, 1, 12], WHITE, [-11, 0.007, 0])]
+    if level >= 4:
+        # The playing area in a second tone, inside the lines.
+        children.append(mesh("PlayingArea", "Plane", [14, 1, 12], mix(surface, WHITE, 0.18), [-4, 0.004, 0]))
+    if level >= 5:
+        # The court's crest in the centre circle and gold trim along the sidelines.
+        children += [mesh("Crest", "Cylinder", [2.4, 0.004, 2.4], accent, [-11, 0.008, 0]),
+                     mesh("TrimLeft", "Plane", [14, 1, 0.3], GOLD, [-4, 0.006, -6.4]),
+                     mesh("TrimRight", "Plane", [14, 1, 0.3], GOLD, [-4, 0.006, 6.4])]
+    return {"name": "Floor", "children": children}
+
+
+def hoop_model(court, level):
+    accent = court["accent"]
+    pad = mix(accent, WHITE, 0.15)
+    children = [mesh("BasePlate", "Box", [0.6, 0.04, 0.6], STEEL, [2.1, 0.02, 0])]
+    if level >= 2:
+        children.append(mesh("PolePad", "Box", [0.32, 1.8, 0.32], pad, [2.1, 0.9, 0]))
+    if level >= 3:
+        # A portable unit: a weighted base the pole rises from.
+        children += [mesh("Base", "Box", [1.4, 0.6, 1.8], mix(accent, DARK, 0.3), [2.5, 0.3, 0]),
+                     mesh("BasePad", "Box", [0.2, 0.56, 1.82], pad, [1.78, 0.3, 0])]
+    if level >= 4:
+        # Arena kit: a padded arm and the shot clock over the backboard.
+        children += [mesh("ArmPad", "Box", [0.6, 0.16, 0.16], pad, [1.85, 3.4, 0]),
+                     mesh("ShotClock", "Box", [0.2, 0.35, 0.7], DARK, [1.6, 4.35, 0]),
+                     mesh("ShotClockFace", "Box", [0.02, 0.22, 0.5], [0.95, 0.15, 0.1], [1.49, 4.35, 0])]
+    if level >= 5:
+        # Pro: lit edges round the backboard and gold on the base.
+        children += [mesh("LedTop", "Box", [0.06, 0.05, 1.84], [1, 0.85, 0.3], [1.55, 4.13, 0]),
+                     mesh("LedBottom", "Box", [0.06, 0.05, 1.84], [1, 0.85, 0.3], [1.55, 3.07, 0]),
+                     mesh("BaseTrim", "Box", [1.42, 0.08, 1.82], GOLD, [2.5, 0.62, 0])]
+    return {"name": "HoopStand", "children": children}
+
+
+def stand(court, level, layout):
+    rows = level
+    crowd = court["crowd"]
+    seat = mix(STEEL, court["accent"], 0.25)
+    ox, _, oz = layout["origin"]
+    out = layout["outward"]
+    children = []
+    for r in range(rows):
+        depth = r * ROW_DEPTH * out
+        height = (r + 1) * ROW_RISE
+        if layout["along"] == "x":
+            pos, size = [ox, height / 2, oz + depth], [STAND_LENGTH, height, ROW_DEPTH]
+        else:
+            pos, size = [ox + depth, height / 2, oz], [ROW_DEPTH, height, STAND_LENGTH]
+        children.append(mesh("Row%d" % r, "Box", size, seat, pos))
+        # The stands fill up: the lowest rows fill first, and every level seats more.
+        seated = min(SEATS_PER_ROW, 2 + 2 * (level - r))
+        for s in range(seated):
+            step = STAND_LENGTH / SEATS_PER_ROW
+            offset = -STAND_LENGTH / 2 + step / 2 + s * step
+            shirt = crowd[(r * 3 + s) % len(crowd)]
+            if layout["along"] == "x":
+                base = [ox + offset, height, oz + depth]
+            else:
+                base = [ox + depth, height, oz + offset]
+            children.append(mesh("Fan%d_%d" % (r, s), "Capsule", [0.36, 0.8, 0.36], shirt,
+                                 [base[0], base[1] + 0.4, base[2]]))
+            children.append(mesh("Head%d_%d" % (r, s), "Sphere", [0.24, 0.24, 0.24], SKIN[(r + s) % len(SKIN)],
+                                 [base[0], base[1] + 0.95, base[2]]))
+    return {"name": layout["name"], "children": children}
+
+
+def spectator_model(court, level):
+    return {"name": "Stands", "children": [stand(court, level, layout) for layout in STANDS]}
+
+
+MATERIALS = {
+    "Backboard_Glass": [0.85, 0.95, 1.0, 0.4],
+    "Backboard_Smoked": [0.55, 0.62, 0.7, 0.55],
+}
+
+
+def write(path, document):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        json.dump(document, f, separators=(",", ":"))
+        f.write("\n")
+
+
+def main():
+    builders = {"FLOOR": floor_model, "HOOP": hoop_model, "SPECTATOR": spectator_model}
+    for scene, court in COURTS.items():
+        for part, build in builders.items():
+            for level in range(1, LEVELS + 1):
+                write(os.path.join(OUT, scene, part, "%d.json" % level), build(court, level))
+    for name, colour in MATERIALS.items():
+        write(os.path.join(OUT, "Materials", name + ".json"), {"name": name, "color": colour})
+
+
+if __name__ == "__main__":
+    main()

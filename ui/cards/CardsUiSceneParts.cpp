@@ -1,0 +1,21 @@
+#include "ui/cards/CardsUiSceneParts.h"
+
+#include "engine/core/GameObject.h"
+#include "ui/cards/inventory/InventoryPanelBuilder.h"
+#include "ui/cards/inventory/InventoryPopupNavigationMenus.h"
+#include "ui/cards/inventory/InventoryUIManager.h"
+#include "ui/shell/UIManager.h"
+
+#include <stdexcept>
+
+void AddCardsUiParts(const GameSceneParts& parts) {
+    UIManager* uiManager = parts.ui.GetComponent<UIManager>();
+    if (!uiManager) throw std::logic_error("the card screens need the UI shell's parts first");
+    const InventoryPanelBuilder::Parts inventory = InventoryPanelBuilder::Build(parts.ui);
+    uiManager->ProvideStep("InventoryUIManager::Init", [panel = inventory.inventory](ReferenceManager& r) { panel->Init(r); });
+    uiManager->ProvideStep("InventoryPlayerPopupNavigationMenu::Init",
+                           [menu = inventory.playerMenu](ReferenceManager&) { menu->Init(); });
+    uiManager->ProvideStep("InventoryBoosterPopupNavigationMenu::Init",
+                           [menu = inventory.boosterMenu](ReferenceManager&) { menu->Init(); });
+    uiManager->ProvideTick("InventoryUIManager", [panel = inventory.inventory](float dt) { panel->Tick(dt); });
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "core/bootstrap/GameSceneParts.h"
+
+// The card screens' parts on the UI object: the inventory and its two card menus.
+void AddCardsUiParts(const GameSceneParts& parts);

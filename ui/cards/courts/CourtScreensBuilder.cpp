@@ -1,0 +1,323 @@
+#include "ui/cards/courts/CourtScreensBuilder.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ui/cards/courts/CourtEarningsTextSetter.h"
+#include "ui/cards/courts/CourtLevelUpPanel.h"
+#include "ui/cards/courts/CourtStatHolder.h"
+#include "ui/cards/courts/CourtUpgradePanel.h"
+#include "ui/cards/courts/CourtStatsPanel.h"
+#include "ui/cards/courts/CourtsPanel.h"
+#include "ui/cards/courts/RequirementsPanelUI.h"
+#include "ui/cards/courts/UnlockConditionUI.h"
+#include "core/data/AllMaps_SO.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "ui/shell/buttons/GoToCourt_Button.h"
+#include "ui/shell/PanelTree.h"
+#include "ui/shell/ScreenStyle.h"
+#include "ui/shell/buttons/CloseButtons.h"
+#include "ui/shell/buttons/CourtUpgrade_Button.h"
+#include "ui/shell/hud/HudTree.h"
+
+namespace {
+
+using engine::TextAlignment;
+
+struct PartLook {
+    MapUpgradeType type;
+    const char* name;
+    const char* term;
+};
+constexpr PartLook kParts[] = {
+    {MapUpgradeType::FLOOR, "FloorRow", "FLOOR"},
+    {MapUpgradeType::SPECTATOR, "SpectatorRow", "SPECTATOR"},
+    {MapUpgradeType::HOOP, "HoopRow", "HOOP"},
+};
+constexpr float kCardWidth = 1000, kRowWidth = 920, kRowHeight = 210, kRowStep = 240, kFirstRowY = -520;
+
+// The card sits between the top bars and the lower bars, which stay in view.
+engine::Vector2 CardOffset(const ScreenStyle& style) {
+    const auto& f = style.frame;
+    return {0, ((f.slotButtonsHeight + f.lowerNavigationHeight) - (f.topBarHeight + f.upperNavigationHeight)) / 2};
+}
+
+CourtStatHolder& BuildRow(engine::GameObject& card, const PartLook& look, float y) {
+    const ScreenStyle& style = ScreenStyle::Instance();
+    const auto& p = style.palette;
+    const engine::Color white{1, 1, 1, 1};
+    engine::GameObject& row = PanelTree::Placed(card, look.name, {0.5f, 1}, {kRowWidth, kRowHeight}, {0, y});
+    PanelTree::AddImage(row, p.row, false).sprite = "Rounded";
+    HudTree::Label(row, "Name", {0, 1}, {520, 60}, {300, -50}, "", style.type.body, white, TextAlignment::MiddleLeft)
+        .SetTerm(look.term);
+    auto& level = HudTree::Label(row, "LevelText", {0, 1}, {520, 50}, {300, -110}, "", style.type.smallLabel, p.mutedText,
+                                 TextAlignment::MiddleLeft);
+    engine::GameObject& bar = PanelTree::Placed(row, "SubLevelSlider", {0, 0}, {520, 18}, {300, 40});
+    PanelTree::AddImage(bar, p.panel, false);
+    engine::Image& fill = PanelTree::AddImage(PanelTree::Stretched(bar, "Fill"), p.xp, false);
+    fill.SetFillAmount(0);
+
+    engine::GameObject& face =
+        HudTree::ButtonFace(row, "UpgradeButton", {1, 0.5f}, {300, style.sizes.buttonHeight}, {-175, 0}, "", p.button);
+    auto& price = PanelTree::AddText(PanelTree::Stretched(face, "Price"), "", style.type.smallLabel, white);
+    auto& maxed = PanelTree::AddText(PanelTree::Stretched(face, "MaxedOut"), "", style.type.smallLabel, {0, 0, 0, 1});
+    maxed.SetTerm("MAXED_OUT");
+    maxed.gameObject().SetActive(false);
+    auto& button = face.AddComponent<CourtUpgrade_Button>();
+    button.mapUpgradeType = look.type;
+    button.upgradePriceText = &price;
+    button.maxedOutText = &maxed;
+    button.buttonImage = face.GetComponent<engine::Image>();
+    button.defaultSprite = p.button;
+    button.disabledSprite = p.disabled;
+    button.maxedoutSprite = p.mutedText;
+
+    auto& holder = row.AddComponent<CourtStatHolder>();
+    holder.mapUpgradeType = look.type;
+    holder.levelText = &level;
+    holder.subLevelSlider = &fill;
+    holder.upgradeButton = &button;
+    return holder;
+}
+
+constexpr float kListCardWidth = 940, kListCardHeight = 560, kListGap = 30, kRequirementRows = 3;
+// The art strip of each card, by catalogue position.
+const engine::Color kCourtArt[] = {{0.45f, 0.45f, 0.5f, 1}, {0.78f, 0.6f, 0.38f, 1}, {0.25f, 0.55f, 0.32f, 1},
+                                   {0.45f, 0.2f, 0.55f, 1}, {0.85f, 0.5f, 0.15f, 1}};
+
+UnlockConditionUI& BuildRequirementRow(engine::GameObject& panel, int index) {
+    const ScreenStyle& style = ScreenStyle::Instance();
+    const auto& p = style.palette;
+    engine::GameObject& row = PanelTree::Placed(panel, "Requirement" + std::to_string(index), {0.5f, 1}, {880, 56},
+                                                {0, -80 - index * 58.0f});
+    auto& text = HudTree::Label(row, "Text", {0, 0.5f}, {560, 50}, {290, 0}, "", style.type.smallLabel, {1, 1, 1, 1},
+                                TextAlignment::MiddleLeft);
+    engine::GameObject& bar = PanelTree::Placed(row, "Bar", {1, 0.5f}, {200, 18}, {-170, 0});
+    PanelTree::AddImage(bar, p.panel, false);
+    auto& slider = bar.AddComponent<engine::Slider>();
+    slider.interactable = false;
+    engine::Image& fill = PanelTree::AddImage(PanelTree::Stretched(bar, "Fill"), p.xp, false);
+    fill.SetFillAmount(0);
+    engine::GameObject& open = PanelTree::Placed(row, "CheckMark", {1, 0.5f}, {36, 36}, {-25, 0});
+    PanelTree::AddImage(open, p.panel, false).sprite = "Rounded";
+    engine::GameObject& done = PanelTree::Placed(row, "CheckMarkCompleted", {1, 0.5f}, {36, 36}, {-25, 0});
+    PanelTree::AddImage(done, p.cash, false).sprite = "Rounded";
+    auto& ui = row.AddComponent<UnlockConditionUI>();
+    ui.reqText = &text;
+    ui.checkMark = &open;
+    ui.checkMarkCompleted = &done;
+    ui.slider = &slider;
+    ui.fillImage = &fill;
+    ui.uncompletedFillColor = p.xp;
+    ui.completedFillColor = p.cash;
+    row.SetActive(false);
+    return ui;
+}
+
+CourtStatsPanel& BuildCourtCard(engine::GameObject& content, int index) {
+    const ScreenStyle& style = ScreenStyle::Instance();
+    const auto& p = style.palette;
+    const engine::Color white{1, 1, 1, 1};
+    engine::GameObject& card = PanelTree::Placed(content, "Court" + std::to_string(index), {0.5f, 1},
+                                                 {kListCardWidth, kListCardHeight},
+                                                 {0, -(kListCardHeight / 2 + kListGap) - index * (kListCardHeight + kListGap)});
+    PanelTree::AddImage(card, p.panel).sprite = "Rounded";
+    engine::GameObject& art = PanelTree::Placed(card, "CourtImage", {0, 1}, {240, 240}, {150, -150});
+    engine::Image& artImage = PanelTree::AddImage(art, kCourtArt[index % 5], false);
+    artImage.sprite = "Rounded";
+    engine::GameObject& locked = PanelTree::Stretched(art, "LockedBackground");
+    PanelTree::AddImage(locked, {0, 0, 0, 0.45f}, false).sprite = "Rounded";
+    auto& lock = HudTree::Label(art, "LockIcon", {0.5f, 0.5f}, {220, 60}, {0, 0}, "", style.type.body, white);
+    lock.SetTerm("LOCKED");
+
+    auto& name = HudTree::Label(card, "CourtName", {0, 1}, {600, 60}, {600, -60}, "", style.type.body, white,
+                                TextAlignment::MiddleLeft);
+    engine::GameObject& levelBack = PanelTree::Placed(card, "CourtLevelBackground", {0, 1}, {600, 44}, {600, -112});
+    auto& level = HudTree::Label(levelBack, "CourtLevel", {0.5f, 0.5f}, {600, 44}, {0, 0}, "", style.type.smallLabel,
+                                 p.mutedText, TextAlignment::MiddleLeft);
+    engine::GameObject& best = PanelTree::Placed(card, "ProfitableBackground", {0, 1}, {600, 40}, {600, -156});
+    HudTree::Label(best, "Text", {0.5f, 0.5f}, {600, 40}, {0, 0}, "", style.type.smallLabel, p.gold, TextAlignment::MiddleLeft)
+        .SetTerm("MOST_PROFITABLE");
+    engine::GameObject& earningsNode = PanelTree::Placed(card, "Earnings", {0, 1}, {600, 44}, {600, -200});
+    auto& earning = HudTree::Label(earningsNode, "EarningsText", {0, 0.5f}, {300, 50}, {150, 0}, "", style.type.smallLabel,
+                                   p.cash, TextAlignment::MiddleLeft);
+    earning.SetRichText(true);
+    earning.SetTerm("COURT_INCOME_PER_MINUTE");
+    auto& multiplier = HudTree::Label(earningsNode, "MultiplierText", {0, 0.5f}, {280, 50}, {450, 0}, "",
+                                      style.type.smallLabel, white, TextAlignment::MiddleLeft);
+    auto& earnings = card.AddComponent<CourtEarningsTextSetter>();
+    earnings.earningLocalize = &earning;
+    earnings.multiplierText = &multiplier;
+
+    engine::GameObject& players = PanelTree::Placed(card, "PlayersBackground", {0, 1}, {600, 64}, {600, -262});
+    std::vector<engine::Image*> faces;
+    for (int i = 0; i < 5; ++i) {
+        engine::GameObject& face = PanelTree::Placed(players, "Slot" + std::to_string(i), {0, 0.5f}, {60, 60}, {30 + i * 66.0f, 0});
+        faces.push_back(&PanelTree::AddImage(face, p.row, false));
+    }
+
+    const engine::Vector2 buttonSize{280, 90};
+    engine::GameObject& go = HudTree::ButtonFace(card, "GoToCourtButton", {1, 1}, buttonSize, {-160, -270}, "", p.row);
+    auto& goText = PanelTree::AddText(PanelTree::Stretched(go, "Caption"), "", style.type.smallLabel, white);
+    auto& goButton = go.AddComponent<GoToCourt_Button>();
+    goButton.text = &goText;
+    goButton.image = go.GetComponent<engine::Image>();
+    goButton.goToCourtBackgroundSprite = goButton.youAreHereBackgroundSprite = "Rounded";
+    goButton.goToCourtColor = white;
+    goButton.youAreHereColor = p.gold;
+    engine::GameObject& buy = HudTree::ButtonFace(card, "BuyCourtButton", {1, 1}, buttonSize, {-160, -270}, "", p.button);
+    auto& price = PanelTree::AddText(PanelTree::Stretched(buy, "Price"), "", style.type.smallLabel, white);
+    auto& buyButton = buy.AddComponent<BuyCourt_Button>();
+    buyButton.image = buy.GetComponent<engine::Image>();
+    buyButton.text = &price;
+
+    engine::GameObject& requirements = PanelTree::Placed(card, "Requirements", {0.5f, 0}, {kListCardWidth, 250}, {0, 135});
+    auto& header = HudTree::Label(requirements, "Header", {0.5f, 1}, {880, 50}, {0, -30}, "", style.type.smallLabel,
+                                  p.mutedText, TextAlignment::MiddleLeft);
+    header.SetTerm("UNLOCK_REQUIREMENTS");
+    auto& requirementsUi = requirements.AddComponent<RequirementsPanelUI>();
+    requirementsUi.requirementHeaderText = &header.gameObject();
+    for (int i = 0; i < kRequirementRows; ++i) requirementsUi.unlockConditionUIList.push_back(&BuildRequirementRow(requirements, i));
+    requirements.SetActive(false);
+
+    auto& court = card.AddComponent<CourtStatsPanel>();
+    court.courtImage = &artImage;
+    court.courtColor = kCourtArt[index % 5];
+    court.grayScaleColor = p.disabled;
+    court.courtName = &name;
+    court.courtLevel = &level;
+    court.lockIcon = &lock.gameObject();
+    court.courtLevelBackgroundImage = &levelBack;
+    court.profitableBackgroundImage = &best;
+    court.lockedBackgroundImage = &locked;
+    court.playersBackgroundImage = &players;
+    court.earningsTexts = &earningsNode;
+    court.mapRequirementsUI = &requirementsUi;
+    court.courtEarningsTextSetter = &earnings;
+    court.playerImages = std::move(faces);
+    court.lockedSprite = p.panel;
+    court.unlockableSprite = p.gold;
+    court.addSprite = p.cash;
+    court.buyColor = p.button;
+    court.buyDisabledColor = p.disabled;
+    court.goToCourtButton = &goButton;
+    court.goToCourtNode = &go;
+    court.buyCourtButton = &buyButton;
+    court.buyCourtNode = &buy;
+    return court;
+}
+
+} // namespace
+
+namespace CourtScreensBuilder {
+
+CourtsPanel& BuildCourtsPanel(engine::GameObject& uiRoot) {
+    const ScreenStyle& style = ScreenStyle::Instance();
+    const auto& f = style.frame;
+    const auto& p = style.palette;
+    engine::GameObject& root = PanelTree::Root(uiRoot, "CourtsPanel", style.sortingOrders.panels, f.referenceResolution);
+    // A light screen under the top bar, whose totals turn dark over it.
+    PanelTree::AddImage(PanelTree::Stretched(root, "Background"), {0.91f, 0.93f, 0.96f, 1});
+    const float top = f.topBarHeight + f.upperNavigationHeight, bottom = f.slotButtonsHeight + f.lowerNavigationHeight;
+    engine::GameObject& title = HudTree::Band(root, "TitleBar", true, 110, top);
+    HudTree::Label(title, "Title", {0.5f, 0.5f}, {700, 90}, {0, 0}, "", style.type.panelTitle, p.panel).SetTerm("COURTS");
+    HudTree::ButtonFace(title, "CloseButton", {1, 0.5f}, {96, 96}, {-80, 0}, "X", p.panel).AddComponent<CloseCourtsPanel_Button>();
+
+    engine::GameObject& view = HudTree::Band(root, "Viewport", true, f.referenceResolution.y - top - 110 - bottom, top + 110);
+    view.AddComponent<engine::Mask>().showMaskGraphic = false;
+    PanelTree::AddImage(view, {1, 1, 1, 0});
+    engine::GameObject& content = PanelTree::Placed(view, "Content", {0.5f, 1}, {kListCardWidth, 100});
+    const std::size_t courts = AllMaps_SO::Instance().Map_SOs().size();
+    auto& contentRect = *content.GetComponent<engine::RectTransform>();
+    contentRect.pivot = {0.5f, 1};
+    contentRect.sizeDelta = {kListCardWidth, kListGap + courts * (kListCardHeight + kListGap)};
+    contentRect.anchoredPosition = {0, 0};
+    auto& scroll = view.AddComponent<engine::ScrollRect>();
+    scroll.content = &contentRect;
+    scroll.horizontal = false;
+
+    auto& panel = root.AddComponent<CourtsPanel>();
+    panel.isPanelFullPanel = true;
+    panel.scrollRect = &scroll;
+    for (std::size_t i = 0; i < courts; ++i) panel.courtStatsPanels.push_back(&BuildCourtCard(content, static_cast<int>(i)));
+    return panel;
+}
+
+
+CourtUpgradePanel& BuildCourtUpgradePanel(engine::GameObject& uiRoot) {
+    const ScreenStyle& style = ScreenStyle::Instance();
+    const auto& p = style.palette;
+    const engine::Color white{1, 1, 1, 1};
+    engine::GameObject& root =
+        PanelTree::Root(uiRoot, "CourtUpgradePanel", style.sortingOrders.panels, style.frame.referenceResolution);
+    PanelTree::AddImage(PanelTree::Stretched(root, "Dim"), {0, 0, 0, 1 - style.motion.popupCourtBrightness});
+    const float height = kFirstRowY * -1 + 2 * kRowStep + kRowHeight / 2 + 40;
+    engine::GameObject& card = PanelTree::Placed(root, "Card", {0.5f, 0.5f}, {kCardWidth, height}, CardOffset(style));
+    PanelTree::AddImage(card, p.panel).sprite = "Rounded";
+
+    HudTree::Label(card, "Title", {0.5f, 1}, {760, 80}, {0, -70}, "", style.type.panelTitle, white).SetTerm("COURT_UPGRADES");
+    engine::GameObject& close = HudTree::ButtonFace(card, "CloseButton", {1, 1}, {96, 96}, {-70, -70}, "X", p.row);
+    close.AddComponent<CloseCourtUpgradePanel_Button>();
+    auto& name = HudTree::Label(card, "CourtName", {0.5f, 1}, {860, 60}, {0, -160}, "", style.type.body, white);
+    auto& level = HudTree::Label(card, "CourtLevelText", {0.5f, 1}, {860, 50}, {0, -215}, "", style.type.smallLabel, p.mutedText);
+    auto& best = HudTree::Label(card, "ProfitableIndicator", {0.5f, 1}, {860, 44}, {0, -265}, "", style.type.smallLabel, p.gold);
+    best.SetTerm("MOST_PROFITABLE");
+    auto& earning = HudTree::Label(card, "EarningsText", {0.5f, 1}, {860, 60}, {0, -325}, "", style.type.body, p.cash);
+    earning.SetRichText(true);
+    earning.SetTerm("COURT_INCOME_PER_MINUTE");
+    auto& multiplier = HudTree::Label(card, "MultiplierText", {0.5f, 1}, {860, 50}, {0, -385}, "", style.type.smallLabel, white);
+    multiplier.SetTerm("COURT_MULTIPLIER");
+
+    auto& earnings = card.AddComponent<CourtEarningsTextSetter>();
+    earnings.earningLocalize = &earning;
+    earnings.multiplierLocalize = &multiplier;
+
+    auto& panel = root.AddComponent<CourtUpgradePanel>();
+    panel.courtNameText = &name;
+    panel.courtLevelText = &level;
+    panel.courtEarningsTextSetter = &earnings;
+    panel.profitableIndicator = &best.gameObject();
+    float y = kFirstRowY;
+    for (const PartLook& look : kParts) {
+        panel.courtStatHolders.push_back(&BuildRow(card, look, y));
+        y -= kRowStep;
+    }
+    return panel;
+}
+
+CourtLevelUpPanel& BuildCourtLevelUpPanel(engine::GameObject& uiRoot) {
+    const ScreenStyle& style = ScreenStyle::Instance();
+    const auto& p = style.palette;
+    const engine::Color white{1, 1, 1, 1};
+    engine::GameObject& root =
+        PanelTree::Root(uiRoot, "CourtLevelUpPanel", style.sortingOrders.popups, style.frame.referenceResolution);
+    PanelTree::AddImage(PanelTree::Stretched(root, "Dim"), {0, 0, 0, 1 - style.motion.popupCourtBrightness});
+    engine::GameObject& card = PanelTree::Placed(root, "Card", {0.5f, 0.5f}, {860, 760});
+    PanelTree::AddImage(card, p.panel).sprite = "Rounded";
+
+    auto& kind = HudTree::Label(card, "UpgradeTypeText", {0.5f, 1}, {780, 90}, {0, -90}, "", style.type.panelTitle, white);
+    auto& before = HudTree::Label(card, "CurrentLevel", {0.5f, 1}, {300, 90}, {-220, -260}, "", style.type.panelTitle, p.mutedText);
+    before.SetTerm("LEVEL_NUMBER");
+    HudTree::Label(card, "Arrow", {0.5f, 1}, {120, 90}, {0, -260}, ">", style.type.panelTitle, p.gold);
+    auto& after = HudTree::Label(card, "NextLevel", {0.5f, 1}, {300, 90}, {220, -260}, "", style.type.panelTitle, p.cash);
+    after.SetTerm("LEVEL_NUMBER");
+    auto& info = HudTree::Label(card, "DetailedInfo", {0.5f, 1}, {760, 160}, {0, -430}, "", style.type.body, white);
+    info.SetTerm("COURT_PART_INFO");
+
+    engine::GameObject& close =
+        HudTree::ButtonFace(card, "CloseButton", {0.5f, 0}, {420, style.sizes.buttonHeight}, {0, 110}, "", p.button);
+    PanelTree::AddText(PanelTree::Stretched(close, "Caption"), "", style.type.button, white).SetTerm("CONTINUE");
+    close.AddComponent<CloseCourtLevelUpPanel_Button>();
+
+    auto& panel = root.AddComponent<CourtLevelUpPanel>();
+    panel.upgradeTypeText = &kind;
+    panel.currentLevelLocalize = &before;
+    panel.nextLevelLocalize = &after;
+    panel.detailedInfo = &info;
+    return panel;
+}
+
+} // namespace CourtScreensBuilder

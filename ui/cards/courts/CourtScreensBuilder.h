@@ -1,0 +1,17 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+}
+class CourtLevelUpPanel;
+class CourtUpgradePanel;
+class CourtsPanel;
+
+// The court screens' trees, in reference units of the house frame.
+namespace CourtScreensBuilder {
+
+CourtsPanel& BuildCourtsPanel(engine::GameObject& uiRoot);
+CourtUpgradePanel& BuildCourtUpgradePanel(engine::GameObject& uiRoot);
+CourtLevelUpPanel& BuildCourtLevelUpPanel(engine::GameObject& uiRoot);
+
+} // namespace CourtScreensBuilder

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/ui/Vector2.h"
+
+namespace engine {
+class AssetCatalogue;
+class GameObject;
+} // namespace engine
+
+// The inventory grid's two item kinds, each a card face with its widget, setter and card button.
+// These are the templates of the list's pools.
+namespace InventoryCardItemBuilder {
+
+// Reference units of one grid cell.
+inline constexpr engine::Vector2 kCardSize{240, 330};
+
+// pictures: where the card pictures load from by address; none shows no pictures.
+engine::GameObject& BuildPlayerCard(engine::GameObject& parent, engine::AssetCatalogue* pictures);
+engine::GameObject& BuildBoosterCard(engine::GameObject& parent, engine::AssetCatalogue* pictures);
+
+} // namespace InventoryCardItemBuilder

@@ -1,0 +1,271 @@
+#include "ui/cards/inventory/InventoryPanelBuilder.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "ui/cards/inventory/DoubleToggleWithText.h"
+#include "ui/cards/inventory/InventoryCardItemBuilder.h"
+#include "ui/cards/inventory/InventoryFilterDropdownController.h"
+#include "ui/cards/inventory/InventoryPopupNavigationMenus.h"
+#include "ui/cards/inventory/InventoryUIManager.h"
+#include "ui/cards/inventory/ToggleCheckMark.h"
+#include "ui/shell/LayoutHelperManager.h"
+#include "ui/shell/PanelTree.h"
+#include "ui/shell/ScreenStyle.h"
+#include "ui/shell/buttons/ActionButtons.h"
+#include "ui/shell/buttons/CloseButtons.h"
+#include "ui/shell/hud/HudTree.h"
+
+#include <string>
+
+namespace InventoryPanelBuilder {
+
+namespace {
+
+const engine::Color kWhite{1, 1, 1, 1};
+// The inventory lies on a light ground, under the top bar's dark type.
+const engine::Color kGround{0.90f, 0.92f, 0.95f, 1};
+const engine::Color kInk{0.12f, 0.16f, 0.27f, 1};
+
+// Reference units from the top of the window: the bars above and below stay over the inventory.
+constexpr float kHeaderTop = 280, kHeaderHeight = 110;
+constexpr float kInfoTop = 400, kInfoHeight = 80;
+constexpr float kListTop = 490, kListBottom = 370;
+constexpr float kSide = 24;
+
+// A node spanning the width between the list's edges, from top to bottom (reference units).
+engine::GameObject& Span(engine::GameObject& parent, std::string name, float top, float bottom) {
+    engine::GameObject& node = PanelTree::Stretched(parent, std::move(name));
+    auto* rt = node.GetComponent<engine::RectTransform>();
+    rt->sizeDelta = {-2 * kSide, -(top + bottom)};
+    rt->anchoredPosition = {0, (bottom - top) / 2};
+    return node;
+}
+
+template <typename T>
+T& Switch(engine::GameObject& parent, std::string name, engine::Vector2 anchor, engine::Vector2 size,
+          engine::Vector2 offset, const std::string& caption, engine::Text** captionOut = nullptr) {
+    const ScreenStyle& style = ScreenStyle::Instance();
+    engine::GameObject& node = PanelTree::Placed(parent, std::move(name), anchor, size, offset);
+    PanelTree::AddImage(node, style.palette.row).sprite = "Rounded";
+    T& toggle = node.AddComponent<T>();
+    engine::GameObject& mark = PanelTree::Placed(node, "Mark", {0, 0.5f}, {28, 28}, {30, 0});
+    PanelTree::AddImage(mark, style.palette.button, false).sprite = "Circle";
+    auto& look = node.AddComponent<ToggleCheckMark>();
+    look.toggle = &toggle;
+    look.mark = &mark;
+    engine::Text& text = HudTree::Label(node, "Caption", {0.5f, 0.5f}, {size.x - 70, size.y - 8}, {22, 0}, caption,
+                                        style.type.smallLabel, kWhite);
+    text.raycastTarget = false;
+    if (captionOut) *captionOut = &text;
+    return toggle;
+}
+
+DoubleToggleWithText& SortSwitch(engine::GameObject& parent, std::string name, engine::Vector2 offset,
+                                 std::string high, std::string low) {
+    engine::Text* caption = nullptr;
+    auto& toggle = Switch<DoubleToggleWithText>(parent, std::move(name), {0, 1}, {500, 64}, offset, low, &caption);
+    toggle.text = caption;
+    toggle.secondOnText = std::move(high);
+    toggle.secondOffText = std::move(low);
+    return toggle;
+}
+
+void BuildDropdown(engine::GameObject& root, InventoryFilterDropdownController& dropdown, engine::GameObject& info) {
+    const ScreenStyle& style = ScreenStyle::Instance();
+    const auto& p = style.palette;
+    engine::GameObject& open = HudTree::ButtonFace(info, "FilterButton", {1, 0.5f}, {240, 70}, {-120, 0}, "", p.button);
+    engine::Text& caption = HudTree::Label(open, "Caption", {0.5f, 0.5f}, {160, 60}, {-20, 0}, "Filter", style.type.smallLabel, kWhite);
+    caption.raycastTarget = false;
+    engine::Image& icon = PanelTree::AddImage(PanelTree::Placed(open, "Icon", {1, 0.5f}, {28, 28}, {-36, 0}), kWhite, false);
+    dropdown.OpenCloseButton = open.GetComponent<engine::Button>();
+    dropdown.OpenCloseButtonBgImage = open.GetComponent<engine::Image>();
+    dropdown.OpenCloseButtonImage = &icon;
+    // The sprites are drawn as the painter's shapes: a round icon while open, a square one closed.
+    dropdown.CrossSprite = "Circle";
+    dropdown.ArrowDownSprite = "";
+    dropdown.OpenedButtonSprite = dropdown.ClosedButtonSprite = "Rounded";
+
+    engine::GameObject& catcher = PanelTree::Stretched(root, "DropdownCatcher");
+    PanelTree::AddImage(catcher, {0, 0, 0, 0.25f});
+    catcher.AddComponent<engine::Button>();
+    dropdown.HiddenCloseButton = catcher.GetComponent<engine::Button>();
+
+    engine::GameObject& box = PanelTree::Placed(root, "DropdownContent", {1, 1}, {560, 900}, {-kSide - 280, -kListTop - 450});
+    PanelTree::AddImage(box, p.panel).sprite = "Rounded";
+    dropdown.content = &box;
+    dropdown.background = &box;
+
+    float y = -40;
+    auto header = [&](const char* text) {
+        HudTree::Label(box, text, {0.5f, 1}, {500, 50}, {0, y}, text, style.type.smallLabel, p.mutedText).raycastTarget = false;
+        y -= 60;
+    };
+    header("Rarity");
+    dropdown.legendaryToggle = &Switch<engine::Toggle>(box, "Legendary", {0, 1}, {245, 64}, {152, y}, "Legendary");
+    dropdown.epicToggle = &Switch<engine::Toggle>(box, "Epic", {0, 1}, {245, 64}, {407, y}, "Epic");
+    y -= 74;
+    dropdown.rareToggle = &Switch<engine::Toggle>(box, "Rare", {0, 1}, {245, 64}, {152, y}, "Rare");
+    dropdown.commonToggle = &Switch<engine::Toggle>(box, "Common", {0, 1}, {245, 64}, {407, y}, "Common");
+    y -= 84;
+    header("Show only");
+    const float conditionsTop = y;
+    dropdown.starupreadyToggle = &Switch<engine::Toggle>(box, "StarUpReady", {0, 1}, {500, 64}, {280, y}, "Ready to star up");
+    dropdown.unlockedToggle = &Switch<engine::Toggle>(box, "Unlocked", {0, 1}, {500, 64}, {280, y - 74}, "Unlocked");
+    dropdown.unassigned = &Switch<engine::Toggle>(box, "Unassigned", {0, 1}, {500, 64}, {280, y - 148}, "Not seated");
+    dropdown.oncooldownToggle = &Switch<engine::Toggle>(box, "OnCooldown", {0, 1}, {500, 64}, {280, y}, "On cooldown");
+    dropdown.instockToggle = &Switch<engine::Toggle>(box, "InStock", {0, 1}, {500, 64}, {280, y - 74}, "In stock");
+    y = conditionsTop - 232;
+    header("Sort by");
+    dropdown.starsToggle = &SortSwitch(box, "Stars", {280, y}, "Stars, most first", "Stars, fewest first");
+    dropdown.unlockorderToggle = &SortSwitch(box, "UnlockOrder", {280, y - 74}, "Unlock order, first first", "Unlock order, last first");
+    dropdown.profitabilyToggle = &SortSwitch(box, "Profitability", {280, y - 148}, "Income, most first", "Income, least first");
+    dropdown.stockcountToggle = &SortSwitch(box, "StockCount", {280, y}, "Count, most first", "Count, fewest first");
+    for (engine::Toggle* t : {dropdown.starupreadyToggle.Get(), dropdown.unlockedToggle.Get(), dropdown.unassigned.Get(),
+                              static_cast<engine::Toggle*>(dropdown.starsToggle.Get()),
+                              static_cast<engine::Toggle*>(dropdown.unlockorderToggle.Get()),
+                              static_cast<engine::Toggle*>(dropdown.profitabilyToggle.Get())})
+        dropdown.playerTabObjects.push_back(&t->gameObject());
+    for (engine::Toggle* t : {dropdown.oncooldownToggle.Get(), dropdown.instockToggle.Get(),
+                              static_cast<engine::Toggle*>(dropdown.stockcountToggle.Get())})
+        dropdown.boosterTabObjects.push_back(&t->gameObject());
+
+    engine::GameObject& reset = HudTree::ButtonFace(box, "ResetButton", {0.5f, 0}, {300, 80}, {0, 60}, "Reset", p.row);
+    dropdown.ResetButton = reset.GetComponent<engine::Button>();
+    box.SetActive(false);
+}
+
+engine::GameObject& MenuButton(engine::GameObject& box, const char* name, const char* caption, float y) {
+    const ScreenStyle& style = ScreenStyle::Instance();
+    return HudTree::ButtonFace(box, name, {0.5f, 1}, {280, 90}, {0, y}, caption, style.palette.button);
+}
+
+template <typename Menu>
+Menu& BuildMenu(engine::GameObject& uiRoot, const char* name, float height) {
+    const ScreenStyle& style = ScreenStyle::Instance();
+    engine::GameObject& root = PanelTree::Root(uiRoot, name, style.sortingOrders.popups, style.frame.referenceResolution);
+    engine::GameObject& box = PanelTree::Placed(root, "Box", {0, 0}, {320, height});
+    PanelTree::AddImage(box, style.palette.panel).sprite = "Rounded";
+    // Turned towards the card: its marker sits on the box's edge nearest the card.
+    engine::GameObject& pointer = PanelTree::Stretched(box, "Pointer");
+    PanelTree::AddImage(PanelTree::Placed(pointer, "Tip", {0, 0.5f}, {24, 24}), style.palette.panel, false);
+    auto& menu = root.AddComponent<Menu>();
+    menu.bgImage = &pointer;
+    menu.rectTransform = box.GetComponent<engine::RectTransform>();
+    return menu;
+}
+
+} // namespace
+
+Parts Build(engine::GameObject& uiRoot) {
+    const ScreenStyle& style = ScreenStyle::Instance();
+    const auto& p = style.palette;
+    engine::GameObject& root = PanelTree::Root(uiRoot, "InventoryPanel", style.sortingOrders.panels, style.frame.referenceResolution);
+    auto& inventory = root.AddComponent<InventoryUIManager>();
+    inventory.isPanelFullPanel = true;
+
+    engine::GameObject& ground = PanelTree::Stretched(root, "Background");
+    PanelTree::AddImage(ground, kGround);
+    ground.AddComponent<engine::Button>().onClick.AddListener([&inventory] { inventory.OnEmptyAreaClicked(); });
+
+    engine::GameObject& header = HudTree::Band(root, "Header", true, kHeaderHeight, kHeaderTop);
+    engine::GameObject& tabs = PanelTree::Stretched(header, "Tabs");
+    engine::Text* playerCaption = nullptr;
+    engine::Text* boosterCaption = nullptr;
+    inventory.playerTabButton = &Switch<engine::Toggle>(tabs, "PlayersTab", {0, 0.5f}, {320, 96}, {kSide + 160, 0}, "Players", &playerCaption);
+    inventory.consumableTabButton =
+        &Switch<engine::Toggle>(tabs, "BoostersTab", {0, 0.5f}, {320, 96}, {kSide + 496, 0}, "Boosters", &boosterCaption);
+    inventory.playerTabButtonText = playerCaption;
+    inventory.consumableTabButtonText = boosterCaption;
+    engine::Text& compareTitle = HudTree::Label(header, "CompareTitle", {0, 0.5f}, {700, 96}, {kSide + 350, 0},
+                                                "Choose a player to compare", style.type.body, kInk,
+                                                engine::TextAlignment::MiddleLeft);
+    inventory.assignPlayerTabText = &compareTitle;
+    inventory.assignPlayerGOs = {&compareTitle.gameObject()};
+    inventory.notassignPlayerGOs = {&tabs};
+    HudTree::ButtonFace(header, "CloseButton", {1, 0.5f}, {200, 96}, {-kSide - 100, 0}, "Close", p.row)
+        .AddComponent<CloseInventory_Button>();
+
+    engine::GameObject& info = HudTree::Band(root, "Info", true, kInfoHeight, kInfoTop);
+    inventory.cardCountText = &HudTree::Label(info, "CardCount", {0, 0.5f}, {400, 70}, {kSide + 200, 0}, "", style.type.body,
+                                              kInk, engine::TextAlignment::MiddleLeft);
+
+    engine::GameObject& view = Span(root, "ScrollView", kListTop, kListBottom);
+    PanelTree::AddImage(view, {0, 0, 0, 0});
+    view.AddComponent<engine::Mask>().showMaskGraphic = false;
+    view.AddComponent<engine::Button>().onClick.AddListener([&inventory] { inventory.OnEmptyAreaClicked(); });
+    auto& scroll = view.AddComponent<engine::ScrollRect>();
+    scroll.horizontal = false;
+    engine::GameObject& cards = view.scene().CreateGameObject("Cards", &view);
+    auto& content = cards.AddComponent<engine::RectTransform>();
+    content.anchorMin = {0, 1};
+    content.anchorMax = {1, 1};
+    content.pivot = {0.5f, 1};
+    content.sizeDelta = {0, 0};
+    auto& grid = cards.AddComponent<engine::GridLayoutGroup>();
+    grid.cellSize = InventoryCardItemBuilder::kCardSize;
+    grid.spacing = {16, 16};
+    grid.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+    grid.constraintCount = 4;
+    grid.childAlignment = engine::ChildAlignment::UpperCenter;
+    grid.padding.top = grid.padding.bottom = 8;
+    cards.AddComponent<engine::ContentSizeFitter>().verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+    auto& layout = cards.AddComponent<LayoutHelperManager>();
+    layout.dealWithLayoutsManually = true;
+    scroll.content = &content;
+    inventory.scrollRect = &scroll;
+    inventory.cardsParent = &cards;
+    inventory.layoutHelperManager = &layout;
+    inventory.playerCard = [&inventory](engine::GameObject& parent) -> engine::GameObject& {
+        return InventoryCardItemBuilder::BuildPlayerCard(parent, inventory.pictureCatalogue);
+    };
+    inventory.boosterCard = [&inventory](engine::GameObject& parent) -> engine::GameObject& {
+        return InventoryCardItemBuilder::BuildBoosterCard(parent, inventory.pictureCatalogue);
+    };
+    // The list's two layouts: the browsing one, and the one of choosing a player to compare.
+    engine::GameObject& browseLayout = Span(root, "BrowseLayout", kListTop, kListBottom);
+    engine::GameObject& compareLayout = Span(root, "CompareLayout", kListTop, kListBottom);
+    browseLayout.SetActive(false);
+    compareLayout.SetActive(false);
+    inventory.notassignPlayerScrollViewRect = browseLayout.GetComponent<engine::RectTransform>();
+    inventory.assignPlayerScrollViewRect = compareLayout.GetComponent<engine::RectTransform>();
+
+    engine::GameObject& none = HudTree::Band(root, "NoAvailablePlayer", false, 150, kListBottom + 10);
+    PanelTree::AddImage(PanelTree::Stretched(none, "Box"), p.panel).sprite = "Rounded";
+    HudTree::Label(none, "Text", {0, 0.5f}, {620, 130}, {kSide + 330, 0}, "Every unlocked player has a seat",
+                   style.type.smallLabel, kWhite, engine::TextAlignment::MiddleLeft);
+    HudTree::ButtonFace(none, "StoreButton", {1, 0.5f}, {300, 100}, {-kSide - 150, 0}, "Get players", p.button)
+        .AddComponent<OpenStorePanelForNoAvailablePlayer_Button>();
+    none.SetActive(false);
+    inventory.noAvailablePlayerPanel = &none;
+
+    auto& dropdown = root.AddComponent<InventoryFilterDropdownController>();
+    BuildDropdown(root, dropdown, info);
+    inventory.inventoryFilterDropdownController = &dropdown;
+
+    Parts parts;
+    parts.inventory = &inventory;
+    auto& playerMenu = BuildMenu<InventoryPlayerPopupNavigationMenu>(uiRoot, "InventoryPlayerPopupNavigationMenu", 330);
+    engine::GameObject& playerBox = playerMenu.rectTransform->gameObject();
+    playerMenu.detailsButton = MenuButton(playerBox, "DetailsButton", "Details", -60).GetComponent<engine::Button>();
+    playerMenu.compareButton = MenuButton(playerBox, "CompareButton", "Compare", -165).GetComponent<engine::Button>();
+    playerMenu.assigntoslotButton = MenuButton(playerBox, "AssignButton", "Seat", -270).GetComponent<engine::Button>();
+    parts.playerMenu = &playerMenu;
+    auto& boosterMenu = BuildMenu<InventoryBoosterPopupNavigationMenu>(uiRoot, "InventoryBoosterPopupNavigationMenu", 330);
+    engine::GameObject& boosterBox = boosterMenu.rectTransform->gameObject();
+    boosterMenu.detailsButton = MenuButton(boosterBox, "DetailsButton", "Details", -60).GetComponent<engine::Button>();
+    boosterMenu.useboosterButton = MenuButton(boosterBox, "UseButton", "Use", -165).GetComponent<engine::Button>();
+    boosterMenu.skipcooldownButton = MenuButton(boosterBox, "SkipButton", "Skip wait", -270).GetComponent<engine::Button>();
+    parts.boosterMenu = &boosterMenu;
+    return parts;
+}
+
+} // namespace InventoryPanelBuilder

@@ -1,0 +1,137 @@
+#include "ui/cards/players/PlayerStarUpPanel.h"
+
+#include "core/bootstrap/ReferenceManager.h"
+#include "core/data/Card_Player_SO.h"
+#include "core/data/GameContstansHolder_SO.h"
+#include "core/data/GlobalVariablesHolder_SO.h"
+#include "core/events/EventManager.h"
+#include "core/events/UIEventManager.h"
+#include "core/save/SaveManager.h"
+#include "core/text/VDebug.h"
+#include "court/audio/AudioPlayer_SO.h"
+#include "economy/players/PlayersManager.h"
+#include "ui/cards/widgets/PlayerCardStarUI.h"
+
+#include <algorithm>
+#include <string>
+
+void PlayerStarUpView::Show(const Card_Player_SO& player) {
+    if (root) root->SetActive(true);
+    if (engine::Text* text = name.Get()) text->SetText(player.PlayerName());
+    if (engine::Text* text = multiplier.Get()) text->SetText("x" + std::to_string(player.IncomeMultiplier()));
+    if (PlayerCardStarUI* row = stars.Get()) row->Init(player);
+}
+
+void PlayerStarUpView::Hide() {
+    if (root) root->SetActive(false);
+}
+
+void PlayerStarUpPanel::Init(ReferenceManager& referenceManager) {
+    referenceManager_ = &referenceManager;
+    if (engine::Button* button = starUpButton.Get()) {
+        button->onClick.RemoveAllListeners();
+        button->onClick.AddListener([this] { OnStarUpButtonClicked(); });
+    }
+    if (engine::Button* button = closeButton.Get()) {
+        button->onClick.RemoveAllListeners();
+        button->onClick.AddListener([this] { OnCloseButtonClicked(); });
+    }
+}
+
+void PlayerStarUpPanel::OnEnable() {
+    Queue_Object_Panel_Base::OnEnable();
+    subscriptions_.Clear();
+    subscriptions_.Add(UIEventManager::OnOpenPlayerStarUpPanel, this, &PlayerStarUpPanel::OpenPanelEvent);
+    subscriptions_.Add(UIEventManager::OnClosePlayerStarUpPanel, this, [this] { ClosePanelEvent(); });
+}
+
+void PlayerStarUpPanel::UIEventManager_ClosePlayerStarUpPanel() { UIEventManager::ClosePlayerStarUpPanel(); }
+
+void PlayerStarUpPanel::OpenPanelEvent(Card_Player_SO* player, QueueType queueType) {
+    if (!player) return;
+    if (IsOpen || IsOnQueue()) return; // one star-up at a time
+    player_ = player;
+    AddPanelToQueue(queueType);
+}
+
+void PlayerStarUpPanel::OpenPanel() {
+    starUpState_ = StarUpState::Before;
+    playerStarUpVisualSetterAfter.Hide();
+    Queue_Object_Panel_Base::OpenPanel();
+}
+
+void PlayerStarUpPanel::ShowPanel() {
+    VDebug::Log("PlayerStarUpPanel - ShowPanel");
+    if (player_) {
+        if (starUpState_ == StarUpState::After) playerStarUpVisualSetterAfter.Show(*player_);
+        else playerStarUpVisualSetterBefore.Show(*player_);
+        if (engine::Button* button = starUpButton.Get()) button->gameObject().SetActive(starUpState_ == StarUpState::Before);
+        EventManager::EnablePlayerRenderTexture(player_->RenderTextureTemplate(), RenderTextureCameraState::HalfBody,
+                                                PlayerRenderTextureAnimationType::Normal, true);
+        UIEventManager::ShowScrollingBackground(player_->GetRarity(), ScrollingBackgroundType::Player);
+    }
+    UIEventManager::ShowTopMenu(TopInfoMenuTheme::DontShow);
+    Queue_Object_Panel_Base::ShowPanel();
+}
+
+void PlayerStarUpPanel::OnStarUpButtonClicked() {
+    if (starUpState_ == StarUpState::After || !player_) return;
+    Card_Player_SO& card = *player_;
+    if (engine::GameObject* flash = particle.Get()) {
+        flash->SetActive(true);
+        StartRoutine(EndFlash());
+    }
+    starUpState_ = StarUpState::After;
+    const int rows = static_cast<int>(GameContstansHolder_SO::Instance().CardsNeededForNextStar().size());
+    card.StarLevel().SetValue(std::clamp(card.StarLevel().Value() + 1, 0, rows - 1));
+    if (referenceManager_) referenceManager_->PlayersManager().CalculateAllStats(&card);
+    card.SetMaxStatLevels();
+    AudioPlayer_SO::Instance().PlaySound(FxSoundType::Card_Flash, FxSoundGroup::Card_Opening, false);
+    // Saved at the press, not only when the fade ends: a game stopped in between keeps the star.
+    SaveManager::SavePlayerData(true);
+    if (engine::Button* button = starUpButton.Get()) button->gameObject().SetActive(false);
+    StartRoutine(FadeToAfter());
+    UIEventManager::PlayerStarUp(&card);
+    for (const int star : GameContstansHolder_SO::Instance().PlayerPerkUnlockStars()) {
+        if (star > 1 && star == card.StarLevel().Value()) {
+            card.IsPerkNotificationSeen = false;
+            break;
+        }
+    }
+}
+
+// Runs on when the panel is hidden or closed: the after view and the save are the press's own.
+engine::Routine PlayerStarUpPanel::FadeToAfter() {
+    co_await engine::Seconds{FadeSeconds};
+    if (!player_) co_return;
+    playerStarUpVisualSetterBefore.Hide();
+    if (IsShown) playerStarUpVisualSetterAfter.Show(*player_);
+    if (!player_->IsStarUpReady()) UIEventManager::HideAttentionNotification(AttentionNotificationType::InventoryButton, 1, false);
+    AudioPlayer_SO::Instance().PlaySound(FxSoundType::Stinger_Big, FxSoundGroup::Stingers, false);
+    SaveManager::SavePlayerData(true);
+}
+
+engine::Routine PlayerStarUpPanel::EndFlash() {
+    co_await engine::Seconds{FlashSeconds};
+    if (engine::GameObject* flash = particle.Get()) flash->SetActive(false);
+}
+
+void PlayerStarUpPanel::ClosePanelEvent() {
+    if (!IsOpen) return;
+    if (starUpState_ == StarUpState::After) {
+        const RemoteConfigValuesHolder_SO* remote = GlobalVariablesHolder_SO::Instance().RemoteConfigValuesHolder();
+        if (remote && remote->BoolValueWithRemoteConfigName("Interstitial_Star_Up"))
+            EventManager::ShowInterstitialVideo(InterstitialType::StarUp, false);
+    }
+    ClosePanel();
+}
+
+void PlayerStarUpPanel::HidePanel() {
+    if (engine::GameObject* flash = particle.Get()) flash->SetActive(false);
+    playerStarUpVisualSetterBefore.Hide();
+    playerStarUpVisualSetterAfter.Hide();
+    UIEventManager::CloseScrollingBackground();
+    EventManager::DisablePlayerRenderTexture();
+    UIEventManager::ShowTopMenu(TopInfoMenuTheme::Default);
+    Queue_Object_Panel_Base::HidePanel();
+}

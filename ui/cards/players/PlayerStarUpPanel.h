@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/events/HubArguments.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Subscriptions.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "ui/shell/Queue_Object_Panel_Base.h"
+
+class Card_Player_SO;
+class PlayerCardStarUI;
+class ReferenceManager;
+
+// One face of the star-up card: the player's name, stars and income multiplier.
+struct PlayerStarUpView {
+    engine::Handle<engine::GameObject> root;
+    engine::Handle<engine::Text> name, multiplier;
+    engine::Handle<PlayerCardStarUI> stars;
+
+    void Show(const Card_Player_SO& player);
+    void Hide();
+};
+
+// Raises a player card by one star: the card before, one press, and two seconds later the card
+// after. The star, the recomputed stats and the maximum levels change at the press and are saved
+// at once; owned cards are not spent.
+class PlayerStarUpPanel : public Queue_Object_Panel_Base {
+public:
+    enum class StarUpState { Before = 0, After = 1 };
+    static constexpr float FadeSeconds = 2;
+    static constexpr float FlashSeconds = 0.5f;
+
+    PlayerStarUpView playerStarUpVisualSetterBefore, playerStarUpVisualSetterAfter;
+    engine::Handle<engine::Button> starUpButton, closeButton;
+    engine::Handle<engine::GameObject> particle; // the flash over the card at the press
+
+    void Init(ReferenceManager& referenceManager);
+    void OnEnable() override;
+    void OnDisable() override { subscriptions_.Clear(); }
+    void OpenPanel() override;
+    void ShowPanel() override;
+    void HidePanel() override;
+    void OnAndroidBackButtonClicked() override { UIEventManager_ClosePlayerStarUpPanel(); }
+    void AddPanelToQueue(QueueType type) override { AddToQueue(type); }
+
+    void OnStarUpButtonClicked();
+    void OnCloseButtonClicked() { UIEventManager_ClosePlayerStarUpPanel(); }
+    void ClosePanelEvent();
+
+    StarUpState starUpState() const { return starUpState_; }
+    Card_Player_SO* player() const { return player_; }
+
+private:
+    static void UIEventManager_ClosePlayerStarUpPanel();
+    void OpenPanelEvent(Card_Player_SO* player, QueueType queueType);
+    engine::Routine FadeToAfter();
+    engine::Routine EndFlash();
+
+    ReferenceManager* referenceManager_ = nullptr;
+    Card_Player_SO* player_ = nullptr;
+    StarUpState starUpState_ = StarUpState::Before;
+    engine::Subscriptions subscriptions_;
+};
