@@ -2,6 +2,7 @@
 // and the confirmation, each clicked where it is drawn; then every text on screen that has a key
 // reads in Portuguese, and so it does again after a restart.
 #include "DesktopTestSupport.h"
+#include "WindowClicks.h"
 
 #include "engine/core/Scene.h"
 #include "engine/desktop/DesktopSession.h"
@@ -51,15 +52,7 @@ protected:
         ASSERT_NE(node, nullptr) << path;
         const engine::Vector2 at = node->GetComponent<engine::RectTransform>()->ScreenCenter();
         for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            SDL_Event event{};
-            event.type = type;
-            event.button.windowID = SDL_GetWindowID(session->window().handle());
-            event.button.button = SDL_BUTTON_LEFT;
-            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            event.button.clicks = 1;
-            event.button.x = static_cast<int>(at.x);
-            event.button.y = 960 - static_cast<int>(at.y);
-            ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+            qvtest::PushMouseButton(*session, type, static_cast<int>(at.x), 960 - static_cast<int>(at.y));
             Frame();
         }
         for (int i = 0; i < 30; ++i) Frame();
