@@ -15,6 +15,7 @@
 #include "services/SocialServiceManager.h"
 #include "services/ServicesPlatform.h"
 #include "services/ServicesPopupsBuilder.h"
+#include "services/SettingsPanelBuilder.h"
 #include "ui/shell/FullScreenAdPanelBuilder.h"
 #include "ui/shell/UIManager.h"
 
@@ -34,6 +35,7 @@ void AddServicesParts(const GameSceneParts& parts) {
     refs.SetGdprConsentManager(consent);
     refs.UiManager().ProvideStep("GDPRConsentManager::Init", [&consent](ReferenceManager& r) { consent.Init(r); });
     ServicesPopupsBuilder::Build(parts.ui, refs.UiManager());
+    SettingsPanelBuilder::Build(parts.ui, refs.UiManager());
     refs.SetServicesBootstrapManager(managers.AddComponent<ServicesBootstrapManager>());
     managers.AddComponent<RemoteConfigManager>(); // started by the services' start-up beside it
     managers.AddComponent<CloudServicesManager>();

@@ -69,6 +69,17 @@ Localization::Localization(std::string language, Table table) : language_(std::m
 
 void Localization::SetTableDirectory(std::filesystem::path tableDirectory) { tableDirectory_ = std::move(tableDirectory); }
 
+std::vector<std::string> Localization::Languages() const {
+    std::vector<std::string> codes;
+    std::error_code error;
+    if (!tableDirectory_.empty())
+        for (const auto& entry : std::filesystem::directory_iterator(tableDirectory_, error))
+            if (entry.is_regular_file() && entry.path().extension() == ".json") codes.push_back(entry.path().stem().string());
+    if (codes.empty() && !language_.empty()) codes.push_back(language_);
+    std::sort(codes.begin(), codes.end());
+    return codes;
+}
+
 void Localization::SetLanguage(std::string_view code) {
     if (!IsValidLanguageCode(code)) throw std::invalid_argument("language code \"" + std::string(code) + "\" is not valid");
     if (tableDirectory_.empty()) throw std::logic_error("no translation table directory is set");

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 #include <utility>
 
 namespace engine {
@@ -73,6 +74,9 @@ public:
     void SetTable(std::string language, Table table);
 
     const std::string& CurrentLanguage() const { return language_; }
+    // The codes of the tables in the table directory, in code order; the current one alone when it
+    // has no directory.
+    std::vector<std::string> Languages() const;
 
     // The text of key; a missing key gives the key itself and is logged once per key.
     std::string Translate(std::string_view key) const;

@@ -2,6 +2,7 @@
 // panel over the standing game; ticking the confirmation and pressing continue, where they are drawn,
 // approves, and the record reaches a local consent endpoint. A refused post is sent at the next start.
 #include "DesktopTestSupport.h"
+#include "WindowClicks.h"
 
 #include "core/data/GlobalVariablesHolder_SO.h"
 #include "core/events/EventManager.h"
@@ -72,15 +73,7 @@ protected:
     void Click(const char* path) {
         const SDL_Point at = PixelOf(path);
         for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            SDL_Event event{};
-            event.type = type;
-            event.button.windowID = SDL_GetWindowID(session->window().handle());
-            event.button.button = SDL_BUTTON_LEFT;
-            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            event.button.clicks = 1;
-            event.button.x = at.x;
-            event.button.y = at.y;
-            ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+            qvtest::PushMouseButton(*session, type, at.x, at.y);
             Frame();
         }
     }

@@ -2,6 +2,7 @@
 // shows the simulated network's full-screen ad over the court; the game stands still under it and
 // pays on close, once, only for an ad watched to its end.
 #include "DesktopTestSupport.h"
+#include "WindowClicks.h"
 
 #include "core/bootstrap/ReferenceManager.h"
 #include "core/data/CurrencyManager_SO.h"
@@ -101,17 +102,7 @@ protected:
         const engine::Vector2 at = node->GetComponent<engine::RectTransform>()->ScreenCenter();
         return {static_cast<int>(at.x), 960 - static_cast<int>(at.y)};
     }
-    void Push(Uint32 type, SDL_Point at) {
-        SDL_Event event{};
-        event.type = type;
-        event.button.windowID = SDL_GetWindowID(session->window().handle());
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        event.button.clicks = 1;
-        event.button.x = at.x;
-        event.button.y = at.y;
-        ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
-    }
+    void Push(Uint32 type, SDL_Point at) { qvtest::PushMouseButton(*session, type, at.x, at.y); }
     void Click(const char* path) {
         const SDL_Point at = PixelOf(path);
         Push(SDL_MOUSEBUTTONDOWN, at);

@@ -65,7 +65,7 @@ Popup& BuildAssignedTo(engine::GameObject& ui, const char* name, const char* tit
     auto& info = PopupCard::Body(parts.card, "Info", 230, "");
     PopupCard::Body(parts.card, "Question", 330, "ASSIGNED_TO_QUESTION");
     auto cancel = PopupCard::Button(parts.card, "CancelButton", "CANCEL", kLeft, false);
-    auto assign = PopupCard::Button(parts.card, "AssignButton", "ASSIGN", kRight, true);
+    auto assign = PopupCard::Button(parts.card, "AssignButton", "MOVE_HERE", kRight, true);
     auto& popup = parts.root.AddComponent<Popup>();
     popup.infoText = &info;
     BindClose(cancel.node, popup);

@@ -57,4 +57,32 @@ TEST(ShippedLocalization, EnglishHasEveryKeyTheGameUses) {
     for (const std::string& key : keys) EXPECT_TRUE(english.contains(key)) << "missing English text for " << key;
 }
 
+// A second table says what the English one says: the same keys, and in each text the same named
+// parameters, so no screen shows a bare key or loses a number after a language change.
+std::set<std::string> Parameters(const std::string& text) {
+    static const std::regex parameter(R"(\{([A-Za-z0-9_]+)\})");
+    std::set<std::string> names;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), parameter); it != std::sregex_iterator(); ++it)
+        names.insert((*it)[1].str());
+    return names;
+}
+
+TEST(ShippedLocalization, EveryTableHasTheEnglishKeysWithTheirParameters) {
+    const fs::path folder = ShippedContent::AssetsRoot() / "localization";
+    const nlohmann::json english = ReadJson(folder / "en.json");
+    int others = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().extension() != ".json" || entry.path().stem() == "en") continue;
+        ++others;
+        SCOPED_TRACE(entry.path().filename().string());
+        const nlohmann::json table = ReadJson(entry.path());
+        for (const auto& [key, text] : english.items()) {
+            ASSERT_TRUE(table.contains(key)) << key;
+            EXPECT_EQ(Parameters(table[key].get<std::string>()), Parameters(text.get<std::string>())) << key;
+        }
+        for (const auto& [key, text] : table.items()) EXPECT_TRUE(english.contains(key)) << "unknown key " << key;
+    }
+    EXPECT_GE(others, 1) << "a second language ships";
+}
+
 } // namespace

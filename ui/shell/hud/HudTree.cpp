@@ -47,6 +47,13 @@ engine::GameObject& ButtonFace(engine::GameObject& parent, std::string name, eng
     return node;
 }
 
+engine::GameObject& TermButtonFace(engine::GameObject& parent, std::string name, engine::Vector2 anchor,
+                                   engine::Vector2 size, engine::Vector2 offset, std::string term, engine::Color face) {
+    engine::GameObject& node = ButtonFace(parent, std::move(name), anchor, size, offset, " ", face);
+    node.Find("Caption")->GetComponent<engine::Text>()->SetTerm(std::move(term));
+    return node;
+}
+
 engine::GameObject& PopupCard(engine::GameObject& uiRoot, std::string name, engine::Vector2 cardSize) {
     const ScreenStyle& style = ScreenStyle::Instance();
     engine::GameObject& root =

@@ -26,6 +26,9 @@ engine::Text& Label(engine::GameObject& parent, std::string name, engine::Vector
 // adds the component that reacts to it.
 engine::GameObject& ButtonFace(engine::GameObject& parent, std::string name, engine::Vector2 anchor,
                                engine::Vector2 size, engine::Vector2 offset, std::string caption, engine::Color face);
+// The same with the caption given by its translation key, so that it follows the language.
+engine::GameObject& TermButtonFace(engine::GameObject& parent, std::string name, engine::Vector2 anchor,
+                                   engine::Vector2 size, engine::Vector2 offset, std::string term, engine::Color face);
 
 // A popup's frame on its own root canvas: a dim over the court that takes every press missing the
 // card, and the rounded card in the middle, which is returned (its parent is the root).

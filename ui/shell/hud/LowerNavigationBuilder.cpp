@@ -96,7 +96,7 @@ PlayerButton_Small& BuildSlotButton(engine::GameObject& row, int index, float wi
     PanelTree::AddText(PanelTree::Stretched(free, "Caption"), "FREE", style.type.badge, white);
 
     engine::GameObject& upgrade =
-        Inactive(HudTree::ButtonFace(node, "UpgradeButton", {1, 1}, {84, 56}, {-42, -28}, "UP", p.cash));
+        Inactive(HudTree::TermButtonFace(node, "UpgradeButton", {1, 1}, {84, 56}, {-42, -28}, "UP", p.cash));
     // Above the row, so that a tooltip covers no other slot button.
     engine::GameObject& tooltip =
         Inactive(PanelTree::Placed(node, "Tooltip", {0.5f, 1}, {360, 90}, {index == 0 ? 80.0f : index == kSlots - 1 ? -80.0f : 0, 60}));
@@ -159,16 +159,16 @@ PlayerLowerNavigationPanel& Build(engine::GameObject& uiRoot) {
     const engine::Vector2 size{width, f.lowerNavigationHeight - 40};
     auto place = [&](int column, const char* name, const char* caption, engine::Color face) -> engine::GameObject& {
         const float x = f.sideMargin + width / 2 + column * (width + kGap);
-        return HudTree::ButtonFace(bar, name, {0, 0.5f}, size, {x, 0}, caption, face);
+        return HudTree::TermButtonFace(bar, name, {0, 0.5f}, size, {x, 0}, caption, face);
     };
-    place(0, "CourtsButton", "Courts", style.palette.row).AddComponent<OpenCourtsPanel_Button>();
-    place(1, "CardsButton", "Cards", style.palette.row).AddComponent<OpenInventory_Button>();
-    engine::GameObject& courtUpgrade = place(2, "CourtUpgradeButton", "Upgrade", style.palette.button);
+    place(0, "CourtsButton", "COURTS", style.palette.row).AddComponent<OpenCourtsPanel_Button>();
+    place(1, "CardsButton", "CARDS", style.palette.row).AddComponent<OpenInventory_Button>();
+    engine::GameObject& courtUpgrade = place(2, "CourtUpgradeButton", "UPGRADE", style.palette.button);
     courtUpgrade.AddComponent<OpenCourtUpgradePanel_Button>();
     BuildArrowBadge<CourtUpgradeNotification>(courtUpgrade, *courtUpgrade.GetComponent<engine::Image>()).upgradeNotificationType =
         UpgradeNotificationType::CourtUpgradeButton;
-    place(3, "MissionsButton", "Missions", style.palette.row).AddComponent<OpenMissionPanel_Button>();
-    place(4, "OverviewButton", "Overview", style.palette.button).AddComponent<SwitchToOverview_Button>();
+    place(3, "MissionsButton", "MISSIONS", style.palette.row).AddComponent<OpenMissionPanel_Button>();
+    place(4, "OverviewButton", "OVERVIEW", style.palette.button).AddComponent<SwitchToOverview_Button>();
 
     auto& panel = root.AddComponent<PlayerLowerNavigationPanel>();
     panel.playerButtons = std::move(buttons);

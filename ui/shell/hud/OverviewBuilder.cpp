@@ -33,7 +33,8 @@ OverviewLowerNavigationPanel::PartRow BuildPartRow(engine::GameObject& bar, cons
     const engine::Color white{1, 1, 1, 1};
     engine::GameObject& column = PanelTree::Placed(bar, look.name, {0, 0}, {width, 200}, {x, 130});
     PanelTree::AddImage(column, p.row, false).sprite = "Rounded";
-    HudTree::Label(column, "Caption", {0.5f, 1}, {width - 20, 40}, {0, -26}, look.caption, style.type.smallLabel, p.mutedText);
+    HudTree::Label(column, "Caption", {0.5f, 1}, {width - 20, 40}, {0, -26}, "", style.type.smallLabel, p.mutedText)
+        .SetTerm(look.caption);
     auto& level = HudTree::Label(column, "LevelText", {0.5f, 1}, {width - 20, 44}, {0, -64}, "", style.type.body, white);
     engine::GameObject& back = PanelTree::Placed(column, "Progress", {0.5f, 1}, {width - 40, 12}, {0, -98});
     PanelTree::AddImage(back, p.panel, false);
@@ -102,21 +103,21 @@ Parts Build(engine::GameObject& uiRoot) {
     const float gap = 16;
     const float back = 190;
     const float width = (f.referenceResolution.x - 2 * f.sideMargin - back - 3 * gap) / 3;
-    const PartLook looks[] = {{MapUpgradeType::FLOOR, "Floor", "Floor"},
-                              {MapUpgradeType::SPECTATOR, "Spectators", "Seats"},
-                              {MapUpgradeType::HOOP, "Hoop", "Hoop"}};
+    const PartLook looks[] = {{MapUpgradeType::FLOOR, "Floor", "FLOOR"},
+                              {MapUpgradeType::SPECTATOR, "Spectators", "SEATS"},
+                              {MapUpgradeType::HOOP, "Hoop", "HOOP"}};
     for (int i = 0; i < 3; ++i)
         panel.parts.push_back(BuildPartRow(bar, looks[i], f.sideMargin + width / 2 + i * (width + gap), width));
-    HudTree::ButtonFace(bar, "GameViewButton", {1, 0}, {back, 200}, {-f.sideMargin - back / 2, 130}, "Court", p.button)
+    HudTree::TermButtonFace(bar, "GameViewButton", {1, 0}, {back, 200}, {-f.sideMargin - back / 2, 130}, "COURT", p.button)
         .AddComponent<SwitchToGameView_Button>();
 
     // The court arrows sit on the bar's top edge, at the sides of the court.
     auto& controller = root.AddComponent<OverviewCourtSwitchController>();
-    controller.leftBtn = HudTree::ButtonFace(root, "LeftArrow", {0, 0}, {110, 110}, {f.sideMargin + 55, height + 90}, "<",
+    controller.leftBtn = HudTree::TermButtonFace(root, "LeftArrow", {0, 0}, {110, 110}, {f.sideMargin + 55, height + 90}, "PREVIOUS_ARROW",
                                              p.row)
                              .GetComponent<engine::Button>();
-    controller.rightBtn = HudTree::ButtonFace(root, "RightArrow", {1, 0}, {110, 110},
-                                              {-f.sideMargin - 55, height + 90}, ">", p.row)
+    controller.rightBtn = HudTree::TermButtonFace(root, "RightArrow", {1, 0}, {110, 110},
+                                              {-f.sideMargin - 55, height + 90}, "NEXT_ARROW", p.row)
                               .GetComponent<engine::Button>();
     parts.bar = &panel;
     parts.courtSwitch = &controller;
@@ -125,13 +126,13 @@ Parts Build(engine::GameObject& uiRoot) {
     engine::GameObject& box = *popupRoot.Find("Box");
     auto& popup = popupRoot.AddComponent<OverviewSlotPopUpUI>();
     auto button = [&](const char* nodeName, const char* caption, float x, float y) {
-        return HudTree::ButtonFace(box, nodeName, {0.5f, 0.5f}, {180, 100}, {x, y}, caption, p.button)
+        return HudTree::TermButtonFace(box, nodeName, {0.5f, 0.5f}, {180, 100}, {x, y}, caption, p.button)
             .GetComponent<engine::Button>();
     };
-    popup.assignButton = button("AssignButton", "Assign", -100, 60);
-    popup.swapPlayerButton = button("SwapButton", "Swap", -100, 60);
-    popup.detailsButton = button("DetailsButton", "Details", 100, 60);
-    popup.compareButton = button("CompareButton", "Compare", 0, -70);
+    popup.assignButton = button("AssignButton", "ASSIGN", -100, 60);
+    popup.swapPlayerButton = button("SwapButton", "SWAP", -100, 60);
+    popup.detailsButton = button("DetailsButton", "DETAILS", 100, 60);
+    popup.compareButton = button("CompareButton", "COMPARE", 0, -70);
     parts.slotPopup = &popup;
 
     engine::GameObject& tipRoot = PopupBox(uiRoot, "OverviewSlotUnlockInfoPanel", {460, 100});

@@ -74,10 +74,10 @@ UpperNavigationPanel& BuildUpperNavigationPanel(engine::GameObject& uiRoot) {
         PanelTree::Root(uiRoot, "UpperNavigationPanel", style.sortingOrders.bars, f.referenceResolution);
     engine::GameObject& bar = HudTree::Band(root, "Bar", true, f.upperNavigationHeight, f.topBarHeight);
     const engine::Vector2 size{200, f.upperNavigationHeight - 20};
-    HudTree::ButtonFace(bar, "SettingsButton", {0, 0.5f}, size, {f.sideMargin + size.x / 2, 0}, "Settings",
+    HudTree::TermButtonFace(bar, "SettingsButton", {0, 0.5f}, size, {f.sideMargin + size.x / 2, 0}, "SETTINGS",
                         style.palette.row)
         .AddComponent<OpenSettings_Button>();
-    HudTree::ButtonFace(bar, "StoreButton", {1, 0.5f}, size, {-f.sideMargin - size.x / 2, 0}, "Store",
+    HudTree::TermButtonFace(bar, "StoreButton", {1, 0.5f}, size, {-f.sideMargin - size.x / 2, 0}, "STORE",
                         style.palette.button)
         .AddComponent<OpenStorePanel_Button>();
     HudTree::ButtonFace(bar, "BoostersButton", {0.5f, 0.5f}, size, {}, "Boosters", style.palette.row)
