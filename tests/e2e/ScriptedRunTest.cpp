@@ -55,7 +55,7 @@ TEST(ScriptedRun, AStepThatDoesNotHoldStopsTheGameNamingTheLineAndWhatWasFound) 
         {"1.0 press UI/LoadingPanel/Background", "steps.script:3: press UI/LoadingPanel/Background: it is hidden",
          true},
         {"1.0 press UI/Store/Buy", "steps.script:3: press UI/Store/Buy: no UI control at that path", true},
-        {"1.0 expect gold >= 1", "steps.script:3: no value is named \"gold\" (known: cash)", false},
+        {"1.0 expect gems >= 1", "steps.script:3: no value is named \"gems\" (known: cash, gold)", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.step);

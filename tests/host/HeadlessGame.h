@@ -3,6 +3,8 @@
 #include "host/GameHost.h"
 #include "core/bootstrap/GameManager.h"
 #include "core/data/GlobalVariablesHolder_SO.h"
+#include "core/data/Slot_SO.h"
+#include "core/events/EventManager.h"
 #include "core/data/ShippedContent.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Clocks.h"
@@ -74,6 +76,18 @@ struct HeadlessGame {
         events.PointerDown(0, at);
         events.PointerUp(0, at);
         return true;
+    }
+
+    // Start-up, then the frames until the first court has seated its player in the active slot;
+    // that player, or none when it never came.
+    Card_Player_SO* StartUpWithSeatedPlayer() {
+        StartUp();
+        for (int f = 0; f < 600 && !SeatedPlayer(); ++f) Frame();
+        return SeatedPlayer();
+    }
+    static Card_Player_SO* SeatedPlayer() {
+        Slot_SO* slot = EventManager::GetActiveSlot();
+        return slot ? slot->AssignedPlayer() : nullptr;
     }
 
     // The application is away for the given seconds of real time.

@@ -118,7 +118,7 @@ TEST(UIManagerHeadlessTest, AGameRunLogsTheStartUpStepsAndTheTickOrderOnce) {
     EXPECT_TRUE(has("UIManager::InitStartAfterServices step 1: TutorialManager::Init"));
     EXPECT_TRUE(has("UIManager::InitStartAfterServices step 3: GDPRConsentManager::Init"));
     EXPECT_TRUE(has("UIManager::InitStartAfterServices step 2: ConsentPanel::Init"));
-    EXPECT_TRUE(has("UIManager::Init step 13: BoostersPanel::Init skipped, not in this build"));
+    EXPECT_TRUE(has("UIManager::Init step 14: MissionPanel::Init skipped, not in this build"));
     EXPECT_EQ(log.Starting("UIManager::Init step ").size(), 52u);
     EXPECT_EQ(log.Starting("UIManager::Tick order:").size(), 1u);
 }

@@ -17,20 +17,14 @@ void PerkUI::SetResetPerk() {
     look_ = Look::Hidden;
 }
 
-void PerkUI::SetActivePerk() {
-    look_ = Look::Active;
-    if (engine::Image* background = backgroundImage.Get()) background->color = activeBackgroundColor;
-    if (engine::Image* indicator = perkIndicatorImage.Get()) indicator->color = activeIndicatorColor;
-    if (engine::Text* text = perkText.Get()) {
-        text->gameObject().SetActive(true);
-        if (perk_) text->SetText(perk_->LocalizedDescription());
-    }
-}
+void PerkUI::SetActivePerk() { ShowDescription(Look::Active, activeBackgroundColor, activeIndicatorColor); }
 
-void PerkUI::SetDisablePerk() {
-    look_ = Look::Disabled;
-    if (engine::Image* background = backgroundImage.Get()) background->color = disabledBackgroundColor;
-    if (engine::Image* indicator = perkIndicatorImage.Get()) indicator->color = disabledIndicatorColor;
+void PerkUI::SetDisablePerk() { ShowDescription(Look::Disabled, disabledBackgroundColor, disabledIndicatorColor); }
+
+void PerkUI::ShowDescription(Look look, engine::Color background, engine::Color indicator) {
+    look_ = look;
+    if (engine::Image* image = backgroundImage.Get()) image->color = background;
+    if (engine::Image* image = perkIndicatorImage.Get()) image->color = indicator;
     if (engine::Text* text = perkText.Get()) {
         text->gameObject().SetActive(true);
         if (perk_) text->SetText(perk_->LocalizedDescription());

@@ -30,6 +30,8 @@ public:
     Look look() const { return look_; }
 
 private:
+    void ShowDescription(Look look, engine::Color background, engine::Color indicator);
+
     const Player_PassiveAbility_Base_SO* perk_ = nullptr;
     Look look_ = Look::Hidden;
 };

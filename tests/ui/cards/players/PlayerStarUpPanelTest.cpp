@@ -24,11 +24,8 @@ struct PlayerStarUpPanelTest : ::testing::Test {
     int interstitials = 0, starUps = 0;
 
     void SetUp() override {
-        game.StartUp();
-        for (int f = 0; f < 600 && !(EventManager::GetActiveSlot() && EventManager::GetActiveSlot()->AssignedPlayer()); ++f)
-            game.Frame();
+        player = game.StartUpWithSeatedPlayer();
         panel = game.host->scene().Find("UI/PlayerStarUpPanel")->GetComponent<PlayerStarUpPanel>();
-        player = EventManager::GetActiveSlot()->AssignedPlayer();
         ASSERT_NE(player, nullptr);
         EventManager::OnShowInterstitialVideo.Subscribe(this, [this](InterstitialType, bool) { ++interstitials; });
         UIEventManager::OnPlayerStarUp.Subscribe(this, [this](Card_Player_SO*) { ++starUps; });

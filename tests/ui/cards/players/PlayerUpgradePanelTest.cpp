@@ -32,13 +32,8 @@ struct PlayerUpgradePanelTest : ::testing::Test {
     Card_Player_SO* player = nullptr;
 
     void SetUp() override {
-        game.StartUp();
-        // The first court loads and seats its player after start-up.
-        for (int f = 0; f < 600 && !(EventManager::GetActiveSlot() && EventManager::GetActiveSlot()->AssignedPlayer()); ++f)
-            game.Frame();
+        player = game.StartUpWithSeatedPlayer();
         panel = game.host->scene().Find("UI/PlayerUpgradePanel")->GetComponent<PlayerUpgradePanel>();
-        ASSERT_NE(EventManager::GetActiveSlot(), nullptr);
-        player = EventManager::GetActiveSlot()->AssignedPlayer();
         ASSERT_NE(player, nullptr);
     }
 

@@ -31,9 +31,7 @@ struct UpgradeNotificationTest : ::testing::Test {
     Card_Player_SO* player = nullptr;
 
     void SetUp() override {
-        game.StartUp();
-        for (int f = 0; f < 600 && !(EventManager::GetActiveSlot() && EventManager::GetActiveSlot()->AssignedPlayer()); ++f)
-            game.Frame();
+        player = game.StartUpWithSeatedPlayer();
         engine::GameObject* slot = game.host->scene().Find("UI/PlayerLowerNavigationPanel/SlotButtons/Slot1");
         ASSERT_NE(slot, nullptr);
         controller = slot->GetComponent<PlayerUpgradeNotificationController>();
@@ -41,7 +39,7 @@ struct UpgradeNotificationTest : ::testing::Test {
         courtBadge = game.host->scene()
                          .Find("UI/PlayerLowerNavigationPanel/Navigation/CourtUpgradeButton/UpgradeArrows")
                          ->GetComponent<UpgradeNotification>();
-        player = EventManager::GetActiveSlot()->AssignedPlayer();
+        ASSERT_NE(player, nullptr);
     }
     // The cheapest estimate of k sub-levels over the four stats.
     double Cheapest(int k) const {
