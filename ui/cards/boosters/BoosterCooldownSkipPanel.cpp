@@ -7,6 +7,7 @@
 #include "core/events/UIEventManager.h"
 #include "engine/core/GameObject.h"
 #include "ui/shell/buttons/BuyBoosterCooldownSkip_Button.h"
+#include "ui/shell/buttons/RewardedButton.h"
 #include "ui/shell/timers/CounterTimeTextSetter.h"
 
 void BoosterCooldownSkipPanel::OnEnable() {
@@ -23,10 +24,12 @@ void BoosterCooldownSkipPanel::OpenPanel(std::any obj) {
     Card_Booster_SO* const* card = std::any_cast<Card_Booster_SO*>(&obj);
     Init(card ? *card : nullptr);
     Queue_Object_Popup_Base::OpenPanel(std::move(obj));
-    if (engine::Button* button = rewardedButton.Get()) {
-        button->onClick.RemoveAllListeners();
-        button->onClick.AddListener([this] { RequestRewarded(); });
-        button->interactable = true;
+    if (RewardedButton* ad = rewardedButton.Get()) {
+        // A second answer of the same ad finds the popup closed.
+        ad->Init([this] {
+            if (IsOpen) SkipCooldown();
+        }, RewardedType::SkipBoosterCooldown);
+        ad->InitOnEnable();
     }
     if (engine::Button* button = closeButton.Get()) {
         button->onClick.RemoveAllListeners();
@@ -60,27 +63,18 @@ void BoosterCooldownSkipPanel::Tick(float deltaTime) {
     if (CounterTimeTextSetter* counter = cooldownCountTextSetter.Get()) counter->Tick(deltaTime);
 }
 
-void BoosterCooldownSkipPanel::RequestRewarded() {
-    // One ad per opening: the button stays off until the popup opens again.
-    if (engine::Button* button = rewardedButton.Get()) button->interactable = false;
-    engine::Handle<BoosterCooldownSkipPanel> self = this;
-    Card_Booster_SO* asked = booster_;
-    EventManager::ShowRewardedVideo(
-        [self, asked] {
-            if (self && self->IsOpen && self->booster_ == asked) self->SkipCooldown();
-        },
-        RewardedType::SkipBoosterCooldown,
-        [self] {
-            if (self && self->rewardedButton) self->rewardedButton->interactable = true;
-        });
-}
-
 void BoosterCooldownSkipPanel::SkipCooldown() {
     if (booster_) EventManager::BoosterCooldownSkipped(booster_->Id());
     if (IsOpen) ClosePanel();
 }
 
+void BoosterCooldownSkipPanel::OnDisable() {
+    subscriptions_.Clear();
+    if (RewardedButton* ad = rewardedButton.Get()) ad->InitOnDisable();
+}
+
 void BoosterCooldownSkipPanel::ClosePanel() {
     if (!IsOpen) return;
+    if (RewardedButton* ad = rewardedButton.Get()) ad->InitOnDisable();
     Queue_Object_Popup_Base::ClosePanel();
 }

@@ -14,6 +14,7 @@ class BoosterTimer;
 class BuyBoosterCooldownSkip_Button;
 class Card_Booster_SO;
 class CounterTimeTextSetter;
+class RewardedButton;
 
 // The popup that ends a booster's cooldown at once, for a watched rewarded ad or for gold. It
 // closes by itself when the cooldown runs out while it is open.
@@ -22,10 +23,11 @@ public:
     engine::Handle<engine::Text> boosterNameText;
     engine::Handle<CounterTimeTextSetter> cooldownCountTextSetter;
     engine::Handle<BuyBoosterCooldownSkip_Button> buyButton;
-    engine::Handle<engine::Button> rewardedButton, closeButton;
+    engine::Handle<RewardedButton> rewardedButton; // skips after a watched ad
+    engine::Handle<engine::Button> closeButton;
 
     void OnEnable() override;
-    void OnDisable() override { subscriptions_.Clear(); }
+    void OnDisable() override;
     using Queue_Object_Popup_Base::OpenPanel;
     void OpenPanel(std::any obj) override;
     void ClosePanel() override;
@@ -40,7 +42,6 @@ public:
 
 private:
     void Init(Card_Booster_SO* booster);
-    void RequestRewarded();
 
     Card_Booster_SO* booster_ = nullptr;
     std::shared_ptr<BoosterTimer> cooldownTimer;

@@ -14,6 +14,7 @@
 #include "ui/shell/ScreenStyle.h"
 #include "ui/shell/buttons/Booster_Button.h"
 #include "ui/shell/buttons/BuyBoosterCooldownSkip_Button.h"
+#include "ui/shell/buttons/RewardedButton.h"
 #include "ui/shell/buttons/SkipBoosterCooldown_Button.h"
 #include "ui/shell/hud/HudTree.h"
 #include "ui/shell/timers/CounterTimeTextSetter.h"
@@ -170,7 +171,7 @@ BoosterCooldownSkipPanel& BoosterScreensBuilder::BuildCooldownSkipPanel(engine::
     auto& buyButton = buy.AddComponent<BuyBoosterCooldownSkip_Button>();
     buyButton.priceText = &price;
     panel.buyButton = &buyButton;
-    panel.rewardedButton = ad.GetComponent<engine::Button>();
+    panel.rewardedButton = &ad.AddComponent<RewardedButton>();
     panel.closeButton = close.GetComponent<engine::Button>();
     return panel;
 }

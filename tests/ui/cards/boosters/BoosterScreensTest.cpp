@@ -47,6 +47,7 @@ struct BoosterScreensTest : ::testing::Test {
         EventManager::OnBoosterCooldownSkipped.Unsubscribe(this);
         EventManager::OnShowRewardedVideo.Unsubscribe(this);
         GlobalVariablesHolder_SO::Instance().BoosterCooldownTimers().clear();
+        GlobalVariablesHolder_SO::Instance().isRewardedVideoReady = false;
     }
     std::shared_ptr<BoosterTimer> CoolDown(Card_Booster_SO& card, float seconds) {
         auto timer = std::make_shared<GlobalBoosterTimer>(card.Id(), seconds);
@@ -71,7 +72,7 @@ TEST_F(BoosterScreensTest, RowsForOwnedOrRunningCardsOnlyWithTheRightOfferEach) 
 
     Card_Booster_SO& owned = *cards[0];
     Card_Booster_SO& coolingWithCards = *cards[1];
-    Card_Booster_SO& coolingWithout = *cards[2];
+    Card_Booster_SO& coolingWithout = *cards[1];
     owned.CardCount().SetValue(2);
     coolingWithCards.CardCount().SetValue(1);
     CoolDown(coolingWithCards, 300);
@@ -104,13 +105,23 @@ TEST_F(BoosterScreensTest, ThePopupClosesWhenTheCooldownEndsAndAnAdSkipsOnce) {
     EXPECT_FALSE(popup->IsOpen) << "closed within a frame";
     EXPECT_EQ(skips, 0);
 
+    // Pressed through the window's pointer: only while an ad is ready, and the skip comes only
+    // from the ads layer's answer.
+    const char* adPath = "UI/BoosterCooldownSkipPanel/Card/RewardedButton";
+    auto& globals = GlobalVariablesHolder_SO::Instance();
+    globals.isRewardedVideoReady = false;
+    globals.FreeRewardedCount().SetValue(1000); // past the free rewards: the ads layer is asked
     timer = CoolDown(card, 30);
     UIEventManager::OpenBoosterCooldownSkipPanel(&card);
     for (int f = 0; f < 60 && !popup->IsOpen; ++f) game.Frame(); // the lane shows its next popup after a pause
     ASSERT_TRUE(popup->IsOpen);
-    popup->rewardedButton->onClick.Invoke();
-    popup->rewardedButton->onClick.Invoke(); // a second press before the ad ends asks nothing more
+    ASSERT_TRUE(game.Press(adPath));
+    EXPECT_FALSE(watched) << "no ad ready: the press asks nothing";
+    globals.isRewardedVideoReady = true;
+    EventManager::RewardedReady();
+    ASSERT_TRUE(game.Press(adPath));
     ASSERT_TRUE(watched);
+    EXPECT_EQ(skips, 0) << "nothing before the ad answers";
     const auto reward = watched;
     reward();
     reward(); // an ad reporting its end twice
