@@ -102,13 +102,17 @@ TEST_F(InventoryScreenshotTest, TheCardsButtonShowsTheCardGridInItsScrollView) {
     ASSERT_TRUE(Same(shot.Pixel(info.x0 + 2, info.y1 - 3), ground));
     EXPECT_TRUE(Runs(shot, info.x0, info.y1 - 3, 1, 0, 120, ground).empty());
 
-    // Each card of the first row has its name in white type.
+    // Each card of the first row has its name in light type: white for the two owned players, a
+    // dimmer grey, and no white, for the locked ones.
     auto white = [](const std::uint8_t* p) { return p[0] > 200 && p[1] > 200 && p[2] > 200; };
+    auto light = [](const std::uint8_t* p) { return p[0] > 110 && p[1] > 110 && p[2] > 110; };
     int x = view.x0;
     for (int card = 0; card < 4; ++card) {
         while (Same(shot.Pixel(x, rowY), ground)) ++x;
         const Box name{x, cardTop + cardHeight * 60 / 100, x + cardWidth, cardTop + cardHeight * 72 / 100};
-        EXPECT_GT(CountIn(shot, name, white), 15) << "card " << card;
+        EXPECT_GT(CountIn(shot, name, light), 15) << "card " << card;
+        if (card < 2) EXPECT_GT(CountIn(shot, name, white), 15) << "card " << card;
+        else EXPECT_EQ(CountIn(shot, name, white), 0) << "card " << card;
         x += cardWidth + 2;
     }
     // The portraits: the two starting players, listed first, in colour; a locked player in grey.
