@@ -26,12 +26,7 @@ using qvtest::Box;
 using qvtest::BoxOf;
 using qvtest::CountIn;
 
-bool Near(const std::uint8_t* p, engine::Color c, int tolerance = 12) {
-    const float channels[3] = {c.r, c.g, c.b};
-    for (int i = 0; i < 3; ++i)
-        if (std::abs(static_cast<int>(p[i]) - static_cast<int>(std::lround(channels[i] * 255))) > tolerance) return false;
-    return true;
-}
+using qvtest::Near;
 
 long Area(Box b) { return static_cast<long>(b.x1 - b.x0) * (b.y1 - b.y0); }
 

@@ -2,11 +2,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/desktop/FrameImage.h"
+#include "engine/core/Math.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 
 namespace qvtest {
@@ -31,6 +33,14 @@ inline long CountIn(const engine::desktop::FrameImage& image, Box box, const std
     for (int y = std::max(0, box.y0); y < std::min(image.height, box.y1); ++y)
         for (int x = std::max(0, box.x0); x < std::min(image.width, box.x1); ++x) n += test(image.Pixel(x, y));
     return n;
+}
+
+// The pixel is the colour within tolerance on each channel.
+inline bool Near(const std::uint8_t* p, engine::Color c, int tolerance = 12) {
+    const float channels[3] = {c.r, c.g, c.b};
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(static_cast<int>(p[i]) - static_cast<int>(std::lround(channels[i] * 255))) > tolerance) return false;
+    return true;
 }
 
 } // namespace qvtest
