@@ -1,8 +1,10 @@
 #include "court/input/TapManager.h"
 
 #include "core/data/GlobalVariablesHolder_SO.h"
+#include "core/data/Slot_SO.h"
 #include "core/events/EventManager.h"
 #include "core/events/UIEventManager.h"
+#include "court/shooting/SwipeShotAim.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/CallTrace.h"
 #include "engine/core/GameObject.h"
@@ -10,16 +12,26 @@
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
 
+#include <algorithm>
+
 void TapManager::InitAwake() {
     engine::CallTrace::Mark("TapManager::InitAwake");
     isSwipeActive = &GlobalVariablesHolder_SO::Instance().IsSwipeActive();
     if (input_) {
-        // The swipe end is a world point seen through whichever camera shows the court now.
+        // The swipe end is a world point seen through whichever camera shows the court now, taken
+        // as deep as the active slot's aim point, so that a swipe ending on it lands on it.
         engine::Scene* scene = &this->scene();
+        const engine::Handle<TapManager> self(this);
         input_->swipes().SetScreenToWorld(
-            [scene](engine::Vector2 screenPosition, float depth) {
+            [scene, self](engine::Vector2 screenPosition, float depth) {
                 const engine::camera::Camera* camera = engine::camera::Camera::Main(*scene);
-                return camera ? camera->ScreenToWorldPoint(screenPosition, depth) : engine::Vector3{};
+                if (!camera) return engine::Vector3{};
+                if (const TapManager* manager = self.Get(); manager && manager->activeSlotIndex_ >= 0) {
+                    const auto& aims = SwipeShotAim::_hoopPositionsForSwipe;
+                    const float aimDepth = camera->WorldToScreenPoint(aims[std::min<std::size_t>(manager->activeSlotIndex_, aims.size() - 1)]).z;
+                    if (aimDepth > 0) depth = aimDepth;
+                }
+                return camera->ScreenToWorldPoint(screenPosition, depth);
             },
             swipeEndDepth);
     } else {
@@ -30,6 +42,8 @@ void TapManager::InitAwake() {
     subscriptions_.Add(EventManager::OnSwitchToOverviewForPlacigPlayerInSlot, this, &TapManager::OverviewModeForPlacing);
     subscriptions_.Add(EventManager::OnSwitchToGameView, this, &TapManager::EnterGameViewMode);
     subscriptions_.Add(EventManager::OnSwitchToGameViewWithSlot, this, &TapManager::GameViewModeWithSlot);
+    subscriptions_.Add(EventManager::OnActiveSlotSwitched, this,
+                       [this](Slot_SO* slot) { activeSlotIndex_ = slot ? slot->Index() : -1; });
     subscriptions_.Add(UIEventManager::OnQueuesFullnessChanged, this, &TapManager::QueuesFullnessChanged);
 }
 

@@ -18,8 +18,7 @@ class Card_Player_SO;
 // while the tutorial popup asks for a tap.
 class TapManager : public engine::Component {
 public:
-    // The swipe end point is taken this far in front of the camera, so that it lands near the
-    // hoop points the swipe shot is judged against.
+    // The swipe end point is taken this far in front of the camera while no slot is active.
     float swipeEndDepth = 10;
 
     // The host's input; needed before InitAwake.
@@ -53,5 +52,6 @@ private:
     bool isInited = false;
     bool isQueueEmpty = true;
     bool isOverviewMode_ = false;
+    int activeSlotIndex_ = -1;
     engine::Subscriptions subscriptions_;
 };

@@ -5,6 +5,7 @@
 #include "court/camera/CameraManager.h"
 #include "court/camera/CameraOptimization.h"
 #include "court/figures/CourtPlayerPresence.h"
+#include "court/input/DrawLine.h"
 #include "court/input/HoldManager.h"
 #include "court/input/PinchManager.h"
 #include "court/input/TapManager.h"
@@ -25,7 +26,10 @@ void AddCourtParts(const GameSceneParts& parts) {
     engine::GameObject& managers = parts.managers;
     parts.gameManager.AddComponent<CourtPlayerPresence>(refs); // seated players earn and get their figures
     refs.SetCameraOptimization(managers.AddComponent<CameraOptimization>());
-    refs.SetTapManager(managers.AddComponent<TapManager>());
+    TapManager& taps = managers.AddComponent<TapManager>();
+    refs.SetTapManager(taps);
+    // The swipe trail is its own object, so that the trail it makes hangs below it.
+    parts.scene.CreateGameObject("SwipeLine", &managers).AddComponent<DrawLine>(taps);
     refs.SetHoldManager(managers.AddComponent<HoldManager>());
     refs.SetPinchManager(managers.AddComponent<PinchManager>());
     auto& renderTextures = managers.AddComponent<RenderTextureManager>();

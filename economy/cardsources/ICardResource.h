@@ -26,4 +26,7 @@ public:
     // Every card the source can give; a card may appear more than once.
     virtual std::vector<Card_Base_SO*> GetPossibleCards() const = 0;
     virtual ResourceLocationType GetLocationType() const = 0;
+    // For a stocked store item: the save name of the countdown that restocks it once sold out;
+    // empty for every other source.
+    virtual std::string RestockCountdownSaveName() const { return {}; }
 };

@@ -66,7 +66,13 @@ void Text::Render() {
     Parse();
 }
 
-void Text::Parse() {
+const std::vector<TextRun>& Text::runs() const {
+    if (!(parsedColor_ == color)) Parse();
+    return runs_;
+}
+
+void Text::Parse() const {
+    parsedColor_ = color;
     const bool plain = !richText_ || text_.find('<') == std::string::npos;
     if (!plain) {
         runs_ = ParseRichText(text_, color);

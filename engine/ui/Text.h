@@ -39,8 +39,8 @@ public:
     void SetText(std::string_view text);
     bool richText() const { return richText_; }
     void SetRichText(bool on);
-    // Runs as parsed when the text was last set; untagged runs take the colour of that moment.
-    const std::vector<TextRun>& runs() const { return runs_; }
+    // The text's runs; untagged runs are in the text's colour, also after the colour changes.
+    const std::vector<TextRun>& runs() const;
 
     // Uses localization instead of the default instance.
     void SetLocalization(Localization& localization);
@@ -55,11 +55,13 @@ public:
 
 private:
     void Render();
-    void Parse();
+    void Parse() const;
 
     std::string text_;
     bool richText_ = true;
-    std::vector<TextRun> runs_;
+    // Parsed again when the colour they were parsed in is no longer the text's.
+    mutable std::vector<TextRun> runs_;
+    mutable Color parsedColor_;
     Localization* localization_ = nullptr;
     std::string term_;
     std::vector<std::pair<std::string, std::string>> parameters_;

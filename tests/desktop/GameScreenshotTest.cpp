@@ -8,6 +8,9 @@
 #include "core/events/EventManager.h"
 #include "core/events/UIEventManager.h"
 #include "core/save/SaveManager.h"
+#include "court/input/DrawLine.h"
+#include "court/input/InputControlSwitch.h"
+#include "engine/core/TrailPoints.h"
 #include "engine/desktop/DesktopSession.h"
 #include "engine/desktop/UiPainter.h"
 #include "engine/input/InputScript.h"
@@ -662,4 +665,23 @@ TEST_F(GameScreenshotTest, ACourtBoosterShowsItsPropOnTheCourt) {
     const FrameImage withProp = windowed.Shot();
     EXPECT_GT(speakers(withProp), before + 400) << "the DJ's speakers stand on the court";
     EXPECT_TRUE(windowed.game.host->scene().Find("DJ/Place/Figure")) << "with the DJ himself";
+}
+
+TEST_F(GameScreenshotTest, ASwipeDrawsTheFingersTrailOnTheCourt) {
+    engine::MemoryPreferenceStore store;
+    GameInWindow windowed(store, engine::input::InputScript::Parse("5.0 swipe 270 250 270 750 0.8\n", "swipe"));
+    windowed.StartUp();
+    InputControlSwitch::Choose(InputControlType::Swipe);
+    const DrawLine* line = windowed.game.host->scene().FindObjectOfType<DrawLine>();
+    ASSERT_TRUE(line);
+    const ShownColour shownTrail(Color{0.6f, 0.95f, 1, 1});
+    const auto trailPixels = [&](const FrameImage& shot) {
+        return Find(shot, [&](const std::uint8_t* p) { return shownTrail.ShownBy(p); }).pixels;
+    };
+    while (engine::Time::time() < 4.9) windowed.Frame();
+    const long before = trailPixels(windowed.Shot());
+    while (engine::Time::time() < 5.5) windowed.Frame();
+    const FrameImage during = windowed.Shot();
+    ASSERT_TRUE(line->Trail()) << "the trail is made when the finger goes down";
+    EXPECT_GT(trailPixels(during), before + 150) << "the trail follows the finger up the court";
 }

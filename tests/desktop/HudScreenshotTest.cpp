@@ -4,6 +4,7 @@
 // builders and the shipped data.
 #include "DesktopTestSupport.h"
 #include "GameShot.h"
+#include "NodeBox.h"
 
 #include "core/data/GameContstansHolder_SO.h"
 #include "core/data/ShippedContent.h"
@@ -43,25 +44,9 @@ using engine::desktop::FrameImage;
 
 constexpr int kWidth = 540, kHeight = 960;
 
-// A node's rectangle in image pixels (origin top left), as its builder placed it.
-struct Box {
-    int x0, y0, x1, y1;
-};
-
-Box BoxOf(const engine::GameObject& node) {
-    const auto& rt = *node.GetComponent<engine::RectTransform>();
-    const engine::Rect r = rt.rect();
-    const engine::Vector2 a = rt.LocalToScreen({r.x, r.y}), b = rt.LocalToScreen({r.x + r.width, r.y + r.height});
-    return {static_cast<int>(std::lround(std::min(a.x, b.x))), kHeight - static_cast<int>(std::lround(std::max(a.y, b.y))),
-            static_cast<int>(std::lround(std::max(a.x, b.x))), kHeight - static_cast<int>(std::lround(std::min(a.y, b.y)))};
-}
-
-long CountIn(const FrameImage& image, Box box, const std::function<bool(const std::uint8_t*)>& test) {
-    long n = 0;
-    for (int y = std::max(0, box.y0); y < std::min(image.height, box.y1); ++y)
-        for (int x = std::max(0, box.x0); x < std::min(image.width, box.x1); ++x) n += test(image.Pixel(x, y));
-    return n;
-}
+using qvtest::Box;
+using qvtest::BoxOf;
+using qvtest::CountIn;
 
 bool Near(const std::uint8_t* p, engine::Color c, int tolerance = 10) {
     const float channels[3] = {c.r, c.g, c.b};

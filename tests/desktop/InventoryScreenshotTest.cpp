@@ -3,6 +3,7 @@
 // builder, the cell size from the card item's own.
 #include "DesktopTestSupport.h"
 #include "GameShot.h"
+#include "NodeBox.h"
 
 #include "core/data/ShippedContent.h"
 #include "engine/core/GameObject.h"
@@ -27,18 +28,9 @@ using engine::desktop::FrameImage;
 constexpr int kWidth = 540, kHeight = 960;
 constexpr float kScale = 0.5f; // the window's pixels per reference unit
 
-// A node's rectangle in image pixels (origin top left).
-struct Box {
-    int x0, y0, x1, y1;
-};
-
-Box BoxOf(const engine::GameObject& node) {
-    const auto& rt = *node.GetComponent<engine::RectTransform>();
-    const engine::Rect r = rt.rect();
-    const engine::Vector2 a = rt.LocalToScreen({r.x, r.y}), b = rt.LocalToScreen({r.x + r.width, r.y + r.height});
-    return {static_cast<int>(std::lround(std::min(a.x, b.x))), kHeight - static_cast<int>(std::lround(std::max(a.y, b.y))),
-            static_cast<int>(std::lround(std::max(a.x, b.x))), kHeight - static_cast<int>(std::lround(std::min(a.y, b.y)))};
-}
+using qvtest::Box;
+using qvtest::BoxOf;
+using qvtest::CountIn;
 
 bool Same(const std::uint8_t* a, const std::uint8_t* b) {
     return std::abs(a[0] - b[0]) <= 6 && std::abs(a[1] - b[1]) <= 6 && std::abs(a[2] - b[2]) <= 6;
@@ -58,13 +50,6 @@ std::vector<int> Runs(const FrameImage& shot, int x0, int y0, int dx, int dy, in
         }
     }
     return runs;
-}
-
-long CountIn(const FrameImage& image, Box box, bool (*test)(const std::uint8_t*)) {
-    long n = 0;
-    for (int y = std::max(0, box.y0); y < std::min(image.height, box.y1); ++y)
-        for (int x = std::max(0, box.x0); x < std::min(image.width, box.x1); ++x) n += test(image.Pixel(x, y));
-    return n;
 }
 
 class InventoryScreenshotTest : public qvtest::DesktopTest {};
@@ -102,13 +87,17 @@ TEST_F(InventoryScreenshotTest, TheCardsButtonShowsTheCardGridInItsScrollView) {
     ASSERT_TRUE(Same(shot.Pixel(info.x0 + 2, info.y1 - 3), ground));
     EXPECT_TRUE(Runs(shot, info.x0, info.y1 - 3, 1, 0, 120, ground).empty());
 
-    // Each card of the first row has its name in white type.
+    // Each card of the first row has its name in light type: white for the two owned players, a
+    // dimmer grey, and no white, for the locked ones.
     auto white = [](const std::uint8_t* p) { return p[0] > 200 && p[1] > 200 && p[2] > 200; };
+    auto light = [](const std::uint8_t* p) { return p[0] > 110 && p[1] > 110 && p[2] > 110; };
     int x = view.x0;
     for (int card = 0; card < 4; ++card) {
         while (Same(shot.Pixel(x, rowY), ground)) ++x;
         const Box name{x, cardTop + cardHeight * 60 / 100, x + cardWidth, cardTop + cardHeight * 72 / 100};
-        EXPECT_GT(CountIn(shot, name, white), 15) << "card " << card;
+        EXPECT_GT(CountIn(shot, name, light), 15) << "card " << card;
+        if (card < 2) EXPECT_GT(CountIn(shot, name, white), 15) << "card " << card;
+        else EXPECT_EQ(CountIn(shot, name, white), 0) << "card " << card;
         x += cardWidth + 2;
     }
     // The portraits: the two starting players, listed first, in colour; a locked player in grey.

@@ -4,6 +4,7 @@
 // reference rects at the window's 0.5 scale (origin top left).
 #include "DesktopTestSupport.h"
 #include "GameShot.h"
+#include "NodeBox.h"
 
 #include "core/data/ShippedContent.h"
 #include "core/save/SaveManager.h"
@@ -26,12 +27,7 @@ struct Box {
     int x0, y0, x1, y1;
 };
 
-bool Near(const std::uint8_t* p, engine::Color c, int tolerance = 12) {
-    const float channels[3] = {c.r, c.g, c.b};
-    for (int i = 0; i < 3; ++i)
-        if (std::abs(static_cast<int>(p[i]) - static_cast<int>(std::lround(channels[i] * 255))) > tolerance) return false;
-    return true;
-}
+using qvtest::Near;
 
 double Share(const FrameImage& image, Box b, engine::Color c) {
     long n = 0, all = 0;

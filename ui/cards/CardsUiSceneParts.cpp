@@ -4,6 +4,8 @@
 #include "ui/cards/inventory/InventoryPanelBuilder.h"
 #include "ui/cards/inventory/InventoryPopupNavigationMenus.h"
 #include "ui/cards/inventory/InventoryUIManager.h"
+#include "ui/cards/sources/CardResourcePanel.h"
+#include "ui/cards/sources/CardResourcePanelBuilder.h"
 #include "ui/shell/UIManager.h"
 
 #include <stdexcept>
@@ -18,4 +20,7 @@ void AddCardsUiParts(const GameSceneParts& parts) {
     uiManager->ProvideStep("InventoryBoosterPopupNavigationMenu::Init",
                            [menu = inventory.boosterMenu](ReferenceManager&) { menu->Init(); });
     uiManager->ProvideTick("InventoryUIManager", [panel = inventory.inventory](float dt) { panel->Tick(dt); });
+    CardResourcePanel& sources = CardResourcePanelBuilder::Build(parts.ui);
+    uiManager->ProvideStep("CardResourcePanel::Init", [&sources](ReferenceManager& r) { sources.Init(r); });
+    uiManager->ProvideTick("CardResourcePanel", [&sources](float dt) { sources.Tick(dt); });
 }

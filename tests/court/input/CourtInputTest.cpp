@@ -9,6 +9,7 @@
 #include "court/input/HoldManager.h"
 #include "court/input/PinchManager.h"
 #include "court/input/TapManager.h"
+#include "court/shooting/SwipeShotAim.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Screen.h"
 #include "engine/input/InputSystem.h"
@@ -132,11 +133,13 @@ TEST_F(CourtInputTest, InTheSwipeModeOnlyASwipeShootsAndItCarriesItsWorldEndPoin
     Frame();
     EXPECT_FLOAT_EQ(globals.SwipeDistance, 120) << "the held finger's length so far, in scaled units";
     EXPECT_EQ(tapNotices, 0);
-    feed.PushFinger({2, FingerPhase::Up, {270, 500}});
+    // The active slot (index 1) is judged by its aim point: a swipe ending on it on screen ends on it in the world.
+    const engine::Vector3 aim = SwipeShotAim::_hoopPositionsForSwipe[1];
+    const engine::Vector3 aimOnScreen = camera.WorldToScreenPoint(aim);
+    feed.PushFinger({2, FingerPhase::Up, {aimOnScreen.x, aimOnScreen.y}});
     Frame();
     EXPECT_EQ(tapNotices, 1) << "one swipe is one shot";
-    const engine::Vector3 expected = camera.ScreenToWorldPoint({270, 500}, taps.swipeEndDepth);
-    EXPECT_NEAR(engine::Vector3::Distance(globals.SwipeVector, expected), 0, 1e-4f);
+    EXPECT_NEAR(engine::Vector3::Distance(globals.SwipeVector, aim), 0, 1e-3f);
 
     popup.AddPanelToQueue(QueueType::Original, {});
     Swipe();

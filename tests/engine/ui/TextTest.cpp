@@ -64,3 +64,22 @@ TEST_F(UiTextTest, LocalizedTermRendersWithParametersAndFollowsTheLanguage) {
 }
 
 } // namespace
+
+// A screen recolours a label without rewriting it (a theme, a price that becomes affordable): the
+// untagged runs follow the new colour, a colour tag keeps its own.
+TEST_F(UiTextTest, RecolouringALabelRecoloursItsUntaggedRuns) {
+    auto& canvas = MakeCanvas("Canvas");
+    auto& text = MakeNode("Label", canvas, {}, {100, 40}).AddComponent<engine::Text>();
+    const engine::Color white{1, 1, 1, 1}, black{0, 0, 0, 1}, red{1, 0, 0, 1};
+    text.color = white;
+    text.SetText("Rookie");
+    text.color = black;
+    ASSERT_EQ(text.runs().size(), 1u);
+    EXPECT_EQ(text.runs()[0].color, black);
+
+    text.SetText("Get <color=#FF0000>Ann</color>");
+    text.color = white;
+    ASSERT_EQ(text.runs().size(), 2u);
+    EXPECT_EQ(text.runs()[0].color, white);
+    EXPECT_EQ(text.runs()[1].color, red);
+}

@@ -73,6 +73,8 @@ PlayerButton_Small& BuildSlotButton(engine::GameObject& row, int index, float wi
 
     engine::GameObject& levelNode = Inactive(PanelTree::Placed(node, "Level", {0.5f, 0.5f}, {width - 16, 50}, {0, 18}));
     engine::Text& level = PanelTree::AddText(levelNode, "", style.type.smallLabel, white);
+    level.bold = true;
+    level.outline = p.backdrop; // readable on every rarity's face, the light common one too
     engine::GameObject& staminaBack = PanelTree::Placed(node, "StaminaBar", {0.5f, 0}, {width - 40, 16}, {0, 26});
     engine::Image& stamina = PanelTree::AddImage(staminaBack, p.cash, false);
     stamina.SetEnabled(false);

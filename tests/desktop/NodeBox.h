@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/desktop/FrameImage.h"
+#include "engine/core/Math.h"
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+
+namespace qvtest {
+
+// A rectangle in image pixels, origin top left, right and bottom edges excluded.
+struct Box {
+    int x0, y0, x1, y1;
+};
+
+// Where a built node lands in a window of the given height: its rect as the builder placed it.
+inline Box BoxOf(const engine::GameObject& node, int imageHeight = 960) {
+    const auto& rt = *node.GetComponent<engine::RectTransform>();
+    const engine::Rect r = rt.rect();
+    const engine::Vector2 a = rt.LocalToScreen({r.x, r.y}), b = rt.LocalToScreen({r.x + r.width, r.y + r.height});
+    return {static_cast<int>(std::lround(std::min(a.x, b.x))), imageHeight - static_cast<int>(std::lround(std::max(a.y, b.y))),
+            static_cast<int>(std::lround(std::max(a.x, b.x))), imageHeight - static_cast<int>(std::lround(std::min(a.y, b.y)))};
+}
+
+// The pixels of the box, clipped to the image, that pass the test.
+inline long CountIn(const engine::desktop::FrameImage& image, Box box, const std::function<bool(const std::uint8_t*)>& test) {
+    long n = 0;
+    for (int y = std::max(0, box.y0); y < std::min(image.height, box.y1); ++y)
+        for (int x = std::max(0, box.x0); x < std::min(image.width, box.x1); ++x) n += test(image.Pixel(x, y));
+    return n;
+}
+
+// The pixel is the colour within tolerance on each channel.
+inline bool Near(const std::uint8_t* p, engine::Color c, int tolerance = 12) {
+    const float channels[3] = {c.r, c.g, c.b};
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(static_cast<int>(p[i]) - static_cast<int>(std::lround(channels[i] * 255))) > tolerance) return false;
+    return true;
+}
+
+} // namespace qvtest
