@@ -2,6 +2,7 @@
 // translated words, and a notification that falls due while the game runs shows as a banner under
 // the top bar for a few seconds, without stopping the game.
 #include "DesktopTestSupport.h"
+#include "GameWindow.h"
 
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -72,9 +73,7 @@ TEST_F(NotificationBannerWindowTest, TheStartWritesTheScheduleAndADueNotificatio
     platform.notifications = &scheduler;
     platform.privacyLawApplies = false;
     game = std::make_unique<HeadlessGame>(store);
-    GameHost& host = game->Create();
-    session = std::make_unique<engine::desktop::DesktopSession>(host.loop(), host.inputFeed());
-    session->SetUiPainter([this](ImDrawList& drawList) { painter.Paint(game->host->scene(), drawList); });
+    session = qvtest::OpenGameWindow(*game, painter);
     game->StartUp();
     for (int i = 0; i < 60; ++i) Frame();
 
