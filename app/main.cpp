@@ -20,6 +20,7 @@
 #include "engine/services/LocalCloudServices.h"
 #include "engine/services/ConsentRecordSender.h"
 #include "engine/services/GameServicesPlatform.h"
+#include "engine/services/LocalNotificationScheduler.h"
 #include "engine/services/LocalRemoteConfigService.h"
 #include "engine/services/ProcessLauncher.h"
 #include "engine/services/SimulatedAdNetwork.h"
@@ -236,12 +237,14 @@ int Run(const AppOptions& options) {
     engine::LocalGameServices gameServices(settings.GetBool("gameServicesSignIn"));
     engine::SpawnProcessLauncher launcher;
     engine::UrlOpener urlOpener(launcher);
+    engine::LocalNotificationScheduler notifications(options.dataDir);
     ServicesPlatform servicesPlatform;
     servicesPlatform.ads = &ads;
     servicesPlatform.adScreen = &ads;
     servicesPlatform.consentRecords = consentRecords.get();
     servicesPlatform.gameServices = &gameServices;
     servicesPlatform.urlOpener = &urlOpener;
+    servicesPlatform.notifications = &notifications;
     servicesPlatform.privacyLawApplies = PrivacyLawApplies(settings);
     const ServicesPlatform::Installation servicesInstalled(&servicesPlatform);
 

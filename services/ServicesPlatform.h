@@ -8,6 +8,7 @@ namespace engine {
 class AdsMediationService;
 class ConsentRecordSender;
 class GameServicesPlatform;
+class LocalNotificationScheduler;
 class ReviewClient;
 class SimulatedAdNetwork;
 class UrlOpener;
@@ -15,7 +16,7 @@ class UrlOpener;
 
 // The outside services the services layer drives, made by the application (or a test) and installed
 // while the game runs. Each may be absent: no ads, no consent records sent, no game services, no in-app review (the store page
-// opens instead), no links.
+// opens instead), no links, no notifications.
 struct ServicesPlatform : engine::Seam<ServicesPlatform> {
     engine::AdsMediationService* ads = nullptr;
     // The simulated network, whose full-screen ads the game draws itself; a real network draws its own.
@@ -24,6 +25,7 @@ struct ServicesPlatform : engine::Seam<ServicesPlatform> {
     engine::GameServicesPlatform* gameServices = nullptr;
     engine::ReviewClient* review = nullptr;
     engine::UrlOpener* urlOpener = nullptr;
+    engine::LocalNotificationScheduler* notifications = nullptr; // none: no local notifications
     // Whether a privacy law on consent applies where the player is, when the platform knows it at
     // start (the desktop takes it from a setting); none leaves the region as saved.
     std::optional<bool> privacyLawApplies;

@@ -9,7 +9,7 @@
 #include "services/GDPRConsentManager.h"
 #include "services/GameServicesManager.h"
 #include "services/InAppReviewManager.h"
-#include "services/MobileNotifications_BASE.h"
+#include "services/DesktopNotifications.h"
 #include "services/RemoteConfigManager.h"
 #include "services/ServicesBootstrapManager.h"
 #include "services/SocialServiceManager.h"
@@ -17,12 +17,16 @@
 #include "services/ServicesPopupsBuilder.h"
 #include "services/SettingsPanelBuilder.h"
 #include "ui/shell/FullScreenAdPanelBuilder.h"
+#include "ui/shell/NotificationBanner.h"
+#include "ui/shell/NotificationBannerBuilder.h"
 #include "ui/shell/UIManager.h"
 
 void AddServicesParts(const GameSceneParts& parts) {
     ReferenceManager& refs = parts.references;
     engine::GameObject& managers = parts.managers;
-    parts.gameManager.AddComponent<MobileNotifications_BASE>();
+    auto& notifications = parts.gameManager.AddComponent<DesktopNotifications>();
+    if (const ServicesPlatform* platform = ServicesPlatform::Installed(); platform && platform->notifications)
+        notifications.banner = &NotificationBannerBuilder::Build(parts.ui);
     refs.SetAnalyticsManager(managers.AddComponent<AnalyticsManager>());
     refs.SetSocialServiceManager(managers.AddComponent<SocialServiceManager>());
     refs.SetAttributionService(managers.AddComponent<AttributionService>());

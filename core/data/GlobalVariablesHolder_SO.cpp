@@ -2,8 +2,10 @@
 
 #include "core/data/DataAsset.h"
 #include "core/data/GameContstansHolder_SO.h"
+#include "core/data/NotificationInfo_SO.h"
 #include "engine/assets/DataReader.h"
 #include "engine/assets/ResourceLoader.h"
+#include "engine/core/Log.h"
 #include "engine/core/CallTrace.h"
 
 #include <algorithm>
@@ -55,6 +57,32 @@ void GlobalVariablesHolder_SO::Load(const engine::DataReader& data) {
         remoteConfigValuesHolderSO = RemoteConfigValuesHolder_SO::LoadByName(linkName);
     } catch (const engine::AssetError& error) {
         link.Fail(std::string("the linked remote config values cannot be loaded: ") + error.what());
+    }
+    LoadNotificationSets(data);
+}
+
+void GlobalVariablesHolder_SO::LoadNotificationSets(const engine::DataReader& data) {
+    const std::pair<const char*, const NotificationInfo_SO**> links[] = {
+        {"dailyNotifications_SO", &dailyNotifications},
+        {"weeklyNotifications_SO", &weeklyNotifications},
+        {"packReadyNotification_SO", &packReadyNotifications},
+        {"offlineEarningsNotification_SO", &offlineEarningsNotifications},
+        {"doubleXpNotification_SO", &doubleXpNotifications},
+        {"specialPackOfferNotification_SO", &specialPackOfferNotifications},
+        {"claimRewardNotification_SO", &claimRewardNotifications},
+    };
+    notificationSets_.clear();
+    for (const auto& [member, target] : links) {
+        *target = nullptr;
+        const std::string name = data.StringOr(member, "");
+        if (name.empty()) continue;
+        try {
+            notificationSets_.push_back(NotificationInfo_SO::LoadByName(name));
+            *target = notificationSets_.back().get();
+        } catch (const engine::AssetError& error) {
+            // Notifications are not worth a failed start: that kind is simply not scheduled.
+            engine::Log::Warning(std::string("notification texts ") + member + " cannot be loaded: " + error.what());
+        }
     }
 }
 

@@ -44,8 +44,9 @@ struct AuthoredCurve {
 //
 // Not held yet (their types belong to subsystems not built): dunkVariables (DunkVariables_SO) and
 // tutorialGroupCompletion (TutorialGroupCompletion_SO), so steps 5 and 8 of the reset do only their
-// other parts. The stock container lists no stock until the store's daily packs are authored. The seven notification sets
-// are links that nothing fills yet (none).
+// other parts. The stock container lists no stock until the store's daily packs are authored. The seven notification text
+// sets are optional links: one that is absent or cannot be loaded is warned about and stays none,
+// so the start goes on without that kind of notification.
 class GlobalVariablesHolder_SO {
 public:
     static constexpr const char* ResourceName = "_Global Variables Holder";
@@ -189,5 +190,8 @@ public:
     void SetRemoteConfigValuesHolder(std::unique_ptr<RemoteConfigValuesHolder_SO> holder) { remoteConfigValuesHolderSO = std::move(holder); }
 
 private:
+    void LoadNotificationSets(const engine::DataReader& data);
+
     std::unique_ptr<RemoteConfigValuesHolder_SO> remoteConfigValuesHolderSO;
+    std::vector<std::unique_ptr<NotificationInfo_SO>> notificationSets_; // what the seven links point at
 };

@@ -29,6 +29,17 @@ void LocalNotificationScheduler::CancelAll() {
     Write();
 }
 
+std::optional<LocalNotificationScheduler::Delivered> LocalNotificationScheduler::TakeDue(DateTime now) {
+    auto due = scheduled_.end();
+    for (auto it = scheduled_.begin(); it != scheduled_.end(); ++it)
+        if (it->second.fireTime <= now && (due == scheduled_.end() || it->second.fireTime < due->second.fireTime)) due = it;
+    if (due == scheduled_.end()) return std::nullopt;
+    Delivered delivered{due->first, std::move(due->second.title), std::move(due->second.body), std::move(due->second.data)};
+    scheduled_.erase(due);
+    Write();
+    return delivered;
+}
+
 void LocalNotificationScheduler::Write() const {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const auto& [id, n] : scheduled_)

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,16 @@ public:
     int Schedule(std::string_view title, std::string_view body, DateTime fireTime, std::string_view data);
     void Cancel(int id);
     void CancelAll();
+
+    struct Delivered {
+        int id;
+        std::string title;
+        std::string body;
+        std::string data;
+    };
+    // The earliest notification whose fire time has come by now, taken off the schedule (the file
+    // is rewritten); none, without allocating, while nothing is due.
+    std::optional<Delivered> TakeDue(DateTime now);
 
     std::size_t Count() const { return scheduled_.size(); }
     const std::filesystem::path& FilePath() const { return file_; }

@@ -2,6 +2,7 @@
 // panel over the standing game; ticking the confirmation and pressing continue, where they are drawn,
 // approves, and the record reaches a local consent endpoint. A refused post is sent at the next start.
 #include "DesktopTestSupport.h"
+#include "GameWindow.h"
 #include "WindowClicks.h"
 
 #include "core/data/GlobalVariablesHolder_SO.h"
@@ -95,9 +96,7 @@ protected:
 
 TEST_F(ConsentPanelWindowTest, AFirstStartInTheRegionAsksAndApprovingPostsTheRecordThenGoesOn) {
     game = std::make_unique<HeadlessGame>(store);
-    GameHost& host = game->Create();
-    session = std::make_unique<engine::desktop::DesktopSession>(host.loop(), host.inputFeed());
-    session->SetUiPainter([this](ImDrawList& drawList) { painter.Paint(game->host->scene(), drawList); });
+    session = qvtest::OpenGameWindow(*game, painter);
     ASSERT_TRUE(FramesUntil([this] { return Panel()->IsOpen; }));
     for (int i = 0; i < 30; ++i) Frame();
     EXPECT_LT(engine::Time::timeScale(), 0.001f) << "the game stands still behind the panel";

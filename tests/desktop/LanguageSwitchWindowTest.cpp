@@ -2,6 +2,7 @@
 // and the confirmation, each clicked where it is drawn; then every text on screen that has a key
 // reads in Portuguese, and so it does again after a restart.
 #include "DesktopTestSupport.h"
+#include "GameWindow.h"
 #include "WindowClicks.h"
 
 #include "engine/core/Scene.h"
@@ -37,9 +38,7 @@ protected:
         if (game) game->host->Quit();
         game.reset();
         game = std::make_unique<HeadlessGame>(store);
-        GameHost& host = game->Create();
-        session = std::make_unique<engine::desktop::DesktopSession>(host.loop(), host.inputFeed());
-        session->SetUiPainter([this](ImDrawList& drawList) { painter.Paint(game->host->scene(), drawList); });
+        session = qvtest::OpenGameWindow(*game, painter);
         game->StartUp();
         for (int i = 0; i < 60; ++i) Frame();
     }

@@ -66,4 +66,25 @@ TEST(LocalNotificationSchedulerTest, AFolderThatCannotBeWrittenIsWarnedAboutAndT
     EXPECT_EQ(schedule["notifications"][0]["title"], "Kept");
 }
 
+TEST(LocalNotificationSchedulerTest, DueNotificationsAreTakenEarliestFirstAndLeaveTheFile) {
+    qvtest::TempDir dir;
+    engine::LocalNotificationScheduler scheduler(dir.Path());
+    const engine::DateTime noon = engine::DateTime::FromUtc(2026, 3, 2, 12, 0, 0);
+    // Scheduled out of order, and one shown at another offset: due is by the instant, not the clock face.
+    scheduler.Schedule("Later", "", noon.AddSeconds(600), "");
+    scheduler.Schedule("Sooner", "", noon.AddSeconds(60).ToLocal(-300), "");
+    scheduler.Schedule("Tomorrow", "", noon.AddSeconds(86400), "");
+
+    EXPECT_FALSE(scheduler.TakeDue(noon).has_value());
+    const auto first = scheduler.TakeDue(noon.AddSeconds(700));
+    const auto second = scheduler.TakeDue(noon.AddSeconds(700));
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->title, "Sooner");
+    EXPECT_EQ(second->title, "Later");
+    EXPECT_FALSE(scheduler.TakeDue(noon.AddSeconds(700)).has_value());
+    const nlohmann::json schedule = ReadSchedule(scheduler.FilePath());
+    ASSERT_EQ(schedule["notifications"].size(), 1u);
+    EXPECT_EQ(schedule["notifications"][0]["title"], "Tomorrow");
+}
+
 } // namespace

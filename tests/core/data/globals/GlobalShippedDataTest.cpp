@@ -1,5 +1,6 @@
 #include "tests/core/data/globals/GlobalsTestSupport.h"
 
+#include "core/data/NotificationInfo_SO.h"
 #include "core/data/RemoteConfigValuesHolder_SO.h"
 #include "core/data/ShippedContent.h"
 
@@ -21,6 +22,25 @@ TEST(GlobalShippedData, TheFourHoldersAndTheRemoteValuesLoadAndValidate) {
     ASSERT_NE(GlobalVariablesHolder_SO::Instance().RemoteConfigValuesHolder(), nullptr);
     RemoteConfig_Base::Defaults defaults;
     EXPECT_NO_THROW(GlobalVariablesHolder_SO::Instance().RemoteConfigValuesHolder()->InitRemoteConfigValue(defaults));
+}
+
+TEST(GlobalShippedData, EveryNotificationTextSetIsLinkedAndTranslatedInEveryTable) {
+    HolderRoot root(ShippedContent::DataRoot());
+    const auto& g = GlobalVariablesHolder_SO::Instance();
+    const NotificationInfo_SO* sets[] = {g.DailyNotifications(), g.WeeklyNotifications(), g.PackReadyNotifications(),
+                                         g.OfflineEarningsNotifications(), g.DoubleXpNotifications(),
+                                         g.SpecialPackOfferNotifications(), g.ClaimRewardNotifications()};
+    for (const char* table : {"en.json", "pt-BR.json"}) {
+        const nlohmann::json texts = globalstest::ReadJson(ShippedContent::AssetsRoot() / "localization" / table);
+        for (const NotificationInfo_SO* set : sets) {
+            ASSERT_NE(set, nullptr);
+            ASSERT_FALSE(set->NotificationInfoList().empty());
+            for (const auto& entry : set->NotificationInfoList()) {
+                EXPECT_TRUE(texts.contains(entry.titleLocalizationKey)) << table << ": " << entry.titleLocalizationKey;
+                EXPECT_TRUE(texts.contains(entry.bodyLocalizationKey)) << table << ": " << entry.bodyLocalizationKey;
+            }
+        }
+    }
 }
 
 TEST(GlobalShippedData, TheRemoteKeyTableOfThePartHasAuthoredDefaults) {

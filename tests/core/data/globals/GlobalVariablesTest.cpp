@@ -1,5 +1,6 @@
 #include "tests/core/data/globals/GlobalsTestSupport.h"
 
+#include "core/data/NotificationInfo_SO.h"
 #include "core/bootstrap/PlatformServices.h"
 #include "engine/core/CallTrace.h"
 #include "engine/services/Settings.h"
@@ -164,6 +165,25 @@ TEST(GlobalVariablesHolder, ValidationNamesTheFileAndTheField) {
     EXPECT_THAT(errorOf([](auto& d) { d["remoteConfigValuesHolderSO"] = "Nowhere"; }),
                 ::testing::StartsWith(f + "remoteConfigValuesHolderSO: the linked remote config values cannot be loaded: "));
     EXPECT_EQ(errorOf([](auto&) {}), "no error");
+}
+
+TEST(GlobalVariablesHolder, NotificationTextLinksThatCannotBeLoadedAreWarnedAboutAndLeftNone) {
+    HolderRoot root;
+    nlohmann::json document = ReadJson(FixtureDir() / "_Global Variables Holder.json");
+    document["dailyNotifications_SO"] = "Notifications Fixture";
+    document["weeklyNotifications_SO"] = "Nowhere";
+    document["packReadyNotification_SO"] = "Notifications Without Bodies";
+    GlobalVariablesHolder_SO holder;
+    globalstest::LogCapture log;
+    ASSERT_EQ(AssetErrorOf([&] { holder.Load(engine::DataReader(document, GlobalVariablesHolder_SO::ResourceName)); }),
+              "no error");
+    ASSERT_NE(holder.DailyNotifications(), nullptr);
+    ASSERT_EQ(holder.DailyNotifications()->NotificationInfoList().size(), 2u);
+    EXPECT_EQ(holder.DailyNotifications()->NotificationInfoList()[1].bodyLocalizationKey, "FIXTURE_BODY_1");
+    EXPECT_EQ(holder.WeeklyNotifications(), nullptr);
+    EXPECT_EQ(holder.PackReadyNotifications(), nullptr);
+    EXPECT_EQ(holder.ClaimRewardNotifications(), nullptr); // absent: no warning, simply none
+    EXPECT_EQ(log.other.size(), 2u);
 }
 
 TEST(GlobalVariablesHolder, AnalyticsListenerRecordLoadsAndResets) {

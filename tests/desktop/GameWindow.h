@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/desktop/DesktopSession.h"
+#include "engine/desktop/UiPainter.h"
+#include "tests/host/HeadlessGame.h"
+
+#include <memory>
+
+namespace qvtest {
+
+// Creates the game's host and opens its window: a session that feeds the window's input to the game
+// and draws the game's UI with the painter. The game and the painter outlive the session.
+inline std::unique_ptr<engine::desktop::DesktopSession> OpenGameWindow(HeadlessGame& game, engine::UiPainter& painter) {
+    GameHost& host = game.Create();
+    auto session = std::make_unique<engine::desktop::DesktopSession>(host.loop(), host.inputFeed());
+    session->SetUiPainter([&game, &painter](ImDrawList& drawList) { painter.Paint(game.host->scene(), drawList); });
+    return session;
+}
+
+} // namespace qvtest
