@@ -8,6 +8,7 @@
 #include "core/save/SaveManager.h"
 #include "core/text/VDebug.h"
 #include "court/audio/AudioPlayer_SO.h"
+#include "court/input/InputControlSwitch.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -265,9 +266,7 @@ void SettingsPanel::ToggleValueChanged(int index) {
 
 void SettingsPanel::ApplyControl(int index) {
     const bool swipe = index == 1;
-    GlobalVariablesHolder_SO::Instance().IsSwipeActive().SetValue(swipe);
-    SaveManager::SaveGlobalGameData(true);
-    EventManager::InputControlTypeChanged(static_cast<InputControlType>(index));
+    InputControlSwitch::Choose(static_cast<InputControlType>(index));
     GameAnalytics::Current().LogControlSettings(false, swipe ? "swipe" : "tap");
     GameAnalytics::Current().SetUserPropertyTapperOrSwiper(swipe ? "swiper" : "tapper");
 }
