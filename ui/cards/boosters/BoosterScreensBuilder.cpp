@@ -146,11 +146,8 @@ BoosterCooldownSkipPanel& BoosterScreensBuilder::BuildCooldownSkipPanel(engine::
     const ScreenStyle& style = ScreenStyle::Instance();
     const auto& p = style.palette;
     const engine::Color white{1, 1, 1, 1};
-    engine::GameObject& root =
-        PanelTree::Root(uiRoot, "BoosterCooldownSkipPanel", style.sortingOrders.popups, style.frame.referenceResolution);
-    PanelTree::AddImage(PanelTree::Stretched(root, "Dim"), {0, 0, 0, 1 - style.motion.popupCourtBrightness});
-    engine::GameObject& card = PanelTree::Placed(root, "Card", {0.5f, 0.5f}, {900, 760});
-    PanelTree::AddImage(card, p.panel).sprite = "Rounded";
+    engine::GameObject& card = HudTree::PopupCard(uiRoot, "BoosterCooldownSkipPanel", {900, 760});
+    engine::GameObject& root = *card.parent();
     HudTree::Label(card, "Title", {0.5f, 1}, {820, 90}, {0, -80}, "", style.type.panelTitle, white).SetTerm("SKIP_COOLDOWN");
     engine::Text& name = HudTree::Label(card, "BoosterName", {0.5f, 1}, {820, 60}, {0, -180}, "", style.type.body, p.gold);
     name.bold = true;

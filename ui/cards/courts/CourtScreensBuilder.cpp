@@ -281,11 +281,8 @@ CourtLevelUpPanel& BuildCourtLevelUpPanel(engine::GameObject& uiRoot) {
     const ScreenStyle& style = ScreenStyle::Instance();
     const auto& p = style.palette;
     const engine::Color white{1, 1, 1, 1};
-    engine::GameObject& root =
-        PanelTree::Root(uiRoot, "CourtLevelUpPanel", style.sortingOrders.popups, style.frame.referenceResolution);
-    PanelTree::AddImage(PanelTree::Stretched(root, "Dim"), {0, 0, 0, 1 - style.motion.popupCourtBrightness});
-    engine::GameObject& card = PanelTree::Placed(root, "Card", {0.5f, 0.5f}, {860, 760});
-    PanelTree::AddImage(card, p.panel).sprite = "Rounded";
+    engine::GameObject& card = HudTree::PopupCard(uiRoot, "CourtLevelUpPanel", {860, 760});
+    engine::GameObject& root = *card.parent();
 
     auto& kind = HudTree::Label(card, "UpgradeTypeText", {0.5f, 1}, {780, 90}, {0, -90}, "", style.type.panelTitle, white);
     auto& before = HudTree::Label(card, "CurrentLevel", {0.5f, 1}, {300, 90}, {-220, -260}, "", style.type.panelTitle, p.mutedText);
