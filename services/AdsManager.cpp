@@ -64,6 +64,11 @@ void AdsManager::Init(GlobalVariablesHolder_SO& globalVariables) {
     RefreshRewardedReady();
 }
 
+// The network outlives the game (a restart builds a new one): it must not answer a manager that is gone.
+AdsManager::~AdsManager() {
+    if (service_) service_->Disconnect(*this);
+}
+
 void AdsManager::InitializeAdsMediation() {
     if (!service_ || service_->IsInitialized()) return;
     VDebug::Log("AdsManager - InitializeAdsMediation()");

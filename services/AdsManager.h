@@ -23,6 +23,7 @@ class GlobalVariablesHolder_SO;
 // further rewarded request is refused and neither of its callbacks runs, so one ad pays once.
 class AdsManager : public engine::Component, public engine::AdsMediationListener {
 public:
+    ~AdsManager() override;
     AdsManager();
 
     static constexpr int kDefaultRequestLimit = 2;

@@ -45,6 +45,8 @@ public:
 
     virtual bool IsInitialized() const = 0;
     virtual void Initialize(const AdsMediationConfig& config, AdsMediationListener& listener) = 0;
+    // The listener is going away: it is answered no more, and the next listener initializes afresh.
+    virtual void Disconnect(AdsMediationListener& listener) = 0;
     // Until allowed, loads fail.
     virtual void SetCanRequestAds(bool canRequest) = 0;
     virtual void Load(AdFormat format) = 0;

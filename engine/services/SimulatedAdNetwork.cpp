@@ -59,6 +59,14 @@ void SimulatedAdNetwork::Load(AdFormat format) {
     s.loading = true;
 }
 
+void SimulatedAdNetwork::Disconnect(AdsMediationListener& listener) {
+    if (listener_ != &listener) return;
+    listener_ = nullptr;
+    initialized_ = false;
+    initAnswerDue_ = false;
+    showing_ = false;
+}
+
 void SimulatedAdNetwork::Show(AdFormat format, std::string_view placement) {
     if (!listener_) return;
     if (format == AdFormat::Banner) {

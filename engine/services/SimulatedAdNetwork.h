@@ -46,6 +46,7 @@ public:
 
     bool IsInitialized() const override { return initialized_; }
     void Initialize(const AdsMediationConfig& config, AdsMediationListener& listener) override;
+    void Disconnect(AdsMediationListener& listener) override;
     void SetCanRequestAds(bool canRequest) override { canRequestAds_ = canRequest; }
     void Load(AdFormat format) override;
     bool IsReady(AdFormat format) const override { return slot(format).loaded; }

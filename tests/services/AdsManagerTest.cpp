@@ -34,6 +34,7 @@ struct CountingNetwork : engine::AdsMediationService {
     explicit CountingNetwork(engine::SimulatedAdNetwork& network) : inner(network) {}
     bool IsInitialized() const override { return inner.IsInitialized(); }
     void Initialize(const engine::AdsMediationConfig& c, engine::AdsMediationListener& l) override { inner.Initialize(c, l); }
+    void Disconnect(engine::AdsMediationListener& l) override { inner.Disconnect(l); }
     void SetCanRequestAds(bool can) override { inner.SetCanRequestAds(can); }
     void Load(AdFormat f) override { ++loads[static_cast<int>(f)]; inner.Load(f); }
     bool IsReady(AdFormat f) const override { return inner.IsReady(f); }
@@ -56,12 +57,12 @@ struct AdsManagerTest : ::testing::Test {
     engine::AudioEngine audio;
     ScopedPlatformServices services{PlatformServices{&store, &unbiasedClock, nullptr, nullptr, nullptr, &audio}};
     GlobalVariablesHolder_SO& globals = GlobalVariablesHolder_SO::Instance();
-    engine::Scene scene;
-    AdsManager* ads = nullptr;
     std::unique_ptr<engine::SimulatedAdNetwork> network;
     std::unique_ptr<CountingNetwork> counting;
     ServicesPlatform platform;
     ServicesPlatform::Installation installed{&platform};
+    engine::Scene scene; // after the network: the manager goes before the network it listens to
+    AdsManager* ads = nullptr;
     int watched = 0;
     int notWatched = 0;
 
