@@ -6,7 +6,7 @@
 #include "core/events/UIEventManager.h"
 #include "ui/shell/UIManager.h"
 
-#include "bench/support/AllocationCounter.h"
+#include "bench/support/FrameAllocations.h"
 #include "bench/support/GameOnFolder.h"
 #include "bench/support/TemporaryFolder.h"
 
@@ -34,18 +34,17 @@ void BM_HudTick(benchmark::State& state) {
         ui.Tick(dt);
     }
     cash = 12.5;
-    const long before = bench::Allocations();
+    bench::FrameAllocations allocations;
     for (auto _ : state) {
-        cash = cash > 1e30 ? 12.5 : cash * 1.07 + 1;
-        currency.totalCash.SetValue(cash);
-        currency.totalGold.SetValue(cash / 1000);
-        xp.SetValue(xp.Value() + 0.5);
-        ui.Tick(dt);
+        allocations.Measure([&] {
+            cash = cash > 1e30 ? 12.5 : cash * 1.07 + 1;
+            currency.totalCash.SetValue(cash);
+            currency.totalGold.SetValue(cash / 1000);
+            xp.SetValue(xp.Value() + 0.5);
+            ui.Tick(dt);
+        });
     }
-    // The benchmark library's own few allocations at the start of each timing round are counted
-    // too: a few millionths per frame.
-    state.counters["allocs/frame"] =
-        benchmark::Counter(static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations()));
+    allocations.Report(state);
 }
 BENCHMARK(BM_HudTick)->Arg(0)->Arg(1);
 

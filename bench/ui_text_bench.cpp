@@ -14,7 +14,7 @@
 #include "tests/desktop/CountingUiTextures.h"
 #include "tests/desktop/WindowlessImGui.h"
 
-#include "bench/support/AllocationCounter.h"
+#include "bench/support/FrameAllocations.h"
 
 #include <benchmark/benchmark.h>
 #include <imgui.h>
@@ -62,10 +62,9 @@ void BM_UiTextFrame(benchmark::State& state) {
         ImGui::EndFrame();
     };
     for (int i = 0; i < 10; ++i) frame(); // warm up: every face and size rasterised once
-    const long before = bench::Allocations();
-    for (auto _ : state) frame();
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations());
+    bench::FrameAllocations allocations;
+    for (auto _ : state) allocations.Measure(frame);
+    allocations.Report(state);
     state.counters["textures"] = textures.made;
 }
 BENCHMARK(BM_UiTextFrame)->Unit(benchmark::kMicrosecond);

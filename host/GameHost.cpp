@@ -26,7 +26,6 @@
 #include "engine/services/LocalCloudServices.h"
 #include "engine/services/RemoteConfigService.h"
 #include "engine/tween/TweenRunner.h"
-#include "ui/cards/inventory/InventoryUIManager.h"
 #include "ui/shell/QueueManager.h"
 #include "ui/shell/hud/AsyncImageSpriteSetter.h"
 
@@ -81,8 +80,6 @@ GameHost::GameHost(const PlatformServices& services, engine::Loop::RealtimeSourc
     references->MapVisualManager().SetAssetCatalogue(&catalogue_);
     references->Booster3DManager().SetAssetCatalogue(&catalogue_);
     references->RenderTextureManager().SetAssetCatalogue(&catalogue_);
-    if (engine::GameObject* inventory = scene_.Find("UI/InventoryPanel"))
-        inventory->GetComponent<InventoryUIManager>()->pictureCatalogue = &catalogue_;
     AsyncImageSpriteSetter::SetSharedCatalogue(&catalogue_); // the pictures of the screens
     MapUpgradeMaterialUpdater::UseCatalogue(&catalogue_);
     ConnectCourtInput(*references, input_);

@@ -30,6 +30,11 @@ IntVariable* Map_UpgradeLevels_SO::GetSubLevelByUpgradeType(MapUpgradeType part)
     return const_cast<IntVariable*>(static_cast<const Map_UpgradeLevels_SO*>(this)->GetSubLevelByUpgradeType(part));
 }
 
+int Map_UpgradeLevels_SO::LevelOf(MapUpgradeType part) const {
+    const IntVariable* level = GetLevelByUpgradeType(part);
+    return level ? level->Value() : 1;
+}
+
 int Map_UpgradeLevels_SO::GetTotalLevelByUpgradeType(MapUpgradeType part) const {
     const IntVariable* level = GetLevelByUpgradeType(part);
     if (!level) throw std::invalid_argument("court part " + std::to_string(static_cast<int>(part)) + " is not floor, spectator or hoop");

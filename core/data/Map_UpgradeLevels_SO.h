@@ -21,6 +21,8 @@ public:
     IntVariable* GetSubLevelByUpgradeType(MapUpgradeType part);
     const IntVariable* GetLevelByUpgradeType(MapUpgradeType part) const;
     const IntVariable* GetSubLevelByUpgradeType(MapUpgradeType part) const;
+    // The part's level; 1, the first, outside the three parts.
+    int LevelOf(MapUpgradeType part) const;
     // Sub-levels passed: the current sub-level plus every sub-level of the levels below
     // (courtMaxLevelSubLevels). std::invalid_argument outside the three parts.
     int GetTotalLevelByUpgradeType(MapUpgradeType part) const;

@@ -30,7 +30,7 @@ void DrawLine::OnEnable() {
 void DrawLine::OnDisable() {
     control_.Clear();
     camera_.Clear();
-    resume_ = 0;
+    StopResume();
 }
 
 void DrawLine::ListenToCamera() {

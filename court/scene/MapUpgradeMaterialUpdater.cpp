@@ -11,11 +11,6 @@
 
 namespace {
 engine::AssetCatalogue* g_catalogue = nullptr;
-
-int CurrentLevel(Map_SO& court, MapUpgradeType kind) {
-    const IntVariable* level = court.upgradeLevels.GetLevelByUpgradeType(kind);
-    return level ? level->Value() : 1;
-}
 } // namespace
 
 void MapUpgradeMaterialUpdater::UseCatalogue(engine::AssetCatalogue* catalogue) { g_catalogue = catalogue; }
@@ -40,7 +35,7 @@ void MapUpgradeMaterialUpdater::OnLevelUp(Map_SO* court, MapUpgradeType kind) {
 
 void MapUpgradeMaterialUpdater::CheckForMaterialUpgrade() {
     if (!map_SO) return;
-    SetMaterial(GetMaterials(CurrentLevel(*map_SO, mapUpgradeType)));
+    SetMaterial(GetMaterials(map_SO->upgradeLevels.LevelOf(mapUpgradeType)));
 }
 
 const std::vector<MaterialWithIndex>* MapUpgradeMaterialUpdater::GetMaterials(int level) const {

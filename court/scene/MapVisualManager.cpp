@@ -10,13 +10,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 
-namespace {
-int CurrentLevel(Map_SO& court, MapUpgradeType kind) {
-    const IntVariable* level = court.upgradeLevels.GetLevelByUpgradeType(kind);
-    return level ? level->Value() : 1;
-}
-} // namespace
-
 void MapVisualManager::Init(ReferenceManager& references) {
     engine::CallTrace::Mark("MapVisualManager::Init");
     referenceManager = &references;
@@ -42,16 +35,16 @@ void MapVisualManager::MapLoadedComplete(bool) { StartRoutine(InitAssets()); }
 
 void MapVisualManager::MapUpgradeLevelUp(Map_SO* court, MapUpgradeType kind) {
     if (!court || court != currentMap()) return;
-    StartRoutine(InitAsset(kind, CurrentLevel(*court, kind), true, ++requested_[Slot(kind)]));
+    StartRoutine(InitAsset(kind, court->upgradeLevels.LevelOf(kind), true, ++requested_[Slot(kind)]));
 }
 
 engine::Routine MapVisualManager::InitAssets() {
     Map_SO* court = currentMap();
     if (!court) co_return;
     // The levels are those of this moment, even if one changes while the models are being made.
-    const int floor = CurrentLevel(*court, MapUpgradeType::FLOOR);
-    const int hoop = CurrentLevel(*court, MapUpgradeType::HOOP);
-    const int spectators = CurrentLevel(*court, MapUpgradeType::SPECTATOR);
+    const int floor = court->upgradeLevels.LevelOf(MapUpgradeType::FLOOR);
+    const int hoop = court->upgradeLevels.LevelOf(MapUpgradeType::HOOP);
+    const int spectators = court->upgradeLevels.LevelOf(MapUpgradeType::SPECTATOR);
     // They are asked for now, so a level-up meanwhile counts as the newer request.
     const std::uint64_t floorRequest = ++requested_[Slot(MapUpgradeType::FLOOR)];
     const std::uint64_t hoopRequest = ++requested_[Slot(MapUpgradeType::HOOP)];

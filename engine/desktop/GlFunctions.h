@@ -61,7 +61,17 @@ namespace engine::desktop {
     X(PFNGLACTIVETEXTUREPROC, ActiveTexture, glActiveTexture)       \
     X(PFNGLBLENDFUNCPROC, BlendFunc, glBlendFunc)                   \
     X(PFNGLDEPTHMASKPROC, DepthMask, glDepthMask)                   \
-    X(PFNGLUNIFORM1IPROC, Uniform1i, glUniform1i)
+    X(PFNGLUNIFORM1IPROC, Uniform1i, glUniform1i)                   \
+    X(PFNGLGENFRAMEBUFFERSPROC, GenFramebuffers, glGenFramebuffers) \
+    X(PFNGLBINDFRAMEBUFFERPROC, BindFramebuffer, glBindFramebuffer) \
+    X(PFNGLFRAMEBUFFERTEXTURE2DPROC, FramebufferTexture2D, glFramebufferTexture2D) \
+    X(PFNGLCHECKFRAMEBUFFERSTATUSPROC, CheckFramebufferStatus, glCheckFramebufferStatus) \
+    X(PFNGLDELETEFRAMEBUFFERSPROC, DeleteFramebuffers, glDeleteFramebuffers) \
+    X(PFNGLGENRENDERBUFFERSPROC, GenRenderbuffers, glGenRenderbuffers) \
+    X(PFNGLBINDRENDERBUFFERPROC, BindRenderbuffer, glBindRenderbuffer) \
+    X(PFNGLRENDERBUFFERSTORAGEPROC, RenderbufferStorage, glRenderbufferStorage) \
+    X(PFNGLFRAMEBUFFERRENDERBUFFERPROC, FramebufferRenderbuffer, glFramebufferRenderbuffer) \
+    X(PFNGLDELETERENDERBUFFERSPROC, DeleteRenderbuffers, glDeleteRenderbuffers)
 
 struct GlFunctions {
 #define QV_GL_MEMBER(type, member, name) type member = nullptr;

@@ -7,36 +7,13 @@
 #include "engine/core/Log.h"
 #include "engine/desktop/SceneRenderer.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 
 namespace engine::desktop {
 
-namespace {
-
-template <typename T>
-void Look(T& member, const char* name) {
-    member = reinterpret_cast<T>(SDL_GL_GetProcAddress(name));
-    if (!member) throw std::runtime_error(std::string("OpenGL function ") + name + " is not available");
-}
-
-} // namespace
-
 RenderTextureTargets::RenderTextureTargets(const GlFunctions& gl) : gl_(gl) {
-    Look(fb_.GenFramebuffers, "glGenFramebuffers");
-    Look(fb_.BindFramebuffer, "glBindFramebuffer");
-    Look(fb_.FramebufferTexture2D, "glFramebufferTexture2D");
-    Look(fb_.CheckFramebufferStatus, "glCheckFramebufferStatus");
-    Look(fb_.DeleteFramebuffers, "glDeleteFramebuffers");
-    Look(fb_.GenRenderbuffers, "glGenRenderbuffers");
-    Look(fb_.BindRenderbuffer, "glBindRenderbuffer");
-    Look(fb_.RenderbufferStorage, "glRenderbufferStorage");
-    Look(fb_.FramebufferRenderbuffer, "glFramebufferRenderbuffer");
-    Look(fb_.DeleteRenderbuffers, "glDeleteRenderbuffers");
     targets_.reserve(4);
     cameras_.reserve(4);
 }
@@ -54,11 +31,11 @@ void RenderTextureTargets::Render(const Scene& scene, SceneRenderer& renderer) {
     for (const camera::Camera* camera : cameras_) {
         Target* target = TargetFor(*camera->targetTexture);
         if (!target) continue;
-        fb_.BindFramebuffer(GL_FRAMEBUFFER, target->framebuffer);
+        gl_.BindFramebuffer(GL_FRAMEBUFFER, target->framebuffer);
         renderer.Render(scene, target->width, target->height, camera);
         target->used = true;
     }
-    fb_.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
     for (Target& target : targets_)
         if (!target.used) Free(target);
     std::erase_if(targets_, [](const Target& target) { return target.framebuffer == 0; });
@@ -89,16 +66,16 @@ bool RenderTextureTargets::Make(Target& target) {
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     gl_.BindTexture(GL_TEXTURE_2D, 0);
-    fb_.GenRenderbuffers(1, &target.depth);
-    fb_.BindRenderbuffer(GL_RENDERBUFFER, target.depth);
-    fb_.RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, target.width, target.height);
-    fb_.BindRenderbuffer(GL_RENDERBUFFER, 0);
-    fb_.GenFramebuffers(1, &target.framebuffer);
-    fb_.BindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-    fb_.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.colour, 0);
-    fb_.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.depth);
-    const bool complete = fb_.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    fb_.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    gl_.GenRenderbuffers(1, &target.depth);
+    gl_.BindRenderbuffer(GL_RENDERBUFFER, target.depth);
+    gl_.RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, target.width, target.height);
+    gl_.BindRenderbuffer(GL_RENDERBUFFER, 0);
+    gl_.GenFramebuffers(1, &target.framebuffer);
+    gl_.BindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    gl_.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.colour, 0);
+    gl_.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.depth);
+    const bool complete = gl_.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!complete) {
         Log::Error("a render texture of " + std::to_string(target.width) + " x " + std::to_string(target.height) +
                    " cannot be drawn into; its view stays empty");
@@ -108,8 +85,8 @@ bool RenderTextureTargets::Make(Target& target) {
 }
 
 void RenderTextureTargets::Free(Target& target) {
-    if (target.framebuffer) fb_.DeleteFramebuffers(1, &target.framebuffer);
-    if (target.depth) fb_.DeleteRenderbuffers(1, &target.depth);
+    if (target.framebuffer) gl_.DeleteFramebuffers(1, &target.framebuffer);
+    if (target.depth) gl_.DeleteRenderbuffers(1, &target.depth);
     if (target.colour) gl_.DeleteTextures(1, &target.colour);
     target.framebuffer = target.depth = target.colour = 0;
 }

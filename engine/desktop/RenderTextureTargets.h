@@ -47,26 +47,12 @@ private:
         unsigned framebuffer = 0, colour = 0, depth = 0;
         bool used = false; // drawn into this frame
     };
-    struct FramebufferFunctions {
-        PFNGLGENFRAMEBUFFERSPROC GenFramebuffers = nullptr;
-        PFNGLBINDFRAMEBUFFERPROC BindFramebuffer = nullptr;
-        PFNGLFRAMEBUFFERTEXTURE2DPROC FramebufferTexture2D = nullptr;
-        PFNGLCHECKFRAMEBUFFERSTATUSPROC CheckFramebufferStatus = nullptr;
-        PFNGLDELETEFRAMEBUFFERSPROC DeleteFramebuffers = nullptr;
-        PFNGLGENRENDERBUFFERSPROC GenRenderbuffers = nullptr;
-        PFNGLBINDRENDERBUFFERPROC BindRenderbuffer = nullptr;
-        PFNGLRENDERBUFFERSTORAGEPROC RenderbufferStorage = nullptr;
-        PFNGLFRAMEBUFFERRENDERBUFFERPROC FramebufferRenderbuffer = nullptr;
-        PFNGLDELETERENDERBUFFERSPROC DeleteRenderbuffers = nullptr;
-    };
-
     // The target of this generation of texture, made when there is none; null when it cannot be.
     Target* TargetFor(const camera::RenderTexture& texture);
     bool Make(Target& target);
     void Free(Target& target);
 
     const GlFunctions& gl_;
-    FramebufferFunctions fb_;
     std::vector<Target> targets_;
     std::vector<camera::Camera*> cameras_; // reused every frame
 };

@@ -61,10 +61,17 @@ void SimulatedAdNetwork::Load(AdFormat format) {
 
 void SimulatedAdNetwork::Disconnect(AdsMediationListener& listener) {
     if (listener_ != &listener) return;
+    // Back to how it was made, but for its settings and its random draws: the next listener asks
+    // for every ad itself.
     listener_ = nullptr;
     initialized_ = false;
     initAnswerDue_ = false;
+    canRequestAds_ = false;
+    slots_ = {};
+    bannerVisible_ = false;
     showing_ = false;
+    elapsed_ = 0;
+    completed_ = false;
 }
 
 void SimulatedAdNetwork::Show(AdFormat format, std::string_view placement) {

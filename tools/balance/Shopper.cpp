@@ -11,6 +11,7 @@
 #include "core/events/UIEventManager.h"
 #include "economy/players/PlayersManager.h"
 #include "economy/queries/CalculatorHelper_SO.h"
+#include "ui/shell/buttons/StatUpgradeButton.h"
 
 #include <algorithm>
 #include <array>
@@ -24,17 +25,12 @@ constexpr std::array<Rarity, 5> kCourtTiers{Rarity::COMMON, Rarity::RARE, Rarity
 
 CurrencyManager_SO& Currency() { return CurrencyManager_SO::Instance(); }
 
-// The stat upgrade button's rhythm: whether a stat with m sub-levels a level advances in a round
-// that starts at money-per-basket sub-level v.
-bool InRhythm(int m, int v) {
-    if (m == 25) return true;
-    if (m == 15) return v % 2 == 0 || v == 23 || v == 25 || v % 15 == 0;
-    return m > 0 && v % m == 0;
-}
-
+// Whether a stat advances in a round that starts at money-per-basket sub-level v: the stat upgrade
+// button's own rhythm.
 bool AdvancesInRound(Card_Player_SO& card, StatType stat, int v) {
-    return card.GetStatUpgradeState(stat) == PlayerUpgradeAvailableState::Available &&
-           InRhythm(card.StatMaxLevelsSo().SubLevelOf(stat)->Value(), v);
+    const auto* subLevels = card.StatMaxLevelsSo().SubLevelOf(stat);
+    return subLevels && card.GetStatUpgradeState(stat) == PlayerUpgradeAvailableState::Available &&
+           StatUpgradeButton::RhythmAllows(subLevels->Value(), v);
 }
 
 bool AnyoneSeated(const Map_SO& court) {

@@ -181,3 +181,26 @@ TEST(SimulatedAdNetworkTest, ShowFailsWithoutALoadedAdUnderAnotherAdAndInShowMod
 }
 
 } // namespace
+
+// A restarted game's ads manager replaces the one that went: the network answers the new listener
+// only, starts over for it and answers its loads, even of ads the first one had loaded.
+TEST(SimulatedAdNetworkTest, AfterADisconnectTheNextListenerStartsOverAndIsAnswered) {
+    Started first(WithSeconds(5));
+    first.network.Load(AdFormat::Interstitial);
+    first.network.Tick(0);
+    ASSERT_TRUE(first.network.IsReady(AdFormat::Interstitial));
+    first.ShowRewarded();
+    first.network.Disconnect(first.listener);
+    first.listener.calls.clear();
+
+    RecordingListener next;
+    first.network.Tick(1);
+    EXPECT_FALSE(first.network.Showing());
+    EXPECT_FALSE(first.network.IsReady(AdFormat::Interstitial));
+    first.network.Initialize({"1", "0"}, next);
+    first.network.SetCanRequestAds(true);
+    first.network.Load(AdFormat::Interstitial);
+    first.network.Tick(0);
+    EXPECT_EQ(next.calls, (Calls{"initialized", "ready 1"}));
+    EXPECT_TRUE(first.listener.calls.empty());
+}

@@ -39,13 +39,7 @@ void BoosterCooldownSkipPanel::OpenPanel(std::any obj) {
 
 void BoosterCooldownSkipPanel::Init(Card_Booster_SO* card) {
     booster_ = card;
-    cooldownTimer = nullptr;
-    if (card)
-        for (const auto& timer : GlobalVariablesHolder_SO::Instance().boosterCooldownTimers)
-            if (timer && timer->BoosterId == card->Id()) {
-                cooldownTimer = timer;
-                break;
-            }
+    cooldownTimer = card ? card->GetCooldownBoosterTimer() : nullptr;
     if (engine::Text* name = boosterNameText.Get()) name->SetText(card ? card->LocalizedName() : std::string());
     if (BuyBoosterCooldownSkip_Button* buy = buyButton.Get()) buy->Init(card);
     isTimerDone = false;

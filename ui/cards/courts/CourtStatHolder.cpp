@@ -17,10 +17,7 @@ void CourtStatHolder::Init(CourtUpgradePanel& panel, Map_SO& court) {
     statMaxSubLevel = court.upgradeMaxLevels.GetSubLevelByUpgradeType(mapUpgradeType);
     SetTexts();
     SetSlider();
-    if (CourtUpgrade_Button* button = upgradeButton.Get()) {
-        button->InitOnDisable();
-        button->Init(this, court);
-    }
+    if (CourtUpgrade_Button* button = upgradeButton.Get()) button->Init(this, court);
 }
 
 void CourtStatHolder::SetTexts() {

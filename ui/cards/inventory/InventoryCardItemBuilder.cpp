@@ -72,7 +72,7 @@ engine::Image& Face(engine::GameObject& root) {
 
 } // namespace
 
-engine::GameObject& BuildPlayerCard(engine::GameObject& parent, engine::AssetCatalogue* pictures) {
+engine::GameObject& BuildPlayerCard(engine::GameObject& parent) {
     const ScreenStyle& style = ScreenStyle::Instance();
     const auto& p = style.palette;
     engine::GameObject& root = Item(parent, "PlayerCard");
@@ -90,7 +90,6 @@ engine::GameObject& BuildPlayerCard(engine::GameObject& parent, engine::AssetCat
     engine::Image& portrait = Picture(root, "Portrait", {0.5f, 1}, {200, 170}, {0, -100}, kWhite);
     auto& picture = portrait.gameObject().AddComponent<AsyncImageSpriteSetter>();
     picture.image = &portrait;
-    picture.catalogue = pictures;
     setter.cardImage = &picture;
     setter.playerTextureImage = &portrait;
 
@@ -120,7 +119,6 @@ engine::GameObject& BuildPlayerCard(engine::GameObject& parent, engine::AssetCat
     engine::Image& court = Picture(root, "CourtIcon", {0, 1}, {44, 44}, {30, -30}, kWhite);
     auto& courtIcon = court.gameObject().AddComponent<AsyncImageSpriteSetter>();
     courtIcon.image = &court;
-    courtIcon.catalogue = pictures;
     setter.courtIconAddrImSpSetter = &courtIcon;
     setter.assignedIconReferences = {"CourtIcon", "CourtIcon_ptBR", "CourtIcon_ru"};
 
@@ -135,7 +133,7 @@ engine::GameObject& BuildPlayerCard(engine::GameObject& parent, engine::AssetCat
     return root;
 }
 
-engine::GameObject& BuildBoosterCard(engine::GameObject& parent, engine::AssetCatalogue* pictures) {
+engine::GameObject& BuildBoosterCard(engine::GameObject& parent) {
     const ScreenStyle& style = ScreenStyle::Instance();
     const auto& p = style.palette;
     engine::GameObject& root = Item(parent, "BoosterCard");
@@ -145,7 +143,6 @@ engine::GameObject& BuildBoosterCard(engine::GameObject& parent, engine::AssetCa
     engine::Image& texture = Picture(root, "Picture", {0.5f, 1}, {200, 150}, {0, -95}, kWhite);
     auto& picture = texture.gameObject().AddComponent<AsyncImageSpriteSetter>();
     picture.image = &texture;
-    picture.catalogue = pictures;
     setter.cardImage = &picture;
     setter.boosterTextureImage = &texture;
     setter.iconImage = std::make_unique<ImageAdapter>(&Picture(root, "TypeIcon", {0, 1}, {44, 44}, {30, -30}, p.xp, "Circle"));

@@ -3,7 +3,6 @@
 #include "engine/ui/Vector2.h"
 
 namespace engine {
-class AssetCatalogue;
 class GameObject;
 } // namespace engine
 
@@ -14,8 +13,8 @@ namespace InventoryCardItemBuilder {
 // Reference units of one grid cell.
 inline constexpr engine::Vector2 kCardSize{240, 330};
 
-// pictures: where the card pictures load from by address; none shows no pictures.
-engine::GameObject& BuildPlayerCard(engine::GameObject& parent, engine::AssetCatalogue* pictures);
-engine::GameObject& BuildBoosterCard(engine::GameObject& parent, engine::AssetCatalogue* pictures);
+// The card pictures load through the screens' shared catalogue.
+engine::GameObject& BuildPlayerCard(engine::GameObject& parent);
+engine::GameObject& BuildBoosterCard(engine::GameObject& parent);
 
 } // namespace InventoryCardItemBuilder

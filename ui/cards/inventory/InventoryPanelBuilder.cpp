@@ -224,12 +224,8 @@ Parts Build(engine::GameObject& uiRoot) {
     inventory.scrollRect = &scroll;
     inventory.cardsParent = &cards;
     inventory.layoutHelperManager = &layout;
-    inventory.playerCard = [&inventory](engine::GameObject& parent) -> engine::GameObject& {
-        return InventoryCardItemBuilder::BuildPlayerCard(parent, inventory.pictureCatalogue);
-    };
-    inventory.boosterCard = [&inventory](engine::GameObject& parent) -> engine::GameObject& {
-        return InventoryCardItemBuilder::BuildBoosterCard(parent, inventory.pictureCatalogue);
-    };
+    inventory.playerCard = InventoryCardItemBuilder::BuildPlayerCard;
+    inventory.boosterCard = InventoryCardItemBuilder::BuildBoosterCard;
     // The list's two layouts: the browsing one, and the one of choosing a player to compare.
     engine::GameObject& browseLayout = Span(root, "BrowseLayout", kListTop, kListBottom);
     engine::GameObject& compareLayout = Span(root, "CompareLayout", kListTop, kListBottom);

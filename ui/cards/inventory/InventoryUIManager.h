@@ -17,9 +17,6 @@
 
 class Card_Player_SO;
 class LayoutHelperManager;
-namespace engine {
-class AssetCatalogue;
-}
 class ReferenceManager;
 class Slot_SO;
 
@@ -41,8 +38,6 @@ public:
     engine::Handle<LayoutHelperManager> layoutHelperManager;
     engine::Handle<engine::ScrollRect> scrollRect;
     engine::Handle<engine::GameObject> noAvailablePlayerPanel;
-    // The item templates load the card pictures from it; the host sets it before the first opening.
-    engine::AssetCatalogue* pictureCatalogue = nullptr;
 
     // Called once by the UI start-up.
     void Init(ReferenceManager& referenceManager);

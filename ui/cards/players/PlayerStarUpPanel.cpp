@@ -87,8 +87,6 @@ void PlayerStarUpPanel::OnStarUpButtonClicked() {
     if (referenceManager_) referenceManager_->PlayersManager().CalculateAllStats(&card);
     card.SetMaxStatLevels();
     AudioPlayer_SO::Instance().PlaySound(FxSoundType::Card_Flash, FxSoundGroup::Card_Opening, false);
-    // Saved at the press, not only when the fade ends: a game stopped in between keeps the star.
-    SaveManager::SavePlayerData(true);
     if (engine::Button* button = starUpButton.Get()) button->gameObject().SetActive(false);
     StartRoutine(FadeToAfter());
     UIEventManager::PlayerStarUp(&card);
@@ -98,9 +96,12 @@ void PlayerStarUpPanel::OnStarUpButtonClicked() {
             break;
         }
     }
+    // Saved once, at the press and with all it changed, not when the fade ends: a game stopped in
+    // between keeps the star and the perk notice.
+    SaveManager::SavePlayerData(true);
 }
 
-// Runs on when the panel is hidden or closed: the after view and the save are the press's own.
+// Runs on when the panel is hidden or closed: the after view is the press's own.
 engine::Routine PlayerStarUpPanel::FadeToAfter() {
     co_await engine::Seconds{FadeSeconds};
     if (!player_) co_return;
@@ -108,7 +109,6 @@ engine::Routine PlayerStarUpPanel::FadeToAfter() {
     if (IsShown) playerStarUpVisualSetterAfter.Show(*player_);
     if (!player_->IsStarUpReady()) UIEventManager::HideAttentionNotification(AttentionNotificationType::InventoryButton, 1, false);
     AudioPlayer_SO::Instance().PlaySound(FxSoundType::Stinger_Big, FxSoundGroup::Stingers, false);
-    SaveManager::SavePlayerData(true);
 }
 
 engine::Routine PlayerStarUpPanel::EndFlash() {

@@ -125,6 +125,8 @@ void CardResourcePanel::AddLine(const ICardResource& source) {
             ui->HideTimeLeft();
         } else if (auto countdown = SavedCountdown(source.RestockCountdownSaveName()); countdown && isPanelVisible) {
             tickableLines.push_back(std::make_unique<UnbiasedTimerTextSetter>(countdown, ui->TimeLeftText(), *isPanelVisible));
+        } else {
+            ui->HideTimeLeft(); // no countdown to show: no empty box either
         }
     }
     if (type == ResourceLocationType::Level)

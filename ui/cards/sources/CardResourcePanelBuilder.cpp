@@ -73,10 +73,10 @@ CardResourcePanel& CardResourcePanelBuilder::Build(engine::GameObject& uiRoot) {
     const engine::Vector2 cardSize = InventoryCardItemBuilder::kCardSize;
     panel.cardContainer = &PanelTree::Placed(card, "Card", {0.5f, 1}, cardSize, {0, -150 - cardSize.y / 2});
     panel.playerCardPrefab = [](engine::GameObject& parent) -> engine::GameObject& {
-        return CardOnTop(InventoryCardItemBuilder::BuildPlayerCard(parent, nullptr));
+        return CardOnTop(InventoryCardItemBuilder::BuildPlayerCard(parent));
     };
     panel.boosterCardPrefab = [](engine::GameObject& parent) -> engine::GameObject& {
-        return CardOnTop(InventoryCardItemBuilder::BuildBoosterCard(parent, nullptr));
+        return CardOnTop(InventoryCardItemBuilder::BuildBoosterCard(parent));
     };
     const float countTop = -170 - cardSize.y;
     panel.headerDetailLocalize = &HudTree::Label(card, "Header", {0.5f, 1}, {800, 60}, {0, countTop - 30}, "", style.type.body, p.mutedText);

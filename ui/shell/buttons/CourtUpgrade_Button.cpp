@@ -43,6 +43,7 @@ void SetShown(engine::Text* text, bool shown) {
 } // namespace
 
 void CourtUpgrade_Button::Init(ICourtStatRow* row, Map_SO& map) {
+    subscriptions_.Clear(); // a shown row is set up again on every court load: one handler, however often
     subscriptions_.Add(UIEventManager::OnAddToUiPopupQueue, this,
                        [this](QueuePriority, Queue_Object_Popup_Base*, QueueType, const std::any&) { OnAddToUiPopupQueue(); });
     UpgradeButton_Base::Init();

@@ -43,7 +43,6 @@ void OverviewLowerNavigationPanel::SetValues() {
     for (PartRow& part : parts) {
         if (!part.row || !part.button) continue;
         part.row->map = mapSO;
-        part.button->InitOnDisable();
         part.button->Init(part.row, *mapSO);
     }
     UpdateValues();
