@@ -65,7 +65,7 @@ TEST(HeadlessRun, AnInterruptATerminationAndAHangUpSaveAndExitCleanly) {
         SCOPED_TRACE(signal);
         qvtest::TempDir data;
         qvtest::GameProcess game({"--headless", "--data-dir", data.Path().string()});
-        ASSERT_TRUE(game.WaitFor("session 1.0 s")) << game.output(); // a paced run, past start-up
+        ASSERT_TRUE(game.WaitForSession(1.0)) << game.output(); // a paced run, past start-up
         game.Signal(signal);
         const int status = game.Wait();
         ASSERT_TRUE(WIFEXITED(status)) << game.output();
