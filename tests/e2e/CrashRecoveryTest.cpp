@@ -3,9 +3,9 @@
 
 #include "core/bootstrap/AutosaveTimer.h"
 #include "core/save/SaveManager.h"
-#include "economy/queries/CalculatorHelper_SO.h"
 #include "engine/store/SqlitePreferenceStore.h"
 #include "tests/support/GameProcess.h"
+#include "tests/support/StatusLine.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -16,24 +16,6 @@
 #include <vector>
 
 namespace {
-
-struct Shown {
-    double session = 0;
-    double cash = 0;
-};
-
-// "frame 61  session 1.0 s  cash 51.7 K  level 2 ..." -> the session time and the cash shown.
-std::optional<Shown> ReadStatus(const std::string& line) {
-    const auto session = line.find("session ");
-    const auto cash = line.find("cash ");
-    const auto level = line.find("  level");
-    if (session == std::string::npos || cash == std::string::npos || level == std::string::npos) return std::nullopt;
-    std::string amount = line.substr(cash + 5, level - cash - 5);
-    std::erase(amount, ' ');
-    const auto value = CalculatorHelper_SO::ToNumber(amount);
-    if (!value) return std::nullopt;
-    return Shown{std::stod(line.substr(session + 8)), *value};
-}
 
 TEST(CrashRecovery, AKilledGameLosesAtMostTheLastAutosaveIntervalAndEveryRecordLoads) {
     qvtest::TempDir dir;
@@ -47,14 +29,14 @@ TEST(CrashRecovery, AKilledGameLosesAtMostTheLastAutosaveIntervalAndEveryRecordL
 
     for (const double at : killAt) {
         SCOPED_TRACE("killed at " + std::to_string(at) + " s");
-        std::vector<Shown> shown;
+        std::vector<qvtest::StatusLine> shown;
         {
             qvtest::GameProcess game({"--headless", "--seconds", "100000", "--fixed-dt", "0.05", "--data-dir",
                                       data.string(), "--script", script.string()});
             while (const auto line = game.ReadLine()) {
                 if (line->find("cannot be read") != std::string::npos || line->find("damaged") != std::string::npos)
                     ADD_FAILURE() << "after a kill: " << *line;
-                if (const auto status = ReadStatus(*line)) shown.push_back(*status);
+                if (const auto status = qvtest::ReadStatusLine(*line)) shown.push_back(*status);
                 if (!shown.empty() && shown.back().session >= at) break;
             }
             game.Signal(SIGKILL);
@@ -73,7 +55,7 @@ TEST(CrashRecovery, AKilledGameLosesAtMostTheLastAutosaveIntervalAndEveryRecordL
         const double saved = nlohmann::json::parse(store.GetString(SaveManager::CurrencyDataKey, "{}"))["1"].get<double>();
         // The cash shown one autosave interval (and a status line) before the kill is saved.
         double due = 0;
-        for (const Shown& s : shown)
+        for (const qvtest::StatusLine& s : shown)
             if (s.session <= shown.back().session - AutosaveTimer::Interval - 1) due = s.cash;
         EXPECT_GT(due, 0) << "the session earned before the interval";
         EXPECT_GE(saved, due * 0.999) << "shown " << shown.back().cash << " at " << shown.back().session << " s";

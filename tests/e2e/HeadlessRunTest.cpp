@@ -1,6 +1,7 @@
 #include "engine/store/SqlitePreferenceStore.h"
 #include "tests/support/GameProcess.h"
 #include "tests/support/RunGame.h"
+#include "tests/support/StatusLine.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -65,7 +66,9 @@ TEST(HeadlessRun, AnInterruptATerminationAndAHangUpSaveAndExitCleanly) {
         SCOPED_TRACE(signal);
         qvtest::TempDir data;
         qvtest::GameProcess game({"--headless", "--data-dir", data.Path().string()});
-        ASSERT_TRUE(game.WaitForSession(1.0)) << game.output(); // a paced run, past start-up
+        // a paced run past start-up; under load a paced run may skip the exact figure
+        ASSERT_TRUE(game.WaitUntil([](const std::string& line) { return qvtest::ShowsSessionOf(line, 1.0); }))
+            << game.output();
         game.Signal(signal);
         const int status = game.Wait();
         ASSERT_TRUE(WIFEXITED(status)) << game.output();

@@ -2,13 +2,13 @@
 // closed the panel (long before any autosave): the levels bought and the cash they cost are in the
 // save all the same, and the next start loads them.
 #include "tests/support/GameProcess.h"
+#include "tests/support/StatusLine.h"
 #include "tests/support/RunGame.h"
 #include "tests/support/TempDir.h"
 
 #include "core/save/AllPlayerData.h"
 #include "core/save/CurrencyData.h"
 #include "core/save/SaveManager.h"
-#include "economy/queries/CalculatorHelper_SO.h"
 #include "engine/store/SqlitePreferenceStore.h"
 
 #include <gtest/gtest.h>
@@ -35,17 +35,6 @@ Saved ReadSave(const std::filesystem::path& data) {
     return saved;
 }
 
-// "frame 780  session 12.9 s  cash 14  level 1 ..." -> the session time and the cash shown.
-std::optional<std::pair<double, double>> Status(const std::string& line) {
-    const auto session = line.find("session "), cash = line.find("cash "), level = line.find("  level");
-    if (session == std::string::npos || cash == std::string::npos || level == std::string::npos) return std::nullopt;
-    std::string amount = line.substr(cash + 5, level - cash - 5);
-    std::erase(amount, ' ');
-    const auto value = CalculatorHelper_SO::ToNumber(amount);
-    if (!value) return std::nullopt;
-    return std::pair{std::stod(line.substr(session + 8)), *value};
-}
-
 TEST(PlayerUpgradeRun, LevelsBoughtInThePanelAndTheirCostAreSavedWhenItClosesAndLoadAfterARestart) {
     qvtest::TempDir dir;
     const auto data = dir / "data";
@@ -55,8 +44,8 @@ TEST(PlayerUpgradeRun, LevelsBoughtInThePanelAndTheirCostAreSavedWhenItClosesAnd
     {
         qvtest::GameProcess game({"--headless", "--seconds", "100", "--data-dir", data.string(), "--script", script});
         while (const auto line = game.ReadLine()) {
-            if (const auto status = Status(*line); status && status->first >= 14.8) {
-                shownAtKill = status->second;
+            if (const auto status = qvtest::ReadStatusLine(*line); status && status->session >= 14.8) {
+                shownAtKill = status->cash;
                 break;
             }
         }

@@ -2,6 +2,7 @@
 // panel, the star-up panel is closed with the back key, and the game is killed a second after the
 // press, before the star-up's own fade has ended: the new star is in the save and loads again.
 #include "tests/support/GameProcess.h"
+#include "tests/support/StatusLine.h"
 #include "tests/support/RunGame.h"
 #include "tests/support/TempDir.h"
 
@@ -22,11 +23,6 @@ PlayerVariablesData SavedPlayer(const std::filesystem::path& data) {
     engine::SqlitePreferenceStore store(data / "preferences.db");
     const auto players = AllPlayerData::FromJson(nlohmann::json::parse(store.GetString(SaveManager::AllPlayerDataKey, "{}")));
     return players.playerVariablesDatas.at(kSeatedPlayer);
-}
-
-double SessionOf(const std::string& line) {
-    const auto at = line.find("session ");
-    return at == std::string::npos ? -1 : std::stod(line.substr(at + 8));
 }
 
 TEST(StarUpRun, TheStarIsSavedAtThePressAndSurvivesAKillBeforeTheFadeEnds) {
@@ -61,7 +57,7 @@ TEST(StarUpRun, TheStarIsSavedAtThePressAndSurvivesAKillBeforeTheFadeEnds) {
     {
         qvtest::GameProcess game({"--headless", "--seconds", "100", "--data-dir", data.string(), "--script", script.string()});
         while (const auto line = game.ReadLine())
-            if (SessionOf(*line) >= 2.9) {
+            if (qvtest::ShowsSessionOf(*line, 2.9)) {
                 reached = true;
                 break;
             }

@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -69,13 +68,11 @@ public:
             if (line->find(text) != std::string::npos) return true;
         return false;
     }
-    // Reads status lines until one shows at least the given seconds of session; false when the run
-    // ends or stalls first. A paced run under load skips some tenths, so no exact figure is awaited.
-    bool WaitForSession(double seconds) {
-        while (const auto line = ReadLine()) {
-            const auto at = line->find("session ");
-            if (at != std::string::npos && std::strtod(line->c_str() + at + 8, nullptr) >= seconds) return true;
-        }
+    // Reads lines until one meets the test; false when the run ends or stalls first.
+    template <typename LineTest>
+    bool WaitUntil(LineTest meets) {
+        while (const auto line = ReadLine())
+            if (meets(*line)) return true;
         return false;
     }
     void Signal(int signal) const { kill(pid_, signal); }
