@@ -4,6 +4,7 @@
 #include "core/bootstrap/GameManager.h"
 #include "core/data/GlobalVariablesHolder_SO.h"
 #include "services/ServicesPlatform.h"
+#include "ui/shell/ScreenStyle.h"
 #include "core/data/CurrencyManager_SO.h"
 #include "core/data/GameContstansHolder_SO.h"
 #include "core/data/ShippedContent.h"
@@ -177,6 +178,7 @@ void RunInWindow(GameHost& host, RunFrames& frames, const AppOptions& options) {
                               GameContstansHolder_SO::Instance().UiGrayScaleMaterial());
     desktop.SetPoseHints(&poseHints);
     uiPainter.SetRenderTextures(&desktop.renderTextures());
+    uiPainter.SetDisabledLook({ScreenStyle::Instance().palette.disabled});
     desktop.SetUiPainter([&host, &uiPainter](ImDrawList& drawList) { uiPainter.Paint(host.scene(), drawList); });
     if (!engine::SdlAudioOutput::OpenFor(host.audio()))
         engine::Log::Warning("quorvale: no sound device; the game runs silent");
