@@ -13,6 +13,7 @@
 #include "engine/desktop/DesktopSession.h"
 #include "engine/desktop/UiPainter.h"
 #include "engine/store/MemoryPreferenceStore.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/host/HeadlessGame.h"
 #include "ui/shell/AssignToSlotPanel.h"
@@ -22,7 +23,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -37,6 +41,14 @@ protected:
     void Frame() {
         session->PollEvents();
         game->Frame();
+    }
+    // Frames until done, or ten seconds of game time; the court's assets load off the frame thread.
+    bool FramesUntil(const std::function<bool()>& done) {
+        for (int i = 0; i < 600 && !done(); ++i) {
+            Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
     }
     engine::GameObject& Node(const std::string& path) { return *game->host->scene().Find(path); }
     AssignToSlotPanel& Panel() { return *Node("UI/AssignToSlotPanel").GetComponent<AssignToSlotPanel>(); }
@@ -58,14 +70,14 @@ TEST_F(AssignToSlotBannerWindowTest, TheBannerWaitsForTheCameraThenCancelBringsB
     game = std::make_unique<HeadlessGame>(store);
     session = qvtest::OpenGameWindow(*game, painter);
     game->StartUp();
-    for (int i = 0; i < 3 * 60; ++i) Frame(); // the loading cover leaves
+    ASSERT_TRUE(FramesUntil([this] { return !Node("UI/LoadingPanel").GetComponent<engine::Canvas>()->enabled(); }))
+        << "the loading cover leaves";
     Card_Player_SO* player = AllPlayerCards_SO::Instance().PlayerCards().at(FirstSessionManager::SecondPlayerPosition);
     EventManager::SwitchToOverviewForPlacigPlayerInSlot(player);
     Frame();
     EXPECT_TRUE(Panel().IsOpen);
     EXPECT_FALSE(Panel().IsShown) << "not while the camera flies";
-    for (int i = 0; i < 4 * 60 && !Panel().IsShown; ++i) Frame();
-    ASSERT_TRUE(Panel().IsShown) << "shown once the camera is at the overview";
+    ASSERT_TRUE(FramesUntil([this] { return Panel().IsShown; })) << "shown once the camera is at the overview";
 
     session->CaptureNextFrame();
     Frame();
@@ -86,7 +98,6 @@ TEST_F(AssignToSlotBannerWindowTest, TheBannerWaitsForTheCameraThenCancelBringsB
               all / 10);
 
     Click(std::string(kBanner) + "/CancelButton");
-    for (int i = 0; i < 30; ++i) Frame();
     EXPECT_FALSE(Panel().IsOpen);
     EXPECT_FALSE(Panel().IsOnQueue()) << "the lane is free again";
     EXPECT_TRUE(Node("UI/OverviewLowerNavigationPanel").GetComponent<OverviewLowerNavigationPanel>()->IsOpen);
