@@ -4,6 +4,7 @@
 #include "core/bootstrap/GameManager.h"
 #include "core/data/GlobalVariablesHolder_SO.h"
 #include "services/ServicesPlatform.h"
+#include "ui/shell/ScreenStyle.h"
 #include "core/data/CurrencyManager_SO.h"
 #include "core/data/GameContstansHolder_SO.h"
 #include "core/data/ShippedContent.h"
@@ -22,6 +23,7 @@
 #include "engine/services/GameServicesPlatform.h"
 #include "engine/services/LocalNotificationScheduler.h"
 #include "engine/services/LocalRemoteConfigService.h"
+#include "engine/services/PrivacyRegion.h"
 #include "engine/services/ProcessLauncher.h"
 #include "engine/services/SimulatedAdNetwork.h"
 #include "engine/services/UrlOpener.h"
@@ -61,12 +63,16 @@ std::filesystem::path SettingsFile() {
     return "settings.json";
 }
 
-// The setting "privacyRegion": "eu" or "nonEu" (the default) says whether the consent law applies.
-bool PrivacyLawApplies(const engine::Settings& settings) {
-    const std::string region = settings.GetString("privacyRegion", "nonEu");
+// The setting "privacyRegion" says whether the consent law applies: "eu" or "nonEu" decide;
+// "auto" (the default) asks the device, which may not know (the consent step then asks the player).
+std::optional<bool> PrivacyLawApplies(const engine::Settings& settings) {
+    const std::string region = settings.GetString("privacyRegion", "auto");
     if (region == "eu") return true;
-    if (region != "nonEu") engine::Log::Warning("setting privacyRegion is not one of eu, nonEu; using nonEu");
-    return false;
+    if (region == "nonEu") return false;
+    if (region != "auto") engine::Log::Warning("setting privacyRegion is not one of eu, nonEu, auto; using auto");
+    const std::optional<bool> applies = engine::PrivacyRegion::LawApplies(engine::PrivacyRegion::ReadDevice());
+    if (!applies) engine::Log::Info("quorvale: the device's time zone and locale name no region");
+    return applies;
 }
 
 double SteadySeconds() {
@@ -177,6 +183,7 @@ void RunInWindow(GameHost& host, RunFrames& frames, const AppOptions& options) {
                               GameContstansHolder_SO::Instance().UiGrayScaleMaterial());
     desktop.SetPoseHints(&poseHints);
     uiPainter.SetRenderTextures(&desktop.renderTextures());
+    uiPainter.SetDisabledLook({ScreenStyle::Instance().palette.disabled});
     desktop.SetUiPainter([&host, &uiPainter](ImDrawList& drawList) { uiPainter.Paint(host.scene(), drawList); });
     if (!engine::SdlAudioOutput::OpenFor(host.audio()))
         engine::Log::Warning("quorvale: no sound device; the game runs silent");

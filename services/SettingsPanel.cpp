@@ -15,6 +15,7 @@
 #include "engine/core/QualitySettings.h"
 #include "engine/core/Scene.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -182,6 +183,7 @@ void SettingsPanel::OnClickSettingsButton(bool on) {
     if (engine::GameObject* page = languagesPage.Get()) page->SetActive(false);
     if (engine::GameObject* page = othersPage.Get()) page->SetActive(false);
     if (engine::GameObject* page = settingsPage.Get()) page->SetActive(true);
+    MarkTab(0);
     isLanguagesTabActive = false;
     ClearLanguageLines();
     if (engine::Slider* slider = QualitySlider.Get())
@@ -195,6 +197,7 @@ void SettingsPanel::OnClickLanguagesButton(bool on) {
     if (engine::GameObject* page = settingsPage.Get()) page->SetActive(false);
     if (engine::GameObject* page = othersPage.Get()) page->SetActive(false);
     if (engine::GameObject* page = languagesPage.Get()) page->SetActive(true);
+    MarkTab(1);
     isLanguagesTabActive = true;
     RebuildLanguageLines();
 }
@@ -204,8 +207,15 @@ void SettingsPanel::OnClickOthersButton(bool on) {
     if (engine::GameObject* page = settingsPage.Get()) page->SetActive(false);
     if (engine::GameObject* page = languagesPage.Get()) page->SetActive(false);
     if (engine::GameObject* page = othersPage.Get()) page->SetActive(true);
+    MarkTab(2);
     isLanguagesTabActive = false; // reopens on the settings page
     ClearLanguageLines();
+}
+
+void SettingsPanel::MarkTab(int chosen) {
+    for (int i = 0; i < static_cast<int>(tabFaces.size()); ++i)
+        if (engine::Image* face = tabFaces[static_cast<std::size_t>(i)].Get())
+            face->color = i == chosen ? chosenTabColor : otherTabColor;
 }
 
 void SettingsPanel::ClearLanguageLines() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/ValueCells.h"
+#include "engine/core/Math.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Subscriptions.h"
 #include "ui/shell/Queue_Object_Panel_Base.h"
@@ -12,6 +13,7 @@
 
 namespace engine {
 class GameObject;
+class Image;
 class Slider;
 class Text;
 class Toggle;
@@ -58,6 +60,9 @@ public:
     static constexpr int kMaxLanguageRows = 3;
 
     engine::Handle<engine::GameObject> settingsPage, languagesPage, othersPage;
+    // The faces of the settings, languages and others tabs: the chosen one in its own colour.
+    std::array<engine::Handle<engine::Image>, 3> tabFaces;
+    engine::Color chosenTabColor, otherTabColor;
     engine::Handle<engine::Slider> MusicSlider, SoundEffectsSlider, QualitySlider;
     std::array<engine::Handle<engine::Toggle>, 2> toggles; // tap, swipe
     engine::Handle<engine::GameObject> Content;            // the language rows
@@ -101,6 +106,7 @@ private:
     void OnLanguageChanged(const std::string& language);
     void ApplyControl(int index);
     void ShowQuality();
+    void MarkTab(int chosen);
 
     FloatVariable* musicVolumeVariable = nullptr;
     FloatVariable* soundFXVolumeVariable = nullptr;

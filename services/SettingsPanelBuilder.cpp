@@ -147,12 +147,19 @@ SettingsPanel& BuildSettings(engine::GameObject& ui) {
     panel.queueType = QueueType::Main;
     panel.isPanelFullPanel = true;
     Bind(Button(root, "CloseButton", "CLOSE", {380, -130}, 240, false), panel, [](SettingsPanel& p) { p.ClosePanel(); });
-    Bind(Button(root, "SettingsTab", "SETTINGS", {-330, -280}, 310, true), panel,
-         [](SettingsPanel& p) { p.OnClickSettingsButton(true); });
-    Bind(Button(root, "LanguagesTab", "LANGUAGES", {0, -280}, 310, true), panel,
-         [](SettingsPanel& p) { p.OnClickLanguagesButton(true); });
-    Bind(Button(root, "OthersTab", "OTHERS", {330, -280}, 310, true), panel,
-         [](SettingsPanel& p) { p.OnClickOthersButton(true); });
+    const std::function<void(SettingsPanel&)> tabActions[] = {[](SettingsPanel& p) { p.OnClickSettingsButton(true); },
+                                                              [](SettingsPanel& p) { p.OnClickLanguagesButton(true); },
+                                                              [](SettingsPanel& p) { p.OnClickOthersButton(true); }};
+    const std::pair<const char*, const char*> tabs[] = {
+        {"SettingsTab", "SETTINGS"}, {"LanguagesTab", "LANGUAGES"}, {"OthersTab", "OTHERS"}};
+    for (int i = 0; i < 3; ++i) {
+        engine::GameObject& tab =
+            Button(root, tabs[i].first, tabs[i].second, {-330.0f + 330.0f * static_cast<float>(i), -280}, 310, false);
+        panel.tabFaces[static_cast<std::size_t>(i)] = tab.GetComponent<engine::Image>();
+        Bind(tab, panel, tabActions[i]);
+    }
+    panel.chosenTabColor = style.palette.button;
+    panel.otherTabColor = style.palette.row;
 
     engine::GameObject& settings = PanelTree::Placed(root, "SettingsPage", {0.5f, 1}, {kRowWidth, 1200}, {0, -420});
     engine::GameObject& languages = PanelTree::Placed(root, "LanguagesPage", {0.5f, 1}, {kRowWidth, 1200}, {0, -420});

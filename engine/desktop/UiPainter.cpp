@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/desktop/GlUiTextures.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasOrder.h"
@@ -70,6 +71,13 @@ void PushMask(const GameObject& node, ImDrawList& drawList) {
     drawList.PushClipRect(Min(c), Max(c), /*intersect_with_current_clip_rect=*/true);
 }
 
+// Only a button's own flag counts: a canvas group that holds presses while a panel opens does not
+// grey the whole panel.
+bool IsUnpressableButton(const GameObject& node) {
+    const auto* button = node.GetComponent<Button>();
+    return button && button->enabled() && !button->interactable;
+}
+
 bool HasMask(const GameObject& node) {
     const auto* mask = node.GetComponent<Mask>();
     return mask && mask->enabled() && node.GetComponent<RectTransform>();
@@ -117,26 +125,31 @@ void UiPainter::PaintNode(const GameObject& node, ImDrawList& drawList, float al
     const auto* mask = node.GetComponent<Mask>();
     const bool masks = HasMask(node);
     const bool drawsOwnGraphic = !masks || mask->showMaskGraphic;
+    const bool unpressable = IsUnpressableButton(node);
+    const float contentAlpha = unpressable ? alpha * disabledLook_.contentAlpha : alpha;
     if (drawsOwnGraphic)
         for (const auto& c : node.components()) {
             if (!c->enabled()) continue;
             if (const auto* image = dynamic_cast<const Image*>(c.get()))
-                PaintImage(*image, drawList, alpha);
+                PaintImage(*image, drawList, alpha, unpressable);
             else if (const auto* raw = dynamic_cast<const RawImage*>(c.get()))
-                PaintRawImage(*raw, drawList, alpha);
+                PaintRawImage(*raw, drawList, contentAlpha);
             else if (const auto* text = dynamic_cast<const Text*>(c.get()))
-                PaintText(*text, drawList, alpha);
+                PaintText(*text, drawList, contentAlpha);
         }
     if (masks) PushMask(node, drawList);
-    for (const GameObject* child : node.children()) PaintNode(*child, drawList, alpha, false);
+    for (const GameObject* child : node.children()) PaintNode(*child, drawList, contentAlpha, false);
     if (masks) drawList.PopClipRect();
 }
 
-void UiPainter::PaintImage(const Image& image, ImDrawList& drawList, float alpha) {
+void UiPainter::PaintImage(const Image& image, ImDrawList& drawList, float alpha, bool disabledFace) {
     const RectTransform* rt = image.rectTransform();
     if (!rt || image.fillAmount() <= 0) return;
     const Corners c = CornersOf(*rt, image.fillAmount());
-    const ImU32 colour = Colour(image.color, alpha);
+    const Color face = disabledFace ? Color{disabledLook_.face.r, disabledLook_.face.g, disabledLook_.face.b,
+                                            image.color.a * disabledLook_.face.a}
+                                    : image.color;
+    const ImU32 colour = Colour(face, alpha);
     if (!AxisAligned(c)) {
         drawList.AddQuadFilled(c.p[0], c.p[1], c.p[2], c.p[3], colour);
         return;

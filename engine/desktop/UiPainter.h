@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/desktop/FontLibrary.h"
 #include "engine/desktop/InlineSpriteSheet.h"
 #include "engine/desktop/RenderTextureTargets.h"
@@ -28,9 +29,15 @@ class Text;
 // rectangles (sprite "Rounded": a rounded panel, "Circle": a disc) filled to their fill amount
 // from the left; texts are set in TrueType at the size they are shown at, with their inline
 // sprites from the sheet given (see desktop::UiTextPainter). Screen pixels have their origin at
-// the bottom left; the draw list's at the top left.
+// the bottom left; the draw list's at the top left. A button that cannot be pressed shows it: its
+// own images take the disabled face colour and everything under it is dimmed.
 class UiPainter {
 public:
+    struct DisabledLook {
+        Color face{0.42f, 0.45f, 0.5f, 1}; // a neutral grey; its alpha is the image's own
+        float contentAlpha = 0.6f;         // labels and icons on the face
+    };
+
     // Draws in the window: the shared fonts, and textures made in the OpenGL context current at
     // the first Paint. Destroy it while that context lives.
     UiPainter();
@@ -48,12 +55,13 @@ public:
     // Where raw images find the pictures of their render textures (not owned); without it they
     // draw nothing.
     void SetRenderTextures(const desktop::RenderTextureTargets* targets) { renderTextures_ = targets; }
+    void SetDisabledLook(DisabledLook look) { disabledLook_ = look; }
 
     void Paint(const Scene& scene, ImDrawList& drawList);
 
 private:
     void PaintNode(const GameObject& node, ImDrawList& drawList, float alpha, bool entry);
-    void PaintImage(const Image& image, ImDrawList& drawList, float alpha);
+    void PaintImage(const Image& image, ImDrawList& drawList, float alpha, bool disabledFace);
     void PaintRawImage(const RawImage& image, ImDrawList& drawList, float alpha);
     void PaintText(const Text& text, ImDrawList& drawList, float alpha);
     // Pushes the clip rectangles of the masks on node and above it (for a canvas drawn in its own
@@ -73,6 +81,7 @@ private:
     std::unique_ptr<desktop::UiSpriteImages> spriteImages_; // likewise
     std::shared_ptr<const desktop::InlineSpriteSheet> sprites_;
     const desktop::RenderTextureTargets* renderTextures_ = nullptr;
+    DisabledLook disabledLook_;
     bool noTextures_ = false; // said once
     std::vector<Canvas*> canvases_; // reused every frame
 };

@@ -3,6 +3,7 @@
 // approves, and the record reaches a local consent endpoint. A refused post is sent at the next start.
 #include "DesktopTestSupport.h"
 #include "GameWindow.h"
+#include "NodeBox.h"
 #include "WindowClicks.h"
 
 #include "core/data/GlobalVariablesHolder_SO.h"
@@ -21,6 +22,7 @@
 #include "services/ServicesPlatform.h"
 #include "tests/host/HeadlessGame.h"
 #include "tests/support/FakeConsentServer.h"
+#include "ui/shell/ScreenStyle.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -71,6 +73,17 @@ protected:
             game->host->scene().Find(path)->GetComponent<engine::RectTransform>()->ScreenCenter();
         return {static_cast<int>(at.x), 960 - static_cast<int>(at.y)};
     }
+    engine::desktop::FrameImage Shot() {
+        session->CaptureNextFrame();
+        Frame();
+        return session->lastCapture().value_or(engine::desktop::FrameImage{});
+    }
+    // The share of a node's pixels in a colour.
+    double ShareIn(const engine::desktop::FrameImage& image, const char* path, engine::Color colour) {
+        const qvtest::Box box = qvtest::BoxOf(*game->host->scene().Find(path));
+        const long all = static_cast<long>(box.x1 - box.x0) * (box.y1 - box.y0);
+        return static_cast<double>(qvtest::CountIn(image, box, [&](const std::uint8_t* p) { return qvtest::Near(p, colour, 8); })) / all;
+    }
     void Click(const char* path) {
         const SDL_Point at = PixelOf(path);
         for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
@@ -115,10 +128,18 @@ TEST_F(ConsentPanelWindowTest, AFirstStartInTheRegionAsksAndApprovingPostsTheRec
     const std::uint8_t* dim = image.Pixel(10, 10);
     EXPECT_GT(face[0] + face[1] + face[2], dim[0] + dim[1] + dim[2] + 60) << "the button face over the dimmed court";
 
+    // Until the confirmation is ticked, continue is drawn greyed out; then in the primary colour.
+    const ScreenStyle::Palette& palette = ScreenStyle::Instance().palette;
+    EXPECT_GT(ShareIn(image, kContinue, palette.disabled), 0.5);
+    EXPECT_LT(ShareIn(image, kContinue, palette.button), 0.01);
+
     Click(kContinue);
     EXPECT_TRUE(Panel()->IsOpen) << "continue waits for the confirmation";
     Click(kConfirm);
     ASSERT_TRUE(game->host->scene().Find(kConfirm)->GetComponent<engine::Toggle>()->isOn());
+    const engine::desktop::FrameImage ready = Shot();
+    EXPECT_GT(ShareIn(ready, kContinue, palette.button), 0.5);
+    EXPECT_LT(ShareIn(ready, kContinue, palette.disabled), 0.01);
     Click(kContinue);
     EXPECT_FALSE(Panel()->IsOpen);
     EXPECT_EQ(engine::Time::timeScale(), 1);

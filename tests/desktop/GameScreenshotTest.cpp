@@ -289,6 +289,7 @@ struct GameInWindow {
         GameHost& host = game.Create(std::move(script));
         session = std::make_unique<engine::desktop::DesktopSession>(host.loop(), host.inputFeed());
         session->SetPoseHints(&poseHints);
+        painter.SetDisabledLook({ScreenStyle::Instance().palette.disabled});
         session->SetUiPainter([this](ImDrawList& drawList) { painter.Paint(game.host->scene(), drawList); });
     }
     ~GameInWindow() { session.reset(); }

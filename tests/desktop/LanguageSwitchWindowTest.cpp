@@ -3,6 +3,7 @@
 // reads in Portuguese, and so it does again after a restart.
 #include "DesktopTestSupport.h"
 #include "GameWindow.h"
+#include "NodeBox.h"
 #include "WindowClicks.h"
 
 #include "engine/core/Scene.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tests/host/HeadlessGame.h"
+#include "ui/shell/ScreenStyle.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -56,6 +58,15 @@ protected:
         }
         for (int i = 0; i < 30; ++i) Frame();
     }
+    // The share of a node's pixels in a colour, in the frame drawn now.
+    double ShareIn(const char* path, engine::Color colour) {
+        session->CaptureNextFrame();
+        Frame();
+        const qvtest::Box box = qvtest::BoxOf(*game->host->scene().Find(path));
+        const long all = static_cast<long>(box.x1 - box.x0) * (box.y1 - box.y0);
+        return static_cast<double>(qvtest::CountIn(*session->lastCapture(), box,
+                                                   [&](const std::uint8_t* p) { return qvtest::Near(p, colour, 8); })) / all;
+    }
     // Every text drawn now (under an enabled canvas) that shows a key: each reads as the table says.
     int CheckShownTexts(const nlohmann::json& table) {
         int checked = 0;
@@ -85,7 +96,12 @@ TEST_F(LanguageSwitchWindowTest, TheConfirmedLanguageChangesEveryShownTextAndLas
     const nlohmann::json portuguese = nlohmann::json::parse(in);
     Start();
     Click("UI/UpperNavigationPanel/Bar/SettingsButton");
+    const ScreenStyle::Palette& palette = ScreenStyle::Instance().palette;
+    EXPECT_GT(ShareIn("UI/SettingsPanel/SettingsTab", palette.button), 0.5) << "the page it opens on is marked";
     Click("UI/SettingsPanel/LanguagesTab");
+    EXPECT_GT(ShareIn("UI/SettingsPanel/LanguagesTab", palette.button), 0.5) << "the chosen tab";
+    EXPECT_GT(ShareIn("UI/SettingsPanel/SettingsTab", palette.row), 0.5) << "the one left";
+    EXPECT_LT(ShareIn("UI/SettingsPanel/OthersTab", palette.button), 0.01);
     Click("UI/SettingsPanel/LanguagesPage/Language2");
     Click("UI/ChangeLanguagePopup/Card/ChangeButton");
     ASSERT_EQ(engine::Localization::Default().CurrentLanguage(), "pt-BR");

@@ -2,6 +2,7 @@
 // shows the simulated network's full-screen ad over the court; the game stands still under it and
 // pays on close, once, only for an ad watched to its end.
 #include "DesktopTestSupport.h"
+#include "NodeBox.h"
 #include "WindowClicks.h"
 
 #include "core/bootstrap/ReferenceManager.h"
@@ -21,6 +22,7 @@
 #include "services/ServicesPlatform.h"
 #include "tests/host/HeadlessGame.h"
 #include "ui/shell/OfflineEarningsPanel.h"
+#include "ui/shell/ScreenStyle.h"
 #include "ui/shell/UIManager.h"
 
 #include <SDL.h>
@@ -58,6 +60,7 @@ protected:
         GameHost& host = game->Create();
         Hook(host);
         session = std::make_unique<engine::desktop::DesktopSession>(host.loop(), host.inputFeed());
+        painter.SetDisabledLook({ScreenStyle::Instance().palette.disabled});
         session->SetUiPainter([this](ImDrawList& drawList) { painter.Paint(game->host->scene(), drawList); });
         game->StartUp();
         popup = References(*game).UiManager().offlineEarningsPanel;
@@ -196,6 +199,13 @@ TEST_F(RewardedAdWindowTest, WithNoFillTheDoubleClaimCannotBePressedAndNoAdShows
     noFill.fillRate = 0;
     Start(noFill);
     EXPECT_FALSE(game->host->scene().Find(kDoubleClaim)->GetComponent<engine::Button>()->interactable);
+    const engine::desktop::FrameImage image = Shot();
+    const qvtest::Box claim = qvtest::BoxOf(*game->host->scene().Find(kDoubleClaim));
+    const long all = static_cast<long>(claim.x1 - claim.x0) * (claim.y1 - claim.y0);
+    EXPECT_GT(qvtest::CountIn(image, claim,
+                              [](const std::uint8_t* p) { return qvtest::Near(p, ScreenStyle::Instance().palette.disabled, 8); }),
+              all / 2)
+        << "drawn greyed out";
     const double before = Cash();
     Click(kDoubleClaim);
     for (int i = 0; i < 30; ++i) Frame();

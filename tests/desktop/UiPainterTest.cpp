@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -332,6 +333,29 @@ TEST_F(UiPainterTest, GroupAlphaMaskClipAndFillAmount) {
     EXPECT_TRUE(clipped) << "the mask clips its subtree to its rectangle";
 
     EXPECT_EQ(BoxOf(U32({1, 0.5f, 0, 1})), (std::vector<float>{0, 540, 50, 560})) << "a quarter filled from the left";
+}
+
+// A button that cannot be pressed takes the disabled face and dims what is on it; one that can, and
+// one only held by a canvas group (as while a panel opens), keep their colours.
+TEST_F(UiPainterTest, AButtonThatCannotBePressedIsDrawnInTheDisabledLook) {
+    const engine::Color grey{0.4f, 0.4f, 0.4f, 1}, green{0, 1, 0, 1};
+    painter.SetDisabledLook({grey, 0.5f});
+    GameObject& screen = MakeCanvas("Screen", 0);
+    engine::Image& off = ImageAt("Off", screen, {0, 0}, {100, 40}, kBlue);
+    off.gameObject().AddComponent<engine::Button>().interactable = false;
+    ImageAt("OffIcon", off.gameObject(), {0, 0}, {10, 10}, kRed);
+    engine::Image& on = ImageAt("On", screen, {200, 0}, {100, 40}, green);
+    on.gameObject().AddComponent<engine::Button>();
+    GameObject& held = MakeNode("Held", screen, {0, 200}, {300, 100});
+    held.AddComponent<engine::CanvasGroup>().interactable = false;
+    ImageAt("HeldButton", held, {0, 0}, {100, 40}, kWhite).gameObject().AddComponent<engine::Button>();
+    Paint();
+
+    EXPECT_EQ(BoxOf(U32(grey)), (std::vector<float>{0, 920, 100, 960})) << "the face in the disabled colour";
+    EXPECT_TRUE(VerticesOf(U32(kBlue)).empty());
+    EXPECT_FALSE(VerticesOf(U32({1, 0, 0, 0.5f})).empty()) << "its icon dimmed";
+    EXPECT_EQ(BoxOf(U32(green)), (std::vector<float>{200, 920, 300, 960}));
+    EXPECT_FALSE(VerticesOf(U32(kWhite)).empty()) << "held by its group, drawn as it is";
 }
 
 } // namespace

@@ -131,6 +131,7 @@ TEST_F(SettingsPanelTest, ALanguageRowAsksFirstAndTheConfirmedLanguageChangesThe
     EXPECT_FALSE(english.toggle->isOn());
     EXPECT_EQ(Find<engine::Text>("UI/SettingsPanel/Title").text(), "Ajustes");
     EXPECT_EQ(Find<engine::Text>("UI/PlayerLowerNavigationPanel/Navigation/CourtsButton/Caption").text(), "Quadras");
+    EXPECT_EQ(Find<engine::Text>("UI/UpperNavigationPanel/Bar/BoostersButton/Caption").text(), "Reforços");
 
     engine::Localization::Default().SetLanguage("en"); // as a new process starts
     Start();

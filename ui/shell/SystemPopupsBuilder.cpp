@@ -2,9 +2,12 @@
 
 #include "core/bootstrap/ReferenceManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/shell/AssignToSlotPanel.h"
 #include "ui/shell/AssignedToXPopup.h"
 #include "ui/shell/NewCourtAvailablePopup.h"
+#include "ui/shell/PanelTree.h"
 #include "ui/shell/PopupCard.h"
 #include "ui/shell/QuitPopup.h"
 #include "ui/shell/ScreenStyle.h"
@@ -12,6 +15,7 @@
 #include "ui/shell/buttons/ActionButtons.h"
 #include "ui/shell/buttons/CloseButtons.h"
 #include "ui/shell/buttons/PanelAction_Button.h"
+#include "ui/shell/hud/HudTree.h"
 
 namespace {
 
@@ -75,6 +79,26 @@ Popup& BuildAssignedTo(engine::GameObject& ui, const char* name, const char* tit
     return popup;
 }
 
+// A banner along the bottom, where the bars are closed while a player is placed, over the court so
+// that the slot markers stay free to tap.
+AssignToSlotPanel& BuildAssignToSlot(engine::GameObject& ui) {
+    const ScreenStyle& style = ScreenStyle::Instance();
+    engine::GameObject& root =
+        PanelTree::Root(ui, "AssignToSlotPanel", style.sortingOrders.bars + 1, style.frame.referenceResolution);
+    const engine::Vector2 size{style.frame.referenceResolution.x - 2 * style.frame.sideMargin, 300};
+    engine::GameObject& banner =
+        PanelTree::Placed(root, "Banner", {0.5f, 0}, size, {0, style.frame.edgeMargin + size.y / 2});
+    PanelTree::AddImage(banner, style.palette.panel).sprite = "Rounded";
+    auto& info = HudTree::Label(banner, "Info", {0.5f, 1}, {size.x - 60, 90}, {0, -70}, "", style.type.body,
+                                style.palette.buttonText);
+    info.SetTerm("ASSIGN_TO_SLOT_INFO");
+    info.smallestShrink = style.type.smallestShrink;
+    PopupCard::Button(banner, "CancelButton", "CANCEL", {0, 90}, false).node.AddComponent<CloseAssignToSlotPanel_Button>();
+    auto& panel = root.AddComponent<AssignToSlotPanel>();
+    panel.queueType = QueueType::Main;
+    return panel;
+}
+
 } // namespace
 
 void SystemPopupsBuilder::Build(engine::GameObject& ui, UIManager& uiManager) {
@@ -82,6 +106,7 @@ void SystemPopupsBuilder::Build(engine::GameObject& ui, UIManager& uiManager) {
     auto& newCourt = BuildNewCourt(ui);
     auto& toCourt = BuildAssignedTo<AssignedToCourtPopup>(ui, "AssignedToCourtPopup", "ASSIGNED_TO_COURT_TITLE");
     auto& toSlot = BuildAssignedTo<AssignedToSlotPopup>(ui, "AssignedToSlotPopup", "ASSIGNED_TO_SLOT_TITLE");
+    BuildAssignToSlot(ui);
     uiManager.ProvideStep("QuitPopup::Init", [&quit](ReferenceManager&) { quit.Init(); });
     uiManager.ProvideStep("NewCourtAvailablePopup::Init", [&newCourt](ReferenceManager&) { newCourt.Init(); });
     uiManager.ProvideStep("AssignedToCourtPopup::Init", [&toCourt](ReferenceManager&) { toCourt.Init(); });

@@ -95,7 +95,7 @@ PlayerButton_Small& BuildSlotButton(engine::GameObject& row, int index, float wi
     PanelTree::AddImage(flash, {1, 1, 1, 0.35f}, false).sprite = "Rounded";
     engine::GameObject& free = Inactive(PanelTree::Placed(node, "FreePlayer", {0, 1}, {90, 40}, {45, -20}));
     PanelTree::AddImage(free, p.cash, false).sprite = "Rounded";
-    PanelTree::AddText(PanelTree::Stretched(free, "Caption"), "FREE", style.type.badge, white);
+    PanelTree::AddText(PanelTree::Stretched(free, "Caption"), "", style.type.badge, white).SetTerm("FREE_BADGE");
 
     engine::GameObject& upgrade =
         Inactive(HudTree::TermButtonFace(node, "UpgradeButton", {1, 1}, {84, 56}, {-42, -28}, "UP", p.cash));

@@ -89,7 +89,8 @@ Parts Build(engine::GameObject& uiRoot) {
                                       style.type.body, p.gold, TextAlignment::MiddleRight);
     engine::GameObject& best = PanelTree::Placed(bar, "MostProfitable", {1, 1}, {150, 40}, {-f.sideMargin - 235, -36});
     PanelTree::AddImage(best, p.gold, false).sprite = "Rounded";
-    auto& bestText = PanelTree::AddText(PanelTree::Stretched(best, "Text"), "BEST", style.type.badge, {0, 0, 0, 1});
+    auto& bestText = PanelTree::AddText(PanelTree::Stretched(best, "Text"), "", style.type.badge, {0, 0, 0, 1});
+    bestText.SetTerm("BEST_BADGE");
 
     auto& panel = root.AddComponent<OverviewLowerNavigationPanel>();
     panel.courtImage = &iconSetter;

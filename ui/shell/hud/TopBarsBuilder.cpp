@@ -80,7 +80,7 @@ UpperNavigationPanel& BuildUpperNavigationPanel(engine::GameObject& uiRoot) {
     HudTree::TermButtonFace(bar, "StoreButton", {1, 0.5f}, size, {-f.sideMargin - size.x / 2, 0}, "STORE",
                         style.palette.button)
         .AddComponent<OpenStorePanel_Button>();
-    HudTree::ButtonFace(bar, "BoostersButton", {0.5f, 0.5f}, size, {}, "Boosters", style.palette.row)
+    HudTree::TermButtonFace(bar, "BoostersButton", {0.5f, 0.5f}, size, {}, "BOOSTERS", style.palette.row)
         .AddComponent<OpenBoosterPanel_Button>();
     return root.AddComponent<UpperNavigationPanel>();
 }
