@@ -105,8 +105,5 @@ void CompareStatLine::Show(const std::string& leftText, const std::string& right
 
 void CompareStatLine::Paint(CompareStatDisplay& display, const engine::Color& color, const std::string& sprite) {
     if (engine::Image* holder = display.TextHolder.Get()) holder->color = color;
-    if (engine::Image* arrow = display.Arrow.Get()) {
-        arrow->sprite = sprite;
-        arrow->color = color;
-    }
+    if (engine::Image* arrow = display.Arrow.Get()) arrow->sprite = sprite;
 }

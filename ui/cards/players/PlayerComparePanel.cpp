@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "ui/cards/players/CompareStatLine.h"
 #include "ui/cards/players/PlayerSeatRequest.h"
+#include "ui/cards/players/PlayerStatsPanelController.h"
 #include "ui/cards/widgets/CardWithImageController.h"
 #include "ui/cards/widgets/RarityLabels.h"
 
@@ -34,6 +35,7 @@ void PlayerComparePanel::OpenRequested(std::vector<Card_Player_SO*> cardsToCompa
         return;
     }
     players_ = {cardsToCompare[0], cardsToCompare[1]};
+    for (Card_Player_SO* player : players_) StatsPanelController::ComputeStatValues(*player);
     slot_ = slot;
     if (!isOnQueue) AddPanelToQueue(queueType);
     if (PlayerRarityTextUI* rarity = leftPlayerRarityTextUI.Get()) rarity->Init(players_[0]->GetRarity());

@@ -12,6 +12,7 @@
 
 void PlayerDetailPanelController::Init(ReferenceManager& referenceManager, Card_Player_SO& player, bool) {
     player_ = &player;
+    StatsPanelController::ComputeStatValues(player);
     if (CardWithImageController* card = playerCardWithImageController.Get()) {
         card->SetVisual(player);
         card->gameObject().SetActive(true);

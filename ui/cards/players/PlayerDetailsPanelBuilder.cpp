@@ -64,7 +64,7 @@ engine::GameObject& TermButton(engine::GameObject& parent, const char* name, con
                                engine::Vector2 offset, engine::Color face) {
     const ScreenStyle& style = ScreenStyle::Instance();
     engine::GameObject& node = HudTree::ButtonFace(parent, name, {0.5f, 0}, size, offset, "", face);
-    HudTree::Label(node, "Caption", {0.5f, 0.5f}, {size.x - 20, size.y - 10}, {}, "", style.type.button, kWhite).SetTerm(term);
+    HudTree::Label(node, "Caption", {0.5f, 0.5f}, {size.x - 20, size.y - 10}, {}, "", style.type.smallLabel, kWhite).SetTerm(term);
     return node;
 }
 
@@ -146,11 +146,11 @@ PlayerDetailsPanel& PlayerDetailsPanelBuilder::Build(engine::GameObject& uiRoot)
     body.upgradeMultiplier_Max_Toggle = multipliers.xMax;
 
     // The ways on: an unlocked player can be compared, seated and upgraded; any can be found.
-    const engine::Vector2 size{240, style.sizes.buttonHeight};
-    engine::GameObject& compare = TermButton(content, "CompareButton", "COMPARE", size, {-390, 150}, p.panel);
-    engine::GameObject& assign = TermButton(content, "AssignButton", "SEAT", size, {-130, 150}, p.button);
-    engine::GameObject& upgrade = TermButton(content, "UpgradeButton", "UPGRADE", size, {130, 150}, p.panel);
-    engine::GameObject& where = TermButton(content, "WhereToGetButton", "WHERE_TO_GET", size, {390, 150}, p.panel);
+    const engine::Vector2 size{250, style.sizes.buttonHeight};
+    engine::GameObject& compare = TermButton(content, "CompareButton", "COMPARE", size, {-393, 150}, p.row);
+    engine::GameObject& assign = TermButton(content, "AssignButton", "SEAT", size, {-131, 150}, p.button);
+    engine::GameObject& upgrade = TermButton(content, "UpgradeButton", "UPGRADE", size, {131, 150}, p.row);
+    engine::GameObject& where = TermButton(content, "WhereToGetButton", "WHERE_TO_GET", size, {393, 150}, p.row);
     engine::GameObject& whereLocked =
         TermButton(content, "WhereToGetLockedButton", "WHERE_TO_GET", {480, style.sizes.buttonHeight}, {0, 150}, p.button);
     body.unlockedButtons = {&compare, &assign, &upgrade, &where};

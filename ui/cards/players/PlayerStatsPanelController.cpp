@@ -1,6 +1,7 @@
 #include "ui/cards/players/PlayerStatsPanelController.h"
 
 #include "core/data/Card_Player_SO.h"
+#include "core/events/EventManager.h"
 #include "core/text/StringHelper.h"
 
 namespace {
@@ -38,4 +39,9 @@ void StatsPanelController::SetStatDetails(const Card_Player_SO& player) const {
         row.SetStatValueText(player);
         row.SetLevelText(player);
     }
+}
+
+void StatsPanelController::ComputeStatValues(Card_Player_SO& player) {
+    for (const StatType stat : {StatType::MONEY_PER_BASKET, StatType::SPEED, StatType::ACCURACY, StatType::CRITICAL})
+        EventManager::CalculatePlayerStatValue(&player, stat);
 }

@@ -26,4 +26,8 @@ public:
     std::array<StatDetailsUI, 4> statDetailsUIList;
 
     void SetStatDetails(const Card_Player_SO& player) const;
+
+    // The economy computes a player's stat values when it is seated; a player shown before that
+    // (free, or still locked) has them computed first, so that its screens never read 0.
+    static void ComputeStatValues(Card_Player_SO& player);
 };

@@ -128,7 +128,9 @@ TEST_F(PlayerDetailsAndCompareTest, DetailsFromTheCardMenuShowThePlayerOverTheIn
     EXPECT_TRUE(inventory->IsOpen) << "the inventory waits under the details";
     EXPECT_EQ(details->player(), free);
 
+    EXPECT_GT(free->finalStatValues.MoneyPerShot().Value(), 0) << "a player no slot holds has its values computed first";
     const StatsPanelController& stats = *Body().statsPanelController.Get();
+    EXPECT_EQ(stats.statDetailsUIList[0].statValueText->text(), StringHelper::PlayerIncomePerBasketText(*free, false));
     const std::string speed = StringHelper::SpeedStatText(*free, false);
     EXPECT_EQ(stats.statDetailsUIList[1].statValueText->text(), speed);
     EXPECT_EQ(stats.statDetailsUIList[0].levelText->text(), StringHelper::LevelText(free->statLevelsSo.MoneyPerShotLevel().Value()));
@@ -219,6 +221,9 @@ TEST_F(PlayerDetailsAndCompareTest, ComparingFromDetailsOverTheInventoryPicksThe
 TEST_F(PlayerDetailsAndCompareTest, TheVerdictFollowsTheCurrentValuesWhileTheTextsShowTheFinalOnes) {
     ASSERT_NE(seated, nullptr);
     ASSERT_NE(free, nullptr);
+    UIEventManager::OpenPlayerComparePanel({free, seated}, nullptr, QueueType::Main);
+    Frames(2);
+    ASSERT_TRUE(compare->IsShown);
     // Equal final accuracies, current ones a rounding step apart.
     free->finalStatValues.accuracy.SetValue(0.5f);
     seated->finalStatValues.accuracy.SetValue(0.5f);
@@ -229,9 +234,7 @@ TEST_F(PlayerDetailsAndCompareTest, TheVerdictFollowsTheCurrentValuesWhileTheTex
     seated->currentStatValues.moneyPerShot.SetValue(10.49);
     free->finalStatValues.moneyPerShot.SetValue(1000);
     seated->finalStatValues.moneyPerShot.SetValue(2000);
-    UIEventManager::OpenPlayerComparePanel({free, seated}, nullptr, QueueType::Main);
-    Frames(2);
-    ASSERT_TRUE(compare->IsShown);
+    for (const auto& line : compare->statLines) line->Init(*free, *seated);
     for (const auto& line : compare->statLines) {
         if (dynamic_cast<CompareIncomeLine*>(line.Get())) continue;
         if (line->stat == StatType::ACCURACY) {
