@@ -14,15 +14,9 @@ void PlayerDetailPanelInInventoryController::InitAwake(ReferenceManager& referen
     // Bound once: the toggles also carry their exclusive and tint listeners, which must stay.
     if (togglesBound_) return;
     togglesBound_ = true;
-    auto bind = [this](const engine::Handle<engine::Toggle>& toggle, PlayerUpgradeMultiplier value) {
-        if (engine::Toggle* t = toggle.Get())
-            t->onValueChanged.AddListener([this, value](bool on) {
-                if (on) MultiplierChanged(value);
-            });
-    };
-    bind(upgradeMultiplier_1x_Toggle, PlayerUpgradeMultiplier::X1);
-    bind(upgradeMultiplier_10x_Toggle, PlayerUpgradeMultiplier::X10);
-    bind(upgradeMultiplier_Max_Toggle, PlayerUpgradeMultiplier::XMAX);
+    PlayerUpgradeStatsController::ListenToMultiplierToggles(upgradeMultiplier_1x_Toggle, upgradeMultiplier_10x_Toggle,
+                                                            upgradeMultiplier_Max_Toggle,
+                                                            [this](PlayerUpgradeMultiplier value) { MultiplierChanged(value); });
 }
 
 void PlayerDetailPanelInInventoryController::Init(ReferenceManager& referenceManager, Card_Player_SO& player,

@@ -32,14 +32,7 @@ namespace {
 const engine::Color kWhite{1, 1, 1, 1};
 constexpr float kWidth = 1032;
 
-struct StatName {
-    StatType stat;
-    const char* node;
-    const char* term;
-};
-constexpr std::array kStats = {StatName{StatType::MONEY_PER_BASKET, "MoneyPerBasket", "MONEY_PER_BASKET"},
-                               StatName{StatType::SPEED, "Speed", "SPEED"}, StatName{StatType::ACCURACY, "Accuracy", "ACCURACY"},
-                               StatName{StatType::CRITICAL, "Critical", "CRITICAL"}};
+using PlayerUpgradePanelBuilder::kStatRows;
 
 // The screen over everything behind it, the top bar's band included: both screens hide the bar.
 engine::GameObject& Screen(engine::GameObject& uiRoot, const char* name) {
@@ -51,12 +44,7 @@ engine::GameObject& Screen(engine::GameObject& uiRoot, const char* name) {
 
 // A player card face as the inventory draws it, centred in parent; it shows, it takes no press.
 CardWithImageController& CardFace(engine::GameObject& parent) {
-    engine::GameObject& made = InventoryCardItemBuilder::BuildPlayerCard(parent);
-    if (auto* button = made.GetComponent<engine::Button>()) button->interactable = false;
-    if (auto* rect = made.GetComponent<engine::RectTransform>()) {
-        rect->anchorMin = rect->anchorMax = {0.5f, 0.5f};
-        rect->anchoredPosition = {};
-    }
+    engine::GameObject& made = InventoryCardItemBuilder::ShownOnly(InventoryCardItemBuilder::BuildPlayerCard(parent));
     return *made.GetComponent<CardWithImageController>();
 }
 
@@ -73,14 +61,14 @@ StatsPanelController& StatDetailRows(engine::GameObject& page, float top) {
     const auto& p = style.palette;
     constexpr float kHeight = 130, kGap = 14;
     auto& controller = page.AddComponent<StatsPanelController>();
-    for (std::size_t i = 0; i < kStats.size(); ++i) {
-        engine::GameObject& row = PanelTree::Placed(page, std::string(kStats[i].node) + "Row", {0.5f, 1}, {kWidth, kHeight},
+    for (std::size_t i = 0; i < kStatRows.size(); ++i) {
+        engine::GameObject& row = PanelTree::Placed(page, std::string(kStatRows[i].name) + "Row", {0.5f, 1}, {kWidth, kHeight},
                                                     {0, -top - kHeight / 2 - static_cast<float>(i) * (kHeight + kGap)});
         PanelTree::AddImage(row, p.row).sprite = "Rounded";
         HudTree::Label(row, "Name", {0, 0.5f}, {380, 80}, {230, 0}, "", style.type.body, p.mutedText, engine::TextAlignment::MiddleLeft)
-            .SetTerm(kStats[i].term);
+            .SetTerm(kStatRows[i].term);
         StatDetailsUI& ui = controller.statDetailsUIList[i];
-        ui.stat = kStats[i].stat;
+        ui.stat = kStatRows[i].stat;
         ui.levelText = &HudTree::Label(row, "Level", {0.5f, 0.5f}, {200, 80}, {40, 0}, "", style.type.body, kWhite);
         ui.statValueText = &HudTree::Label(row, "Value", {1, 0.5f}, {360, 80}, {-210, 0}, "", style.type.body, p.cash,
                                            engine::TextAlignment::MiddleRight);
@@ -240,8 +228,8 @@ PlayerComparePanel& PlayerDetailsPanelBuilder::BuildCompare(engine::GameObject& 
     side(panel.rightPlayer, panel.rightPlayerRarityTextUI, "Right", 270);
 
     float y = -800;
-    for (const StatName& stat : kStats) {
-        auto& line = CompareRow<CompareStatLine>(content, stat.node, stat.term, y);
+    for (const PlayerUpgradePanelBuilder::StatRowSpec& stat : kStatRows) {
+        auto& line = CompareRow<CompareStatLine>(content, stat.name, stat.term, y);
         line.stat = stat.stat;
         panel.statLines.emplace_back(&line);
         y -= 166;

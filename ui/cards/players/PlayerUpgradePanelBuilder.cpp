@@ -32,15 +32,8 @@ constexpr float kRowHeight = 170, kRowGap = 16;
 constexpr float kRowsTop = 830;
 constexpr float kMultipliersBottom = 120;
 
-struct StatRowSpec {
-    StatType stat;
-    const char* name;
-    const char* term;
-};
-constexpr std::array kRows = {StatRowSpec{StatType::MONEY_PER_BASKET, "MoneyPerBasket", "MONEY_PER_BASKET"},
-                              StatRowSpec{StatType::SPEED, "Speed", "SPEED"},
-                              StatRowSpec{StatType::ACCURACY, "Accuracy", "ACCURACY"},
-                              StatRowSpec{StatType::CRITICAL, "Critical", "CRITICAL"}};
+using PlayerUpgradePanelBuilder::kStatRows;
+using PlayerUpgradePanelBuilder::StatRowSpec;
 
 PlayerStatHolder& BuildStatRow(engine::GameObject& page, const StatRowSpec& spec, int index, float top) {
     const ScreenStyle& style = ScreenStyle::Instance();
@@ -110,8 +103,8 @@ PlayerStatHolder& BuildStatRow(engine::GameObject& page, const StatRowSpec& spec
 
 PlayerUpgradeStatsController& PlayerUpgradePanelBuilder::StatRows(engine::GameObject& page, float top) {
     auto& controller = page.AddComponent<PlayerUpgradeStatsController>();
-    for (std::size_t i = 0; i < kRows.size(); ++i)
-        controller.playerStatHolders[i] = &BuildStatRow(page, kRows[i], static_cast<int>(i), top);
+    for (std::size_t i = 0; i < kStatRows.size(); ++i)
+        controller.playerStatHolders[i] = &BuildStatRow(page, kStatRows[i], static_cast<int>(i), top);
     return controller;
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/data/GameEnums.h"
+
+#include <array>
+
 namespace engine {
 class GameObject;
 class Toggle;
@@ -12,6 +16,18 @@ class PlayerUpgradeStatsController;
 // toggles, the stats and perks tabs and the buttons around them.
 namespace PlayerUpgradePanelBuilder {
 PlayerUpgradePanel& Build(engine::GameObject& uiRoot);
+
+// The four stats in the order of every player screen's rows: the stat, its rows' node name and
+// its caption's term.
+struct StatRowSpec {
+    StatType stat;
+    const char* name;
+    const char* term;
+};
+inline constexpr std::array kStatRows = {StatRowSpec{StatType::MONEY_PER_BASKET, "MoneyPerBasket", "MONEY_PER_BASKET"},
+                                         StatRowSpec{StatType::SPEED, "Speed", "SPEED"},
+                                         StatRowSpec{StatType::ACCURACY, "Accuracy", "ACCURACY"},
+                                         StatRowSpec{StatType::CRITICAL, "Critical", "CRITICAL"}};
 
 // The four stat rows with their upgrade buttons, the first row's top edge top units under the
 // page's top; the player details' small upgrade view has them too.
