@@ -7,6 +7,7 @@
 #include "core/data/AllPlayerCards_SO.h"
 #include "core/data/Card_Player_SO.h"
 #include "core/data/CurrencyManager_SO.h"
+#include "core/data/Slot_SO.h"
 #include "core/events/UIEventManager.h"
 #include "core/save/AllPlayerData.h"
 #include "core/save/SaveManager.h"
@@ -25,6 +26,7 @@
 #include "ui/cards/players/PlayerDetailPanelInInventoryController.h"
 #include "ui/cards/players/PlayerDetailsPanel.h"
 #include "ui/cards/players/PlayerStatHolder.h"
+#include "ui/cards/players/PlayerUpgradePanel.h"
 #include "ui/cards/players/PlayerStatsPanelController.h"
 #include "ui/cards/players/PlayerUpgradeStatsController.h"
 #include "ui/cards/widgets/AvailableCardsUI.h"
@@ -267,6 +269,48 @@ TEST_F(PlayerDetailsAndCompareTest, SeatingFromACompareSideWithoutASlotSendsTheP
     EXPECT_EQ(placing, free) << "from the game view: the overview for placing";
     EXPECT_FALSE(compare->IsOpen);
     EXPECT_EQ(free->Slot(), nullptr) << "seated only once a marker is chosen";
+}
+
+TEST_F(PlayerDetailsAndCompareTest, SeatingFromDetailsOpenedForASlotSeatsThereAndClosesTheInventory) {
+    ASSERT_NE(seated, nullptr);
+    ASSERT_NE(free, nullptr);
+    Slot_SO* slot = seated->Slot();
+    UIEventManager::OpenInventoryPanel(InventoryOpenState::OnlyPlayerCard, QueueType::Original, slot);
+    Frames(2);
+    Click(ItemOf(free));
+    ASSERT_TRUE(menu->IsActive());
+    Click(*menu->rectTransform->gameObject().Find("DetailsButton"));
+    Frames(2);
+    ASSERT_TRUE(details->IsShown);
+    EXPECT_EQ(details->slot(), slot);
+    Click(details->assignButton);
+    Frames(2);
+    EXPECT_EQ(slot->AssignedPlayer(), free);
+    EXPECT_FALSE(details->IsOpen);
+    EXPECT_FALSE(inventory->IsOpen);
+}
+
+TEST_F(PlayerDetailsAndCompareTest, TheUpgradePanelsCompareOpensTheComparisonInTheMainLaneAfterThePick) {
+    ASSERT_NE(seated, nullptr);
+    ASSERT_NE(free, nullptr);
+    UIEventManager::ClickOnUpgradePanel(QueueType::Original);
+    Frames(2);
+    auto* upgrade = game.host->scene().Find("UI/PlayerUpgradePanel")->GetComponent<PlayerUpgradePanel>();
+    ASSERT_TRUE(upgrade->IsShown);
+    Click(upgrade->comparePlayerButton);
+    Frames(2);
+    EXPECT_FALSE(upgrade->IsOpen);
+    ASSERT_TRUE(inventory->IsShown);
+    Click(ItemOf(free));
+    Frames(2);
+    ASSERT_TRUE(compare->IsShown);
+    EXPECT_EQ(compare->players()[0], seated);
+    EXPECT_EQ(compare->players()[1], free);
+    EXPECT_FALSE(inventory->IsOpen) << "opened to compare: the inventory closes itself";
+    EXPECT_EQ(Queue().MainTop(), compare);
+    Back();
+    EXPECT_FALSE(compare->IsOpen);
+    EXPECT_TRUE(Queue().IsAllQueuesEmpty()) << "back at the court";
 }
 
 TEST_F(PlayerDetailsAndCompareTest, TheSmallUpgradeChargesTheShownX10PriceAndItsCloseSavesTheLevels) {
