@@ -3,8 +3,8 @@
 
 Each player card gets a portrait: a figure on a ground tinted by its rarity, told apart by skin
 tone, hair, jersey colour and jersey number, all chosen from the card's id. Each booster card gets
-the emblem of its booster type. The card frames per rarity, the locked frame and the two star
-images are drawn too. For every picture the inventory loads by address, a sprite document
+the emblem of its booster type. The card frames per rarity, the locked frame, the two star
+images and the compare screen's three verdict marks are drawn too. For every picture the inventory loads by address, a sprite document
 (assets/objects/<address>.json) names it. Run from anywhere; the output is deterministic.
 """
 import json
@@ -228,6 +228,19 @@ def star(name, colour, hollow):
     c.save(name)
 
 
+def verdict_marks():
+    # White shapes, tinted by the compare row's verdict colour: up, down, and a level bar.
+    up = Canvas(48, 48)
+    up.fill(polygon([(24, 6), (44, 30), (32, 30), (32, 42), (16, 42), (16, 30), (4, 30)]), (1, 1, 1))
+    up.save("CompareBetter")
+    down = Canvas(48, 48)
+    down.fill(polygon([(24, 42), (44, 18), (32, 18), (32, 6), (16, 6), (16, 18), (4, 18)]), (1, 1, 1))
+    down.save("CompareWorse")
+    level = Canvas(48, 48)
+    level.fill(union(box(6, 14, 42, 21, 3), box(6, 27, 42, 34, 3)), (1, 1, 1))
+    level.save("CompareEqual")
+
+
 def sprite_document(address, sprite):
     (OBJECTS / f"{address}.json").write_text(json.dumps({"sprite": sprite}) + "\n")
 
@@ -258,6 +271,7 @@ def main():
     court.save("CourtIcon")
     for address in ("CourtIcon", "CourtIcon_ptBR", "CourtIcon_ru"):
         sprite_document(address, "CourtIcon")
+    verdict_marks()
 
 
 if __name__ == "__main__":

@@ -185,4 +185,13 @@ engine::GameObject& BuildBoosterCard(engine::GameObject& parent) {
     return root;
 }
 
+engine::GameObject& ShownOnly(engine::GameObject& item) {
+    if (auto* button = item.GetComponent<engine::Button>()) button->interactable = false;
+    if (auto* rect = item.GetComponent<engine::RectTransform>()) {
+        rect->anchorMin = rect->anchorMax = {0.5f, 0.5f};
+        rect->anchoredPosition = {};
+    }
+    return item;
+}
+
 } // namespace InventoryCardItemBuilder

@@ -17,4 +17,8 @@ inline constexpr engine::Vector2 kCardSize{240, 330};
 engine::GameObject& BuildPlayerCard(engine::GameObject& parent);
 engine::GameObject& BuildBoosterCard(engine::GameObject& parent);
 
+// A built item outside the grid (the card on top of another screen): centred in its parent, its
+// button off, so that it shows and takes no press.
+engine::GameObject& ShownOnly(engine::GameObject& item);
+
 } // namespace InventoryCardItemBuilder

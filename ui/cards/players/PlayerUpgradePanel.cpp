@@ -54,15 +54,9 @@ void PlayerUpgradePanel::Init(ReferenceManager& referenceManager) {
     };
     tab(statsToggle, statsToggleText, statsPanel);
     tab(perksToggle, perksToggleText, perksPanel);
-    auto multiplier = [this](const engine::Handle<engine::Toggle>& toggle, PlayerUpgradeMultiplier value) {
-        if (engine::Toggle* t = toggle.Get())
-            t->onValueChanged.AddListener([this, value](bool on) {
-                if (on) MultiplierChanged(value);
-            });
-    };
-    multiplier(upgradeMultiplier_1x_Toggle, PlayerUpgradeMultiplier::X1);
-    multiplier(upgradeMultiplier_10x_Toggle, PlayerUpgradeMultiplier::X10);
-    multiplier(upgradeMultiplier_Max_Toggle, PlayerUpgradeMultiplier::XMAX);
+    PlayerUpgradeStatsController::ListenToMultiplierToggles(upgradeMultiplier_1x_Toggle, upgradeMultiplier_10x_Toggle,
+                                                            upgradeMultiplier_Max_Toggle,
+                                                            [this](PlayerUpgradeMultiplier value) { MultiplierChanged(value); });
 }
 
 void PlayerUpgradePanel::SetOnClick() {

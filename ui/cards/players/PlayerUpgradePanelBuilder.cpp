@@ -30,23 +30,17 @@ namespace {
 constexpr float kWidth = 1032;
 constexpr float kRowHeight = 170, kRowGap = 16;
 constexpr float kRowsTop = 830;
+constexpr float kMultipliersBottom = 120;
 
-struct StatRowSpec {
-    StatType stat;
-    const char* name;
-    const char* term;
-};
-constexpr std::array kRows = {StatRowSpec{StatType::MONEY_PER_BASKET, "MoneyPerBasket", "MONEY_PER_BASKET"},
-                              StatRowSpec{StatType::SPEED, "Speed", "SPEED"},
-                              StatRowSpec{StatType::ACCURACY, "Accuracy", "ACCURACY"},
-                              StatRowSpec{StatType::CRITICAL, "Critical", "CRITICAL"}};
+using PlayerUpgradePanelBuilder::kStatRows;
+using PlayerUpgradePanelBuilder::StatRowSpec;
 
-PlayerStatHolder& BuildStatRow(engine::GameObject& page, const StatRowSpec& spec, int index) {
+PlayerStatHolder& BuildStatRow(engine::GameObject& page, const StatRowSpec& spec, int index, float top) {
     const ScreenStyle& style = ScreenStyle::Instance();
     const auto& p = style.palette;
     const engine::Color white{1, 1, 1, 1};
     engine::GameObject& row = PanelTree::Placed(page, std::string(spec.name) + "Row", {0.5f, 1}, {kWidth, kRowHeight},
-                                                {0, -kRowsTop - kRowHeight / 2 - index * (kRowHeight + kRowGap)});
+                                                {0, -top - kRowHeight / 2 - index * (kRowHeight + kRowGap)});
     PanelTree::AddImage(row, p.row).sprite = "Rounded";
     HudTree::Label(row, "Name", {0, 1}, {420, 56}, {240, -40}, "", style.type.smallLabel, p.mutedText,
                    engine::TextAlignment::MiddleLeft)
@@ -106,6 +100,31 @@ PlayerStatHolder& BuildStatRow(engine::GameObject& page, const StatRowSpec& spec
 }
 
 } // namespace
+
+PlayerUpgradeStatsController& PlayerUpgradePanelBuilder::StatRows(engine::GameObject& page, float top) {
+    auto& controller = page.AddComponent<PlayerUpgradeStatsController>();
+    for (std::size_t i = 0; i < kStatRows.size(); ++i)
+        controller.playerStatHolders[i] = &BuildStatRow(page, kStatRows[i], static_cast<int>(i), top);
+    return controller;
+}
+
+PlayerUpgradePanelBuilder::Multipliers PlayerUpgradePanelBuilder::MultiplierToggles(engine::GameObject& parent, float bottom) {
+    const ScreenStyle& style = ScreenStyle::Instance();
+    const auto& p = style.palette;
+    engine::GameObject& group = PanelTree::Placed(parent, "UpgradeMultipliers", {0.5f, 0}, {kWidth, 100}, {0, bottom});
+    auto toggle = [&](const char* nodeName, const char* caption, float x) -> engine::Toggle* {
+        engine::GameObject& node = PanelTree::Placed(group, nodeName, {0.5f, 0.5f}, {240, 96}, {x, 0});
+        engine::Image& face = PanelTree::AddImage(node, p.row);
+        face.sprite = "Rounded";
+        HudTree::Label(node, "Label", {0.5f, 0.5f}, {220, 90}, {}, caption, style.type.button, {1, 1, 1, 1}).bold = true;
+        auto& made = node.AddComponent<engine::Toggle>();
+        CardScreenTree::TintWhenOn(made, face, p.button, p.row);
+        return &made;
+    };
+    Multipliers made{&group, toggle("X1", "X1", -270), toggle("X10", "X10", 0), toggle("XMAX", "MAX", 270)};
+    CardScreenTree::MakeExclusive({made.x1, made.x10, made.xMax});
+    return made;
+}
 
 PlayerUpgradePanel& PlayerUpgradePanelBuilder::Build(engine::GameObject& uiRoot) {
     const ScreenStyle& style = ScreenStyle::Instance();
@@ -195,9 +214,7 @@ PlayerUpgradePanel& PlayerUpgradePanelBuilder::Build(engine::GameObject& uiRoot)
     CardScreenTree::MakeExclusive({statsTab, perksTab});
 
     engine::GameObject& statsPage = PanelTree::Stretched(content, "StatsPage");
-    auto& statsController = statsPage.AddComponent<PlayerUpgradeStatsController>();
-    for (std::size_t i = 0; i < kRows.size(); ++i)
-        statsController.playerStatHolders[i] = &BuildStatRow(statsPage, kRows[i], static_cast<int>(i));
+    PlayerUpgradeStatsController& statsController = StatRows(statsPage, kRowsTop);
     engine::GameObject& perksPage = PanelTree::Stretched(content, "PerksPage");
     auto& perks = perksPage.AddComponent<PerksPanelController>();
     for (int i = 0; i < 3; ++i) {
@@ -224,20 +241,10 @@ PlayerUpgradePanel& PlayerUpgradePanelBuilder::Build(engine::GameObject& uiRoot)
     }
     perksPage.SetActive(false);
 
-    engine::GameObject& multipliers = PanelTree::Placed(content, "UpgradeMultipliers", {0.5f, 0}, {kWidth, 100}, {0, 120});
-    auto multiplierToggle = [&](const char* nodeName, const char* caption, float x) -> engine::Toggle* {
-        engine::GameObject& node = PanelTree::Placed(multipliers, nodeName, {0.5f, 0.5f}, {240, 96}, {x, 0});
-        engine::Image& face = PanelTree::AddImage(node, p.row);
-        face.sprite = "Rounded";
-        HudTree::Label(node, "Label", {0.5f, 0.5f}, {220, 90}, {}, caption, style.type.button, white).bold = true;
-        auto& toggle = node.AddComponent<engine::Toggle>();
-        CardScreenTree::TintWhenOn(toggle, face, p.button, p.row);
-        return &toggle;
-    };
-    engine::Toggle* x1 = multiplierToggle("X1", "X1", -270);
-    engine::Toggle* x10 = multiplierToggle("X10", "X10", 0);
-    engine::Toggle* xMax = multiplierToggle("XMAX", "MAX", 270);
-    CardScreenTree::MakeExclusive({x1, x10, xMax});
+    const Multipliers multipliers = MultiplierToggles(content, kMultipliersBottom);
+    engine::Toggle* x1 = multipliers.x1;
+    engine::Toggle* x10 = multipliers.x10;
+    engine::Toggle* xMax = multipliers.xMax;
 
     engine::GameObject& close = CardScreenTree::CloseButton(content);
 
@@ -278,7 +285,7 @@ PlayerUpgradePanel& PlayerUpgradePanelBuilder::Build(engine::GameObject& uiRoot)
     panel.perksToggleText = perksLabel;
     panel.statsPanel = &statsPage;
     panel.perksPanel = &perksPage;
-    panel.upgradeMultipliers = &multipliers;
+    panel.upgradeMultipliers = multipliers.group;
     panel.upgradeMultiplier_1x_Toggle = x1;
     panel.upgradeMultiplier_10x_Toggle = x10;
     panel.upgradeMultiplier_Max_Toggle = xMax;

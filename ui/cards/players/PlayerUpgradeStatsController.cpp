@@ -13,6 +13,21 @@ int PlayerUpgradeStatsController::UpgradeCountOf(PlayerUpgradeMultiplier multipl
     return current;
 }
 
+void PlayerUpgradeStatsController::ListenToMultiplierToggles(const engine::Handle<engine::Toggle>& x1,
+                                                             const engine::Handle<engine::Toggle>& x10,
+                                                             const engine::Handle<engine::Toggle>& xMax,
+                                                             const std::function<void(PlayerUpgradeMultiplier)>& chosen) {
+    auto listen = [&chosen](const engine::Handle<engine::Toggle>& toggle, PlayerUpgradeMultiplier value) {
+        if (engine::Toggle* t = toggle.Get())
+            t->onValueChanged.AddListener([chosen, value](bool on) {
+                if (on) chosen(value);
+            });
+    };
+    listen(x1, PlayerUpgradeMultiplier::X1);
+    listen(x10, PlayerUpgradeMultiplier::X10);
+    listen(xMax, PlayerUpgradeMultiplier::XMAX);
+}
+
 void PlayerUpgradeStatsController::InitAwake(ReferenceManager& referenceManager, bool openedFromInventoryPanel) {
     referenceManager_ = &referenceManager;
     isOpenedFromInventoryPanel = openedFromInventoryPanel;

@@ -4,8 +4,10 @@
 #include "core/events/HubArguments.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/ui/Toggle.h"
 
 #include <array>
+#include <functional>
 
 class Card_Player_SO;
 class PlayerStatHolder;
@@ -21,6 +23,10 @@ public:
 
     // Rounds one press runs for a multiplier: X1 1, X10 10, XMAX 250; another value keeps current.
     static int UpgradeCountOf(PlayerUpgradeMultiplier multiplier, int current);
+    // chosen hears the multiplier of each of the three toggles that turns on.
+    static void ListenToMultiplierToggles(const engine::Handle<engine::Toggle>& x1, const engine::Handle<engine::Toggle>& x10,
+                                          const engine::Handle<engine::Toggle>& xMax,
+                                          const std::function<void(PlayerUpgradeMultiplier)>& chosen);
 
     void InitAwake(ReferenceManager& referenceManager, bool openedFromInventoryPanel);
     void InitStart(Card_Player_SO& player);

@@ -20,16 +20,6 @@ constexpr engine::Vector2 kPopupSize{940, 1500};
 constexpr engine::Vector2 kLineSize{840, 130};
 constexpr float kLineGap = 16;
 
-// The card on top shows the card and takes no press: the inventory's item, its button off.
-engine::GameObject& CardOnTop(engine::GameObject& made) {
-    if (auto* button = made.GetComponent<engine::Button>()) button->interactable = false;
-    if (auto* rect = made.GetComponent<engine::RectTransform>()) {
-        rect->anchorMin = rect->anchorMax = {0.5f, 0.5f};
-        rect->anchoredPosition = {};
-    }
-    return made;
-}
-
 // A source's line: the whole line is its button; the name at the left, and by kind the info or
 // the restock countdown at the right.
 CardObjectTemplate Line(ResourceLocationType kind) {
@@ -73,10 +63,10 @@ CardResourcePanel& CardResourcePanelBuilder::Build(engine::GameObject& uiRoot) {
     const engine::Vector2 cardSize = InventoryCardItemBuilder::kCardSize;
     panel.cardContainer = &PanelTree::Placed(card, "Card", {0.5f, 1}, cardSize, {0, -150 - cardSize.y / 2});
     panel.playerCardPrefab = [](engine::GameObject& parent) -> engine::GameObject& {
-        return CardOnTop(InventoryCardItemBuilder::BuildPlayerCard(parent));
+        return InventoryCardItemBuilder::ShownOnly(InventoryCardItemBuilder::BuildPlayerCard(parent));
     };
     panel.boosterCardPrefab = [](engine::GameObject& parent) -> engine::GameObject& {
-        return CardOnTop(InventoryCardItemBuilder::BuildBoosterCard(parent));
+        return InventoryCardItemBuilder::ShownOnly(InventoryCardItemBuilder::BuildBoosterCard(parent));
     };
     const float countTop = -170 - cardSize.y;
     panel.headerDetailLocalize = &HudTree::Label(card, "Header", {0.5f, 1}, {800, 60}, {0, countTop - 30}, "", style.type.body, p.mutedText);
