@@ -15,7 +15,17 @@
 #include "engine/ui/Slider.h"
 #include "ui/cards/setters/BoosterCardInInventoryVisualSetter.h"
 #include "ui/cards/setters/PlayerCardInInventoryVisualSetter.h"
+#include "core/data/Card3DPanelsAndPositionsDictionary_SO.h"
+#include "core/data/Card_GoldCurrency_SO.h"
+#include "core/text/CurrencyStringConverter.h"
+#include "engine/camera/RenderTexture.h"
+#include "engine/ui/RawImage.h"
+#include "ui/cards/setters/CurrencyCardWithImageVisualSetter.h"
+#include "ui/cards/setters/LargeBoosterCardWithImageVisualSetter.h"
+#include "ui/cards/setters/LargePlayerCardWithImageVisualSetter.h"
 #include "ui/cards/widgets/AvailableCardsUI.h"
+#include "ui/cards/widgets/CardWithImageController3D.h"
+#include "ui/cards/widgets/LargeCardsBuilder.h"
 #include "ui/cards/widgets/BoosterCardWithImageController.h"
 #include "ui/cards/widgets/PlayerCardStarUI.h"
 #include "ui/cards/widgets/PlayerCardWithImageController.h"
@@ -439,6 +449,148 @@ TEST_F(CardGalleryTest, RarityLabelsNameTheRarityInItsColours) {
         EXPECT_EQ(withBg.rarityText->color, constants.RarityPlayerUiElementsDict()[rarity].cardTextColor);
         EXPECT_EQ(withBg.bgImage->color, colour);
     }
+}
+
+// The three large cards as the game builds them, over a table of places of their own.
+struct LargeCardGalleryTest : BoosterGalleryTest {
+    engine::camera::RenderTexture view{64, 64};
+    LargeCardsBuilder::Parts cards = LargeCardsBuilder::Build(canvas, view);
+    Card3DPanelsAndPositionsDictionary_SO places;
+
+    LargeCardGalleryTest() {
+        places.card3DPanelsAndPositionsDictionary = {{Card3DPanels::StarUp, {10, 20, 0}},
+                                                     {Card3DPanels::PlayerCardOpening, {30, 40, 0}},
+                                                     {Card3DPanels::BoosterDetail, {50, 60, 0}},
+                                                     {Card3DPanels::CurrencyCardOpening, {70, 80, 0}}};
+        cards.player->card3DPanelsAndPositionsDictionarySO = &places;
+        cards.booster->card3DPanelsAndPositionsDictionarySO = &places;
+        cards.currency->card3DPanelsAndPositionsDictionarySO = &places;
+        for (auto* card : {&cards.player->gameObject(), &cards.booster->gameObject(), &cards.currency->gameObject()})
+            card->SetActive(true); // as a view borrowing it shows it
+    }
+    static engine::Image& BackgroundOf(engine::Component& card) {
+        return *card.gameObject().Find("Background")->GetComponent<engine::Image>();
+    }
+    static engine::RawImage& ViewOf(engine::Component& card) { return *card.gameObject().Find("View")->GetComponent<engine::RawImage>(); }
+    static uitest::Vector2 PlaceOf(engine::Component& card) { return Rt(card.gameObject()).anchoredPosition; }
+};
+
+TEST_F(LargeCardGalleryTest, ThePlayerCardGoesToItsPanelsPlaceAndPlaysThatPanelsIdle) {
+    Card_Player_SO card = Player(Rarity::EPIC, LockStatus::UNLOCKED, Need(1, Rarity::EPIC), 1);
+    cards.player->SetVisual(card, Card3DPanels::StarUp);
+    cards.player->animator->Advance(0.01f);
+    EXPECT_EQ(PlaceOf(*cards.player).x, 10);
+    EXPECT_EQ(PlaceOf(*cards.player).y, 20);
+    EXPECT_EQ(cards.player->animator->currentState().name, "CardStarUp_Idle");
+    cards.player->SetTrigger("CardStarUp_Shake");
+    cards.player->animator->Advance(0.01f);
+    EXPECT_EQ(cards.player->animator->currentState().name, "CardStarUp_Shake");
+
+    cards.player->SetVisual(card, Card3DPanels::PlayerCardOpening);
+    cards.player->animator->Advance(0.01f);
+    EXPECT_EQ(PlaceOf(*cards.player).x, 30);
+    EXPECT_EQ(cards.player->animator->currentState().name, "CardDetails_Idle");
+
+    cards.player->SetVisual(card, Card3DPanels::PlayerDetail); // no place in this table
+    EXPECT_EQ(PlaceOf(*cards.player).x, 30) << "stays where it was";
+    EXPECT_EQ(cards.player->Setter()->nameText->text(), "Mara Voss");
+    EXPECT_EQ(cards.player->Setter()->rarityText->text(), TranslatedRarityName(Rarity::EPIC));
+}
+
+TEST_F(LargeCardGalleryTest, ThePlayerCardsLockBackgroundAndViewFollowTheLockState) {
+    const auto& look = constants.RarityPlayerUiElementsDict()[Rarity::RARE];
+    const engine::Color white{1, 1, 1, 1};
+    const struct {
+        LockStatus lock;
+        bool lockShown;
+        bool lockedLook;
+    } cases[] = {
+        {LockStatus::LOCKED, true, true},
+        {LockStatus::LOCKED_BUT_UNLOCKABLE, false, true}, // locked look, but no lock
+        {LockStatus::UNLOCKED, false, false},
+    };
+    engine::GameObject& lock = *cards.player->gameObject().Find("Lock");
+    for (const auto& c : cases) {
+        lock.GetComponent<engine::Image>()->color.a = 0.2f; // an unlock animation faded it
+        Card_Player_SO card = Player(Rarity::RARE, c.lock, c.lock == LockStatus::UNLOCKED ? Need(0, Rarity::RARE) : 1, 0);
+        cards.player->SetVisual(card, Card3DPanels::StarUp);
+        EXPECT_EQ(lock.activeSelf(), c.lockShown) << static_cast<int>(c.lock);
+        if (c.lockShown) EXPECT_EQ(lock.GetComponent<engine::Image>()->color, white) << "opaque again";
+        EXPECT_EQ(BackgroundOf(*cards.player).sprite,
+                  c.lockedLook ? constants.LargePlayerCardLockedSprite() : look.largeBackGroundSprite);
+        EXPECT_EQ(ViewOf(*cards.player).color == white, !c.lockedLook) << "the 3D view greys out for a card not in hand";
+    }
+}
+
+TEST_F(LargeCardGalleryTest, NewCardsFromTheOpeningHoldTheStarUpOutlineUntilShown) {
+    Card_Player_SO card = Player(Rarity::COMMON, LockStatus::UNLOCKED, Need(2, Rarity::COMMON), 2);
+    card.newCardCountAtLastOpen = 3;
+    ASSERT_TRUE(card.IsStarUpReady());
+    cards.player->SetVisual(card, Card3DPanels::PlayerCardOpening);
+    auto& setter = *cards.player->Setter();
+    EXPECT_TRUE(cards.player->gameObject().Find("NewCardCount")->activeSelf());
+    EXPECT_EQ(setter.newCardsText3D->text(), "x3");
+    EXPECT_FALSE(setter.starUpReadyBG->gameObject().activeSelf()) << "not while the new cards are shown";
+    setter.ShowStarUpReady();
+    EXPECT_TRUE(setter.starUpReadyBG->gameObject().activeSelf());
+    EXPECT_EQ(setter.starUpReadyBG->color, constants.RarityPlayerUiElementsDict()[Rarity::COMMON].starUpReadyGlowColor);
+
+    card.newCardCountAtLastOpen = 0;
+    cards.player->SetVisual(card, Card3DPanels::PlayerDetail);
+    EXPECT_FALSE(cards.player->gameObject().Find("NewCardCount")->activeSelf());
+    EXPECT_TRUE(setter.starUpReadyBG->gameObject().activeSelf()) << "ready, nothing new: the outline at once";
+}
+
+TEST_F(LargeCardGalleryTest, TheBoosterCardDrawsOwnedAndUnownedLooksAtItsPlace) {
+    const auto& look = constants.RarityPlayerUiElementsDict()[Rarity::EPIC];
+    engine::Image& bonus = *cards.booster->gameObject().Find("Bonus")->GetComponent<engine::Image>();
+    booster.cardCount.SetValue(0);
+    cards.booster->SetVisual(booster, Card3DPanels::BoosterDetail);
+    EXPECT_EQ(PlaceOf(*cards.booster).x, 50);
+    EXPECT_EQ(BackgroundOf(*cards.booster).sprite, constants.LargePlayerCardLockedSprite());
+    EXPECT_EQ(bonus.sprite, constants.LargePlayerCardLockedStarCountBg());
+    EXPECT_NE(ViewOf(*cards.booster).color, (engine::Color{1, 1, 1, 1}));
+    EXPECT_FALSE(cards.booster->gameObject().Find("NewCardCount")->activeSelf());
+
+    booster.cardCount.SetValue(4);
+    booster.newCardCountAtLastOpen = 2;
+    cards.booster->SetVisual(booster, Card3DPanels::BoosterDetail);
+    EXPECT_EQ(BackgroundOf(*cards.booster).sprite, look.largeBackGroundSprite);
+    EXPECT_EQ(bonus.sprite, constants.LargePlayerCardUnLockedStarCountBg());
+    EXPECT_EQ(ViewOf(*cards.booster).color, (engine::Color{1, 1, 1, 1}));
+    EXPECT_EQ(cards.booster->gameObject().Find("NewCardCount/Text")->GetComponent<engine::Text>()->text(), "x2");
+}
+
+TEST_F(LargeCardGalleryTest, CurrencyCardsShowTheirNameBackgroundAndAmount) {
+    Card_GoldCurrency_SO gold;
+    gold.nameLocalizationKey = "GOLD_CARD_NAME";
+    gold.goldAmount = 250;
+    cards.currency->SetVisual(gold, Card3DPanels::CurrencyCardOpening);
+    EXPECT_EQ(PlaceOf(*cards.currency).y, 80);
+    EXPECT_EQ(BackgroundOf(*cards.currency).sprite, constants.LargeGoldCardSprite());
+    EXPECT_EQ(cards.currency->Setter()->nameText->text(), gold.LocalizedName());
+    EXPECT_EQ(cards.currency->Setter()->nameText->color, constants.GoldCardNameColor());
+
+    // The small card of a store list: the amount behind its currency's icon; a second tag call adds a second icon.
+    GameObject& root = MakeNode("GoldCard", canvas, {}, {160, 220});
+    auto& setter = root.AddComponent<CurrencyCardWithImageVisualSetter>();
+    setter.nameText = &TextOn("Name", root);
+    engine::Image& background = ImageOn("Background", root);
+    setter.backgroundImage = std::make_unique<ImageAdapter>(&background);
+    setter.amountText = &TextOn("Amount", root);
+    auto& widget = root.AddComponent<CurrencyCardWithImageController>();
+    widget.visualSetter = &setter;
+    widget.SetVisual(gold, false);
+    const std::string money = CurrencyStringConverter::ConvertCurrencyToString(250);
+    EXPECT_EQ(background.sprite, constants.SmallGoldCardSprite());
+    EXPECT_EQ(setter.amountText->text(), "<sprite=0>" + money);
+    setter.IsCash(true);
+    EXPECT_EQ(setter.amountText->text(), "<sprite=1><sprite=0>" + money);
+
+    Card_Player_SO player = Player(Rarity::RARE, LockStatus::UNLOCKED, 1, 0);
+    background.sprite = "Kept";
+    setter.SetBackground(player);
+    EXPECT_EQ(background.sprite, "Kept") << "another kind keeps its background";
 }
 
 } // namespace
