@@ -10,6 +10,8 @@
 #include "core/data/ShippedContent.h"
 #include "core/data/Slot_SO.h"
 #include "core/events/EventManager.h"
+#include "core/events/UIEventManager.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/text/Localization.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/Slider.h"
@@ -591,6 +593,53 @@ TEST_F(LargeCardGalleryTest, CurrencyCardsShowTheirNameBackgroundAndAmount) {
     background.sprite = "Kept";
     setter.SetBackground(player);
     EXPECT_EQ(background.sprite, "Kept") << "another kind keeps its background";
+}
+
+// Shown cards follow the game's news: loot redraws counts, a star-up redraws the inventory card,
+// and the first card picked for a comparison lights up in the compare state only.
+TEST_F(BoosterGalleryTest, ShownCardsRedrawOnLootStarUpAndTheComparePick) {
+    PlayerItem item = MakePlayerItem();
+    Card_Player_SO card = Player(Rarity::COMMON, LockStatus::UNLOCKED, Need(1, Rarity::COMMON), 1);
+    Card_Player_SO other = Player(Rarity::COMMON, LockStatus::UNLOCKED, 0, 0);
+    item.widget->SetVisual(card);
+    const std::string before = item.barText->text();
+    card.cardCount.SetValue(Need(1, Rarity::COMMON) + 1);
+    EventManager::IncreasePlayerCardAmountByLoot(&other);
+    EXPECT_EQ(item.barText->text(), before) << "another card's loot changes nothing";
+    EventManager::IncreasePlayerCardAmountByLoot(&card);
+    EXPECT_NE(item.barText->text(), before);
+
+    card.cardCount.SetValue(Need(2, Rarity::COMMON));
+    ASSERT_TRUE(card.IsStarUpReady());
+    UIEventManager::PlayerStarUp(&card);
+    EXPECT_NE(item.setter->StarUpReadyIcon(), nullptr) << "the star-up marks follow the star-up";
+    EXPECT_TRUE(item.setter->starUpReadyBG->gameObject().activeSelf());
+
+    InventoryState state = InventoryState::Normal;
+    engine::Subscriptions served;
+    served.Add(UIEventManager::OnGetInventoryState, this, [&state] { return state; });
+    const struct {
+        InventoryState state;
+        bool glowBefore, glowAfter;
+    } cases[] = {{InventoryState::Compare, false, true}, {InventoryState::Normal, true, false},
+                 {InventoryState::Assign, true, true}, {InventoryState::Assign, false, false}};
+    for (const auto& c : cases) {
+        state = c.state;
+        item.setter->starUpReadyBG->gameObject().SetActive(c.glowBefore);
+        UIEventManager::Player1AddedForInventoryCompare(&card);
+        EXPECT_EQ(item.setter->starUpReadyBG->gameObject().activeSelf(), c.glowAfter) << static_cast<int>(c.state);
+    }
+
+    BoosterItem boosterItem = MakeBoosterItem();
+    booster.cardCount.SetValue(2);
+    boosterItem.widget->SetVisual(booster);
+    booster.cardCount.SetValue(5);
+    EventManager::IncreaseBoosterCardAmountByLoot(&booster);
+    EXPECT_EQ(boosterItem.count->text(), "<sprite=6> 5");
+    boosterItem.setter->gameObject().SetActive(false);
+    booster.cardCount.SetValue(6);
+    EventManager::IncreaseBoosterCardAmountByLoot(&booster);
+    EXPECT_EQ(boosterItem.count->text(), "<sprite=6> 5") << "a hidden card does not listen";
 }
 
 } // namespace
