@@ -22,10 +22,13 @@
 #include "core/text/CurrencyStringConverter.h"
 #include "engine/camera/RenderTexture.h"
 #include "engine/ui/RawImage.h"
+#include "ui/cards/setters/BoosterCardWithImageControllerForBoosterCooldownSkipPanel.h"
+#include "ui/cards/setters/CardInMileStonesPanelVisualSetters.h"
 #include "ui/cards/setters/CurrencyCardWithImageVisualSetter.h"
 #include "ui/cards/setters/LargeBoosterCardWithImageVisualSetter.h"
 #include "ui/cards/setters/LargePlayerCardWithImageVisualSetter.h"
 #include "ui/cards/widgets/AvailableCardsUI.h"
+#include "ui/cards/widgets/CardInMileStonesPanelControllers.h"
 #include "ui/cards/widgets/CardWithImageController3D.h"
 #include "ui/cards/widgets/LargeCardsBuilder.h"
 #include "ui/cards/widgets/BoosterCardWithImageController.h"
@@ -640,6 +643,72 @@ TEST_F(BoosterGalleryTest, ShownCardsRedrawOnLootStarUpAndTheComparePick) {
     booster.cardCount.SetValue(6);
     EventManager::IncreaseBoosterCardAmountByLoot(&booster);
     EXPECT_EQ(boosterItem.count->text(), "<sprite=6> 5") << "a hidden card does not listen";
+}
+
+// The pack displays' cards: the count a pack gives, its opened mark, the guaranteed card's back
+// picture and the currency a level-up pack pays.
+TEST_F(BoosterGalleryTest, MilestoneCardsShowThePacksCountOpenedMarkAndBack) {
+    GameObject& root = MakeNode("GuaranteedPlayer", canvas, {}, {160, 220});
+    auto& setter = root.AddComponent<PlayerCardInGuaranteedMileStonesPanelVisualSetter>();
+    setter.nameText = &TextOn("Name", root);
+    setter.marks.cardCountText = &TextOn("Count", root);
+    setter.marks.packOpenedImage = &MakeNode("Opened", root, {}, {10, 10});
+    setter.marks.packOpenedDisabledImage = &MakeNode("NotOpened", root, {}, {10, 10});
+    setter.marks.packOpenedImage->SetActive(false);
+    engine::Image& back = ImageOn("Back", root);
+    setter.backPlayerSpriteSetter = &back.gameObject().AddComponent<AsyncImageSpriteSetter>();
+    setter.backPlayerSpriteSetter->image = &back;
+    auto& widget = root.AddComponent<PlayerCardInGuaranteedMileStonesPanelController>();
+    widget.visualSetter = &setter;
+
+    Card_Player_SO card = Player(Rarity::RARE, LockStatus::UNLOCKED, 1, 0);
+    widget.SetVisual(card);
+    EXPECT_EQ(setter.backPlayerSpriteSetter->assetReferenceSprite(), "Portraits/MaraVoss");
+    const struct {
+        int left, right;
+        const char* text;
+    } counts[] = {{3, 3, "x3"}, {2, 5, "x2 - x5"}};
+    for (const auto& c : counts) {
+        widget.SetCardCount(c.left, c.right);
+        EXPECT_EQ(setter.marks.cardCountText->text(), c.text);
+    }
+    widget.OnPackOpened();
+    EXPECT_TRUE(setter.marks.packOpenedImage->activeSelf());
+    EXPECT_FALSE(setter.marks.packOpenedDisabledImage->activeSelf());
+
+    GameObject& boosterRoot = MakeNode("Booster", canvas, {}, {160, 220});
+    auto& boosterSetter = boosterRoot.AddComponent<BoosterCardInMileStonesPanelVisualSetter>();
+    boosterSetter.marks.cardCountText = &TextOn("Count", boosterRoot);
+    auto& boosterWidget = boosterRoot.AddComponent<BoosterCardInMileStonesPanelController>();
+    boosterWidget.visualSetter = &boosterSetter;
+    boosterWidget.SetVisual(booster);
+    boosterWidget.SetCardCount(1, 1);
+    EXPECT_EQ(boosterSetter.marks.cardCountText->text(), "x1");
+
+    GameObject& currencyRoot = MakeNode("Currency", canvas, {}, {160, 220});
+    auto& currency = currencyRoot.AddComponent<CurrencyCardMileStonesPanelVisualSetter>();
+    currency.amountText = &TextOn("Amount", currencyRoot);
+    const auto money = [](double v) { return CurrencyStringConverter::ConvertCurrencyToString(v); };
+    currency.SetCashAndGoldCurrencyAmount(40, 1500);
+    EXPECT_EQ(currency.amountText->text(), "<sprite=0>" + money(40) + " <sprite=1>" + money(1500));
+    currency.SetOnlyGoldCurrencyAmount(40);
+    EXPECT_EQ(currency.amountText->text(), "<sprite=0>" + money(40));
+    currency.SetOnlyCashCurrencyAmount(1500);
+    EXPECT_EQ(currency.amountText->text(), "<sprite=1>" + money(1500));
+}
+
+TEST_F(BoosterGalleryTest, TheCooldownSkipCardWritesItsNameInBlackAndTheBareCount) {
+    GameObject& root = MakeNode("SkipCard", canvas, {}, {160, 220});
+    auto& setter = root.AddComponent<BoosterCardWithImageControllerForBoosterCooldownSkipPanel>();
+    setter.nameText = &TextOn("Name", root);
+    setter.existingCardsText = &TextOn("Count", root);
+    setter.abilityText = &TextOn("Ability", root);
+    booster.cardCount.SetValue(7);
+    setter.SetVisual(booster);
+    EXPECT_EQ(setter.nameText->text(), "Rush Hour");
+    EXPECT_EQ(setter.nameText->color, (engine::Color{0, 0, 0, 1}));
+    EXPECT_EQ(setter.existingCardsText->text(), "7");
+    EXPECT_EQ(setter.abilityText->text(), booster.LocalizedDescription());
 }
 
 } // namespace
