@@ -14,9 +14,13 @@ Every model stands on its origin facing +z, where the view camera looks from. Ru
 the output is deterministic.
 """
 import json
+import sys
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(ROOT / "tools" / "courtmodels"))
+from make_court_models import mesh, mix  # noqa: E402  (the court models' solids and colour mixing)
+
 ASSETS = ROOT / "assets"
 OBJECTS = ASSETS / "objects"
 
@@ -24,18 +28,6 @@ OBJECTS = ASSETS / "objects"
 def hex_colour(text):
     text = text.lstrip("#")
     return [round(int(text[i:i + 2], 16) / 255, 3) for i in (0, 2, 4)]
-
-
-def mix(a, b, t):
-    return [round(x + (y - x) * t, 3) for x, y in zip(a, b)]
-
-
-def mesh(name, shape, size, colour, position, rotation=None):
-    node = {"name": name, "position": [round(v, 3) for v in position],
-            "mesh": {"shape": shape, "size": [round(v, 3) for v in size], "color": colour}}
-    if rotation:
-        node["rotation"] = rotation
-    return node
 
 
 # The card portraits' palettes and choices, so that a figure matches its card.
