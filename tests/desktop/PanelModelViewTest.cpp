@@ -9,9 +9,11 @@
 #include "core/data/AllBoosterCards_SO.h"
 #include "core/data/AllCashCurrencyCards_SO.h"
 #include "core/data/AllPlayerCards_SO.h"
+#include "core/data/Card_Player_SO.h"
 #include "core/data/ShippedContent.h"
 #include "core/events/EventManager.h"
 #include "court/scene/RenderTextureManager.h"
+#include "ui/cards/widgets/CardWithImageController3D.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/desktop/DesktopSession.h"
@@ -166,6 +168,25 @@ TEST_F(PanelModelViewTest, BoostersAndCurrencyCardsHaveModels) {
     cash.WritePng("panel-model-view-cash.png");
     EXPECT_GT(InView(cash, kCashGreen), 800) << "banknote stacks";
     EXPECT_LT(InView(cash, kMascotEpic), 50);
+}
+
+// The large player card the detail views borrow, as the game builds it: at its panel's place, its
+// view shows the player it draws.
+TEST_F(PanelModelViewTest, TheLargePlayerCardShowsItsPlayersModel) {
+    Card_Player_SO& card = *AllPlayerCards_SO::Instance().PlayerCards()[0];
+    PlayerCardWithImageController3D& large = RefsOf().Large3DPlayerCard();
+    large.gameObject().SetActive(true);
+    large.SetVisual(card, Card3DPanels::PlayerDetail);
+    ShowPlayer(card.RenderTextureTemplate(), RenderTextureCameraState::HalfBody);
+    view->SetActive(false); // only the card's own view
+    const FrameImage shot = Shot();
+    shot.WritePng("panel-model-view-large-card.png");
+    const qvtest::Box cardView = qvtest::BoxOf(*large.gameObject().Find("View"));
+    EXPECT_GT(qvtest::CountIn(shot, cardView, [](const std::uint8_t* p) { return HueNear(p, kJerseyOfPlayer1); }), 2000)
+        << "the player's jersey inside the card's view";
+    const qvtest::Box name = qvtest::BoxOf(*large.gameObject().Find("Name"));
+    EXPECT_GT(qvtest::CountIn(shot, name, [](const std::uint8_t* p) { return p[0] + p[1] + p[2] > 330; }), 100)
+        << "its name in type, greyed out for a locked card";
 }
 
 } // namespace

@@ -14,5 +14,5 @@ void LargeCardLooks::TintView(engine::RawImage* view, bool inHand) {
 }
 
 void LargeCardLooks::ResetFade(engine::GameObject& lock) {
-    if (auto* image = lock.GetComponent<engine::Image>()) image->color = kInHand;
+    if (auto* image = lock.GetComponent<engine::Image>()) image->color.a = 1;
 }

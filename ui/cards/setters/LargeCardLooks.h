@@ -6,7 +6,7 @@ class RawImage;
 } // namespace engine
 
 // What the large cards share in drawing: their 3D view dimmed for a card not in hand, and a lock
-// brought back to full view after an unlock animation faded it.
+// made opaque again after an unlock animation faded it.
 namespace LargeCardLooks {
 void TintView(engine::RawImage* view, bool inHand);
 void ResetFade(engine::GameObject& lock);

@@ -86,7 +86,8 @@ void WireFace(Setter& setter, const Face& face) {
 
 LargeCardsBuilder::Parts LargeCardsBuilder::Build(engine::GameObject& uiRoot, const engine::camera::RenderTexture& view) {
     const ScreenStyle& style = ScreenStyle::Instance();
-    engine::GameObject& root = PanelTree::Root(uiRoot, "Large3DCards", CardScreenTree::FullScreenOrder() + 1);
+    engine::GameObject& root = PanelTree::Root(uiRoot, "Large3DCards", CardScreenTree::FullScreenOrder() + 1,
+                                                style.frame.referenceResolution);
     root.GetComponent<engine::Canvas>()->SetEnabled(true); // each card shows only while a view borrows it
     const auto* places = &Card3DPanelsAndPositionsDictionary_SO::Instance();
     Parts parts;

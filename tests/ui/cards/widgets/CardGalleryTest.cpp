@@ -520,7 +520,7 @@ TEST_F(LargeCardGalleryTest, ThePlayerCardsLockBackgroundAndViewFollowTheLockSta
         Card_Player_SO card = Player(Rarity::RARE, c.lock, c.lock == LockStatus::UNLOCKED ? Need(0, Rarity::RARE) : 1, 0);
         cards.player->SetVisual(card, Card3DPanels::StarUp);
         EXPECT_EQ(lock.activeSelf(), c.lockShown) << static_cast<int>(c.lock);
-        if (c.lockShown) EXPECT_EQ(lock.GetComponent<engine::Image>()->color, white) << "opaque again";
+        if (c.lockShown) EXPECT_EQ(lock.GetComponent<engine::Image>()->color.a, 1.0f) << "opaque again";
         EXPECT_EQ(BackgroundOf(*cards.player).sprite,
                   c.lockedLook ? constants.LargePlayerCardLockedSprite() : look.largeBackGroundSprite);
         EXPECT_EQ(ViewOf(*cards.player).color == white, !c.lockedLook) << "the 3D view greys out for a card not in hand";
