@@ -1,18 +1,25 @@
 #pragma once
 
+#include "ui/cards/setters/CardInMileStonesPanelVisualSetters.h"
 #include "ui/cards/widgets/BoosterCardWithImageController.h"
 #include "ui/cards/widgets/PlayerCardWithImageController.h"
 
-class PlayerCardInMileStonesPanelVisualSetter;
-class BoosterCardInMileStonesPanelVisualSetter;
-
-// The player and booster cards of the milestone and level-up pack displays.
-class PlayerCardInMileStonesPanelController : public PlayerCardWithImageController {
+// A card of the milestone and level-up pack displays: its kind's widget, with the pack's count and
+// opened mark drawn by the milestone setter.
+template <typename Widget, typename MilestoneSetter>
+class CardInMileStonesPanelController : public Widget {
 public:
-    void SetCardCount(int left, int right);
-    void OnPackOpened();
-    PlayerCardInMileStonesPanelVisualSetter* Setter() const;
+    void SetCardCount(int left, int right) {
+        if (auto* setter = Setter()) setter->marks.SetCardCount(left, right);
+    }
+    void OnPackOpened() {
+        if (auto* setter = Setter()) setter->marks.PackOpened();
+    }
+    MilestoneSetter* Setter() const { return this->template SetterAs<MilestoneSetter>(); }
 };
+
+class PlayerCardInMileStonesPanelController
+    : public CardInMileStonesPanelController<PlayerCardWithImageController, PlayerCardInMileStonesPanelVisualSetter> {};
 
 class PlayerCardInGuaranteedMileStonesPanelController : public PlayerCardInMileStonesPanelController {
 public:
@@ -20,12 +27,8 @@ public:
     void SetVisual(Card_Base_SO& card) override;
 };
 
-class BoosterCardInMileStonesPanelController : public BoosterCardWithImageController {
-public:
-    void SetCardCount(int left, int right);
-    void OnPackOpened();
-    BoosterCardInMileStonesPanelVisualSetter* Setter() const;
-};
+class BoosterCardInMileStonesPanelController
+    : public CardInMileStonesPanelController<BoosterCardWithImageController, BoosterCardInMileStonesPanelVisualSetter> {};
 
 class BoosterCardInGuaranteedMileStonesPanelController : public BoosterCardInMileStonesPanelController {
 public:
