@@ -61,6 +61,9 @@ class NoAdsOfferManager;
 class PlayerRequirementGoldOfferManager;
 class DailyCashPackPriceSetter;
 class ScrollingBackgroundSetter;
+class PlayerCardWithImageController3D;
+class BoosterCardWithImageController3D;
+class CurrencyCardWithImageController3D;
 class AttentionNotificationManager;
 class ServicesBootstrapManager;
 class SocialServiceManager;
@@ -137,6 +140,10 @@ class GDPRConsentManager;
     X(PlayerRequirementGoldOfferManager, playerRequirementGoldOfferManager, PlayerRequirementGoldOfferManager) \
     X(DailyCashPackPriceSetter, dailyCashPackPriceSetter, DailyCashPackPriceSetter)     \
     X(ScrollingBackgroundSetter, scrollingBackgroundSetter, ScrollingBackgroundSetter)  \
+    /* the large cards the detail, star-up and pack-opening views borrow */              \
+    X(PlayerCardWithImageController3D, large3DPlayerCard, Large3DPlayerCard)            \
+    X(BoosterCardWithImageController3D, large3DBoosterCard, Large3DBoosterCard)         \
+    X(CurrencyCardWithImageController3D, large3DCurrencyCard, Large3DCurrencyCard)      \
     X(AttentionNotificationManager, attentionNotificationManager, AttentionNotificationManager) \
     /* platform services */                                                             \
     X(ServicesBootstrapManager, servicesBootstrapManager, ServicesBootstrapManager)     \

@@ -11,6 +11,7 @@
 #include "court/scene/MapScriptsInitter.h"
 #include "court/scene/MapSlotPositionsHolder.h"
 #include "court/scene/MapUpgradeMaterialUpdater.h"
+#include "court/scene/PlayerRenderTextureController.h"
 #include "court/moneytext/MoneyText.h"
 #include "court/moneytext/MoneyTextRise.h"
 #include "court/moneytext/MoneyTextSpawnPosition.h"
@@ -132,6 +133,10 @@ void RegisterCourtVisuals(engine::ComponentRegistry& registry) {
         show.despawnParticle = LinkOr(fields, "despawnParticle", links);
         show.rootBone = LinkOr(fields, "rootBone", links);
         show.boosterRoot = LinkOr(fields, "boosterRoot", links);
+    });
+    registry.Register("PlayerRenderTextureController", [](GameObject& object, const DataReader& fields, const BuildLinks& links) {
+        auto& controller = object.AddComponent<PlayerRenderTextureController>();
+        controller.shadowTransform = LinkOr(fields, "shadowTransform", links);
     });
     registry.Register("MapUpgradeMaterialUpdater", [](GameObject& object, const DataReader& fields, const BuildLinks& links) {
         auto& updater = object.AddComponent<MapUpgradeMaterialUpdater>();

@@ -45,7 +45,9 @@ void RenderTextureManager::EnableCurrency(Card_Currency_SO* currency, RenderText
 
 void RenderTextureManager::EnableBadge(std::string badge) {
     EnableRenderTexture(RenderTextureCameraState::HalfBody);
-    Instantiate(badge, Arrival::Badge);
+    // Made on the spot, since the badge is never moved after: made anywhere else it stood out of view.
+    const engine::GameObject* spot = playerSpawnPosition.Get();
+    Instantiate(badge, Arrival::Badge, spot ? spot->WorldPosition() : engine::Vector3{});
 }
 
 void RenderTextureManager::EnableTheManager(RenderTextureCameraState cameraState) {
@@ -65,12 +67,12 @@ void RenderTextureManager::SetCameraState(RenderTextureCameraState cameraState) 
     cameraStateManager->SetCameraState(cameraState);
 }
 
-void RenderTextureManager::Instantiate(const std::string& address, Arrival arrival) {
+void RenderTextureManager::Instantiate(const std::string& address, Arrival arrival, engine::Vector3 position) {
     if (!catalogue_) {
         engine::Log::Error("RenderTextureManager: no asset catalogue for " + engine::Log::Excerpt(address));
         return;
     }
-    instantiatedHandle = catalogue_->InstantiateAsync(address);
+    instantiatedHandle = catalogue_->InstantiateAsync(address, nullptr, position);
     const engine::Handle<RenderTextureManager> self(this);
     const engine::AssetOperation* mine = instantiatedHandle.get();
     arrivalId_ = instantiatedHandle->AddCompleted([self, mine, arrival](engine::AssetOperation& operation) {

@@ -62,7 +62,7 @@ private:
     void EnableCurrency(Card_Currency_SO* currency, RenderTextureCameraState cameraState);
     void EnableBadge(std::string badge);
     void EnableTheManager(RenderTextureCameraState cameraState);
-    void Instantiate(const std::string& address, Arrival arrival);
+    void Instantiate(const std::string& address, Arrival arrival, engine::Vector3 position = {});
     void Arrived(engine::AssetOperation& operation, Arrival arrival);
     void CreateTextures();
     engine::Routine PlaceAtEndOfFrame(engine::Handle<engine::GameObject> model, engine::Vector3 position,

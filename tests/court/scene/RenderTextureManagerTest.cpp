@@ -4,7 +4,13 @@
 #include "tests/host/HeadlessGame.h"
 
 #include "core/bootstrap/ReferenceManager.h"
+#include "core/data/AllBoosterCards_SO.h"
+#include "core/data/AllCashCurrencyCards_SO.h"
+#include "core/data/AllGoldCurrencyCards_SO.h"
+#include "core/data/AllPlayerCards_SO.h"
+#include "core/data/GameContstansHolder_SO.h"
 #include "core/events/EventManager.h"
+#include "court/scene/PlayerRenderTextureController.h"
 #include "court/scene/RenderTextureManager.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
@@ -89,6 +95,57 @@ TEST_F(RenderTextureManagerTest, AnAddressWithNoModelStagesNothing) {
     EXPECT_EQ(views->Staged(), nullptr);
     EXPECT_FALSE(TexturesCreated());
     EXPECT_TRUE(views->renderTextureParent->activeSelf()) << "the view is up, empty, until its screen hides it";
+}
+
+// Every shipped card and fame badge has a model: each request stages one, and none stays empty.
+TEST_F(RenderTextureManagerTest, EveryShippedCardAndBadgeHasAModel) {
+    const auto staged = [&](const char* what, const std::string& name) {
+        Frames(3);
+        EXPECT_NE(views->Staged(), nullptr) << what << " " << name;
+    };
+    for (const auto* card : AllPlayerCards_SO::Instance().PlayerCards()) {
+        EventManager::EnablePlayerRenderTexture(card->RenderTextureTemplate(), RenderTextureCameraState::FullBody,
+                                                PlayerRenderTextureAnimationType::Normal, true);
+        staged("player", card->RenderTextureTemplate());
+    }
+    for (const auto* card : AllBoosterCards_SO::Instance().BoosterCards()) {
+        EventManager::EnableBoosterRenderTexture(card->RenderTextureTemplate(), RenderTextureCameraState::HalfBody);
+        staged("booster", card->RenderTextureTemplate());
+    }
+    for (auto* card : AllCashCurrencyCards_SO::Instance().CashCards()) {
+        EventManager::EnableCurrencyRenderTexture(card, RenderTextureCameraState::Currency);
+        staged("cash", card->CardName());
+    }
+    for (auto* card : AllGoldCurrencyCards_SO::Instance().GoldCards()) {
+        EventManager::EnableCurrencyRenderTexture(card, RenderTextureCameraState::Currency);
+        staged("gold", card->CardName());
+    }
+    for (const auto& level : GameContstansHolder_SO::Instance().FameLevels()) {
+        EventManager::EnableBadgeRenderTexture(level.badge3D);
+        staged("badge", level.badge3D);
+    }
+}
+
+TEST_F(RenderTextureManagerTest, APlayerModelShowsItsShadowOnlyWhenAskedAndABadgeStandsOnTheSpot) {
+    const std::string model = AllPlayerCards_SO::Instance().PlayerCards().front()->RenderTextureTemplate();
+    for (const bool shadow : {true, false}) {
+        EventManager::EnablePlayerRenderTexture(model, RenderTextureCameraState::HalfBody,
+                                                PlayerRenderTextureAnimationType::Dance, shadow);
+        Frames(3);
+        ASSERT_NE(views->Staged(), nullptr);
+        const auto* controller = views->Staged()->GetComponent<PlayerRenderTextureController>();
+        ASSERT_NE(controller, nullptr);
+        EXPECT_EQ(controller->AnimationType(), PlayerRenderTextureAnimationType::Dance);
+        ASSERT_NE(controller->shadowTransform.Get(), nullptr);
+        EXPECT_EQ(controller->shadowTransform->activeSelf(), shadow);
+    }
+
+    EventManager::EnableBadgeRenderTexture(GameContstansHolder_SO::Instance().FameLevels().front().badge3D);
+    Frames(3);
+    ASSERT_NE(views->Staged(), nullptr);
+    const engine::Vector3 spot = views->playerSpawnPosition->WorldPosition(), badge = views->Staged()->WorldPosition();
+    EXPECT_NEAR(badge.y, spot.y, 1e-4f) << "made where the view camera looks, and never moved";
+    EXPECT_NEAR(badge.z, spot.z, 1e-4f);
 }
 
 } // namespace

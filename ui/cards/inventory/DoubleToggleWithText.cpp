@@ -2,5 +2,5 @@
 
 void DoubleToggleWithText::SecondToggle(bool value) {
     secondToggle_ = value;
-    if (text) text->SetText(value ? secondOnText : secondOffText);
+    if (text) text->SetTerm(value ? secondOnText : secondOffText);
 }

@@ -10,7 +10,7 @@
 // direction in it (true: high, first, most or more).
 class DoubleToggleWithText : public engine::Toggle {
 public:
-    std::string secondOnText;
+    std::string secondOnText;  // the caption's terms, so that a language change reaches it
     std::string secondOffText;
     engine::Handle<engine::Text> text; // the caption
 

@@ -52,7 +52,7 @@ engine::GameObject& Span(engine::GameObject& parent, std::string name, float top
 
 template <typename T>
 T& Switch(engine::GameObject& parent, std::string name, engine::Vector2 anchor, engine::Vector2 size,
-          engine::Vector2 offset, const std::string& caption, engine::Text** captionOut = nullptr) {
+          engine::Vector2 offset, const std::string& term, engine::Text** captionOut = nullptr) {
     const ScreenStyle& style = ScreenStyle::Instance();
     engine::GameObject& node = PanelTree::Placed(parent, std::move(name), anchor, size, offset);
     PanelTree::AddImage(node, style.palette.row).sprite = "Rounded";
@@ -62,8 +62,9 @@ T& Switch(engine::GameObject& parent, std::string name, engine::Vector2 anchor, 
     auto& look = node.AddComponent<ToggleCheckMark>();
     look.toggle = &toggle;
     look.mark = &mark;
-    engine::Text& text = HudTree::Label(node, "Caption", {0.5f, 0.5f}, {size.x - 70, size.y - 8}, {22, 0}, caption,
+    engine::Text& text = HudTree::Label(node, "Caption", {0.5f, 0.5f}, {size.x - 70, size.y - 8}, {22, 0}, "",
                                         style.type.smallLabel, kWhite);
+    text.SetTerm(term);
     text.raycastTarget = false;
     if (captionOut) *captionOut = &text;
     return toggle;
@@ -83,7 +84,8 @@ void BuildDropdown(engine::GameObject& root, InventoryFilterDropdownController& 
     const ScreenStyle& style = ScreenStyle::Instance();
     const auto& p = style.palette;
     engine::GameObject& open = HudTree::ButtonFace(info, "FilterButton", {1, 0.5f}, {240, 70}, {-120, 0}, "", p.button);
-    engine::Text& caption = HudTree::Label(open, "Caption", {0.5f, 0.5f}, {160, 60}, {-20, 0}, "Filter", style.type.smallLabel, kWhite);
+    engine::Text& caption = HudTree::Label(open, "Caption", {0.5f, 0.5f}, {160, 60}, {-20, 0}, "", style.type.smallLabel, kWhite);
+    caption.SetTerm("INVENTORY_FILTER");
     caption.raycastTarget = false;
     engine::Image& icon = PanelTree::AddImage(PanelTree::Placed(open, "Icon", {1, 0.5f}, {28, 28}, {-36, 0}), kWhite, false);
     dropdown.OpenCloseButton = open.GetComponent<engine::Button>();
@@ -105,30 +107,32 @@ void BuildDropdown(engine::GameObject& root, InventoryFilterDropdownController& 
     dropdown.background = &box;
 
     float y = -40;
-    auto header = [&](const char* text) {
-        HudTree::Label(box, text, {0.5f, 1}, {500, 50}, {0, y}, text, style.type.smallLabel, p.mutedText).raycastTarget = false;
+    auto header = [&](const char* name, const char* term) {
+        engine::Text& text = HudTree::Label(box, name, {0.5f, 1}, {500, 50}, {0, y}, "", style.type.smallLabel, p.mutedText);
+        text.SetTerm(term);
+        text.raycastTarget = false;
         y -= 60;
     };
-    header("Rarity");
-    dropdown.legendaryToggle = &Switch<engine::Toggle>(box, "Legendary", {0, 1}, {245, 64}, {152, y}, "Legendary");
-    dropdown.epicToggle = &Switch<engine::Toggle>(box, "Epic", {0, 1}, {245, 64}, {407, y}, "Epic");
+    header("Rarity", "INVENTORY_RARITY");
+    dropdown.legendaryToggle = &Switch<engine::Toggle>(box, "Legendary", {0, 1}, {245, 64}, {152, y}, "LEGENDARY");
+    dropdown.epicToggle = &Switch<engine::Toggle>(box, "Epic", {0, 1}, {245, 64}, {407, y}, "EPIC");
     y -= 74;
-    dropdown.rareToggle = &Switch<engine::Toggle>(box, "Rare", {0, 1}, {245, 64}, {152, y}, "Rare");
-    dropdown.commonToggle = &Switch<engine::Toggle>(box, "Common", {0, 1}, {245, 64}, {407, y}, "Common");
+    dropdown.rareToggle = &Switch<engine::Toggle>(box, "Rare", {0, 1}, {245, 64}, {152, y}, "RARE");
+    dropdown.commonToggle = &Switch<engine::Toggle>(box, "Common", {0, 1}, {245, 64}, {407, y}, "COMMON");
     y -= 84;
-    header("Show only");
+    header("Show only", "INVENTORY_SHOW_ONLY");
     const float conditionsTop = y;
-    dropdown.starupreadyToggle = &Switch<engine::Toggle>(box, "StarUpReady", {0, 1}, {500, 64}, {280, y}, "Ready to star up");
-    dropdown.unlockedToggle = &Switch<engine::Toggle>(box, "Unlocked", {0, 1}, {500, 64}, {280, y - 74}, "Unlocked");
-    dropdown.unassigned = &Switch<engine::Toggle>(box, "Unassigned", {0, 1}, {500, 64}, {280, y - 148}, "Not seated");
-    dropdown.oncooldownToggle = &Switch<engine::Toggle>(box, "OnCooldown", {0, 1}, {500, 64}, {280, y}, "On cooldown");
-    dropdown.instockToggle = &Switch<engine::Toggle>(box, "InStock", {0, 1}, {500, 64}, {280, y - 74}, "In stock");
+    dropdown.starupreadyToggle = &Switch<engine::Toggle>(box, "StarUpReady", {0, 1}, {500, 64}, {280, y}, "INVENTORY_FILTER_STAR_UP_READY");
+    dropdown.unlockedToggle = &Switch<engine::Toggle>(box, "Unlocked", {0, 1}, {500, 64}, {280, y - 74}, "INVENTORY_FILTER_UNLOCKED");
+    dropdown.unassigned = &Switch<engine::Toggle>(box, "Unassigned", {0, 1}, {500, 64}, {280, y - 148}, "INVENTORY_FILTER_NOT_SEATED");
+    dropdown.oncooldownToggle = &Switch<engine::Toggle>(box, "OnCooldown", {0, 1}, {500, 64}, {280, y}, "INVENTORY_FILTER_ON_COOLDOWN");
+    dropdown.instockToggle = &Switch<engine::Toggle>(box, "InStock", {0, 1}, {500, 64}, {280, y - 74}, "INVENTORY_FILTER_IN_STOCK");
     y = conditionsTop - 232;
-    header("Sort by");
-    dropdown.starsToggle = &SortSwitch(box, "Stars", {280, y}, "Stars, most first", "Stars, fewest first");
-    dropdown.unlockorderToggle = &SortSwitch(box, "UnlockOrder", {280, y - 74}, "Unlock order, first first", "Unlock order, last first");
-    dropdown.profitabilyToggle = &SortSwitch(box, "Profitability", {280, y - 148}, "Income, most first", "Income, least first");
-    dropdown.stockcountToggle = &SortSwitch(box, "StockCount", {280, y}, "Count, most first", "Count, fewest first");
+    header("Sort by", "INVENTORY_SORT_BY");
+    dropdown.starsToggle = &SortSwitch(box, "Stars", {280, y}, "INVENTORY_SORT_STARS_MOST", "INVENTORY_SORT_STARS_FEWEST");
+    dropdown.unlockorderToggle = &SortSwitch(box, "UnlockOrder", {280, y - 74}, "INVENTORY_SORT_UNLOCKED_FIRST", "INVENTORY_SORT_UNLOCKED_LAST");
+    dropdown.profitabilyToggle = &SortSwitch(box, "Profitability", {280, y - 148}, "INVENTORY_SORT_INCOME_MOST", "INVENTORY_SORT_INCOME_LEAST");
+    dropdown.stockcountToggle = &SortSwitch(box, "StockCount", {280, y}, "INVENTORY_SORT_COUNT_MOST", "INVENTORY_SORT_COUNT_FEWEST");
     for (engine::Toggle* t : {dropdown.starupreadyToggle.Get(), dropdown.unlockedToggle.Get(), dropdown.unassigned.Get(),
                               static_cast<engine::Toggle*>(dropdown.starsToggle.Get()),
                               static_cast<engine::Toggle*>(dropdown.unlockorderToggle.Get()),
@@ -138,14 +142,14 @@ void BuildDropdown(engine::GameObject& root, InventoryFilterDropdownController& 
                               static_cast<engine::Toggle*>(dropdown.stockcountToggle.Get())})
         dropdown.boosterTabObjects.push_back(&t->gameObject());
 
-    engine::GameObject& reset = HudTree::ButtonFace(box, "ResetButton", {0.5f, 0}, {300, 80}, {0, 60}, "Reset", p.row);
+    engine::GameObject& reset = HudTree::TermButtonFace(box, "ResetButton", {0.5f, 0}, {300, 80}, {0, 60}, "INVENTORY_FILTER_RESET", p.row);
     dropdown.ResetButton = reset.GetComponent<engine::Button>();
     box.SetActive(false);
 }
 
-engine::GameObject& MenuButton(engine::GameObject& box, const char* name, const char* caption, float y) {
+engine::GameObject& MenuButton(engine::GameObject& box, const char* name, const char* term, float y) {
     const ScreenStyle& style = ScreenStyle::Instance();
-    return HudTree::ButtonFace(box, name, {0.5f, 1}, {280, 90}, {0, y}, caption, style.palette.button);
+    return HudTree::TermButtonFace(box, name, {0.5f, 1}, {280, 90}, {0, y}, term, style.palette.button);
 }
 
 template <typename Menu>
@@ -180,18 +184,18 @@ Parts Build(engine::GameObject& uiRoot) {
     engine::GameObject& tabs = PanelTree::Stretched(header, "Tabs");
     engine::Text* playerCaption = nullptr;
     engine::Text* boosterCaption = nullptr;
-    inventory.playerTabButton = &Switch<engine::Toggle>(tabs, "PlayersTab", {0, 0.5f}, {320, 96}, {kSide + 160, 0}, "Players", &playerCaption);
+    inventory.playerTabButton = &Switch<engine::Toggle>(tabs, "PlayersTab", {0, 0.5f}, {320, 96}, {kSide + 160, 0}, "INVENTORY_PLAYERS", &playerCaption);
     inventory.consumableTabButton =
-        &Switch<engine::Toggle>(tabs, "BoostersTab", {0, 0.5f}, {320, 96}, {kSide + 496, 0}, "Boosters", &boosterCaption);
+        &Switch<engine::Toggle>(tabs, "BoostersTab", {0, 0.5f}, {320, 96}, {kSide + 496, 0}, "BOOSTERS", &boosterCaption);
     inventory.playerTabButtonText = playerCaption;
     inventory.consumableTabButtonText = boosterCaption;
-    engine::Text& compareTitle = HudTree::Label(header, "CompareTitle", {0, 0.5f}, {700, 96}, {kSide + 350, 0},
-                                                "Choose a player to compare", style.type.body, kInk,
-                                                engine::TextAlignment::MiddleLeft);
+    engine::Text& compareTitle = HudTree::Label(header, "CompareTitle", {0, 0.5f}, {700, 96}, {kSide + 350, 0}, "",
+                                                style.type.body, kInk, engine::TextAlignment::MiddleLeft);
+    compareTitle.SetTerm("INVENTORY_CHOOSE_TO_COMPARE");
     inventory.assignPlayerTabText = &compareTitle;
     inventory.assignPlayerGOs = {&compareTitle.gameObject()};
     inventory.notassignPlayerGOs = {&tabs};
-    HudTree::ButtonFace(header, "CloseButton", {1, 0.5f}, {200, 96}, {-kSide - 100, 0}, "Close", p.row)
+    HudTree::TermButtonFace(header, "CloseButton", {1, 0.5f}, {200, 96}, {-kSide - 100, 0}, "CLOSE", p.row)
         .AddComponent<CloseInventory_Button>();
 
     engine::GameObject& info = HudTree::Band(root, "Info", true, kInfoHeight, kInfoTop);
@@ -236,9 +240,10 @@ Parts Build(engine::GameObject& uiRoot) {
 
     engine::GameObject& none = HudTree::Band(root, "NoAvailablePlayer", false, 150, kListBottom + 10);
     PanelTree::AddImage(PanelTree::Stretched(none, "Box"), p.panel).sprite = "Rounded";
-    HudTree::Label(none, "Text", {0, 0.5f}, {620, 130}, {kSide + 330, 0}, "Every unlocked player has a seat",
-                   style.type.smallLabel, kWhite, engine::TextAlignment::MiddleLeft);
-    HudTree::ButtonFace(none, "StoreButton", {1, 0.5f}, {300, 100}, {-kSide - 150, 0}, "Get players", p.button)
+    HudTree::Label(none, "Text", {0, 0.5f}, {620, 130}, {kSide + 330, 0}, "", style.type.smallLabel, kWhite,
+                   engine::TextAlignment::MiddleLeft)
+        .SetTerm("INVENTORY_EVERY_PLAYER_SEATED");
+    HudTree::TermButtonFace(none, "StoreButton", {1, 0.5f}, {300, 100}, {-kSide - 150, 0}, "INVENTORY_GET_PLAYERS", p.button)
         .AddComponent<OpenStorePanelForNoAvailablePlayer_Button>();
     none.SetActive(false);
     inventory.noAvailablePlayerPanel = &none;
@@ -251,15 +256,15 @@ Parts Build(engine::GameObject& uiRoot) {
     parts.inventory = &inventory;
     auto& playerMenu = BuildMenu<InventoryPlayerPopupNavigationMenu>(uiRoot, "InventoryPlayerPopupNavigationMenu", 330);
     engine::GameObject& playerBox = playerMenu.rectTransform->gameObject();
-    playerMenu.detailsButton = MenuButton(playerBox, "DetailsButton", "Details", -60).GetComponent<engine::Button>();
-    playerMenu.compareButton = MenuButton(playerBox, "CompareButton", "Compare", -165).GetComponent<engine::Button>();
-    playerMenu.assigntoslotButton = MenuButton(playerBox, "AssignButton", "Seat", -270).GetComponent<engine::Button>();
+    playerMenu.detailsButton = MenuButton(playerBox, "DetailsButton", "DETAILS", -60).GetComponent<engine::Button>();
+    playerMenu.compareButton = MenuButton(playerBox, "CompareButton", "COMPARE", -165).GetComponent<engine::Button>();
+    playerMenu.assigntoslotButton = MenuButton(playerBox, "AssignButton", "INVENTORY_SEAT", -270).GetComponent<engine::Button>();
     parts.playerMenu = &playerMenu;
     auto& boosterMenu = BuildMenu<InventoryBoosterPopupNavigationMenu>(uiRoot, "InventoryBoosterPopupNavigationMenu", 330);
     engine::GameObject& boosterBox = boosterMenu.rectTransform->gameObject();
-    boosterMenu.detailsButton = MenuButton(boosterBox, "DetailsButton", "Details", -60).GetComponent<engine::Button>();
-    boosterMenu.useboosterButton = MenuButton(boosterBox, "UseButton", "Use", -165).GetComponent<engine::Button>();
-    boosterMenu.skipcooldownButton = MenuButton(boosterBox, "SkipButton", "Skip wait", -270).GetComponent<engine::Button>();
+    boosterMenu.detailsButton = MenuButton(boosterBox, "DetailsButton", "DETAILS", -60).GetComponent<engine::Button>();
+    boosterMenu.useboosterButton = MenuButton(boosterBox, "UseButton", "USE", -165).GetComponent<engine::Button>();
+    boosterMenu.skipcooldownButton = MenuButton(boosterBox, "SkipButton", "INVENTORY_SKIP_WAIT", -270).GetComponent<engine::Button>();
     parts.boosterMenu = &boosterMenu;
     return parts;
 }

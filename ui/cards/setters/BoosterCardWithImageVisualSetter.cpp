@@ -2,6 +2,7 @@
 
 #include "core/data/Card_Booster_SO.h"
 #include "core/data/GameContstansHolder_SO.h"
+#include "core/events/EventManager.h"
 #include "ui/cards/widgets/RarityLabels.h"
 
 #include <string>
@@ -28,4 +29,14 @@ void BoosterCardWithImageVisualSetter::ShowAbility() {
 
 Card_Booster_SO* BoosterCardWithImageVisualSetter::Booster() const {
     return card_ && card_->type() == CardType::ConsumableCard ? static_cast<Card_Booster_SO*>(card_) : nullptr;
+}
+
+void BoosterCardWithImageVisualSetter::OnEnable() {
+    subscriptions_.Add(EventManager::OnIncreaseBoosterCardAmountByLoot, this, &BoosterCardWithImageVisualSetter::OnCardsFromLoot);
+}
+
+void BoosterCardWithImageVisualSetter::OnDisable() { subscriptions_.Clear(); }
+
+void BoosterCardWithImageVisualSetter::OnCardsFromLoot(Card_Booster_SO* booster) {
+    if (booster && Booster() == booster) SetExistingCard(booster->CardCount().Value());
 }

@@ -2,6 +2,8 @@
 
 #include "ui/cards/setters/CardWithImageVisualSetter_Base.h"
 
+#include "engine/core/Subscriptions.h"
+
 class Card_Booster_SO;
 
 // A booster card: adds the rarity name, the booster-type icon, the owned count and the ability text.
@@ -20,6 +22,14 @@ public:
 
     Card_Booster_SO* Booster() const;
 
+    // While enabled, cards of this booster from loot redraw its count.
+    void OnEnable() override;
+    void OnDisable() override;
+
 protected:
     Card_Base_SO* card_ = nullptr;
+
+private:
+    void OnCardsFromLoot(Card_Booster_SO* booster);
+    engine::Subscriptions subscriptions_;
 };

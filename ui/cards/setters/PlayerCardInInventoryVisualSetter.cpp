@@ -2,6 +2,8 @@
 
 #include "core/data/Card_Player_SO.h"
 #include "core/data/GameContstansHolder_SO.h"
+#include "core/events/UIEventManager.h"
+#include "core/text/VDebug.h"
 
 void PlayerCardInInventoryVisualSetter::SetCardProperties(Card_Player_SO& playerCard, bool useLocked) {
     PlayerCardLockableWithImageVisualSetter::SetCardProperties(playerCard, useLocked);
@@ -22,4 +24,17 @@ bool PlayerCardInInventoryVisualSetter::SetNewCardIcon(Card_Base_SO& card) {
         return false;
     }
     return PlayerCardLockableWithImageVisualSetter::SetNewCardIcon(card);
+}
+
+void PlayerCardInInventoryVisualSetter::OnEnable() {
+    PlayerCardLockableWithImageVisualSetter::OnEnable();
+    subscriptions_.Add(UIEventManager::OnPlayerStarUp, this, &PlayerCardInInventoryVisualSetter::OnStarUp);
+}
+
+void PlayerCardInInventoryVisualSetter::OnStarUp(Card_Player_SO* player) {
+    if (!player || player != playerCard_) return;
+    VDebug::Log(player->CardName() + " STAR UP");
+    RefreshCounts();
+    SetStarUpReadyIcon();
+    SetStarUpReadyBackground();
 }

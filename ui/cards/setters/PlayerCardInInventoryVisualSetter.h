@@ -12,4 +12,9 @@ public:
     void SetCardSprite(Card_Base_SO& card) override;
     // Only an unlocked player gets the new-card marker.
     bool SetNewCardIcon(Card_Base_SO& card) override;
+    // Also redraws stars, counts and the star-up marks when this player stars up.
+    void OnEnable() override;
+
+private:
+    void OnStarUp(Card_Player_SO* player);
 };

@@ -2,6 +2,8 @@
 
 #include "core/data/Card_Player_SO.h"
 #include "core/data/GameContstansHolder_SO.h"
+#include "core/events/EventManager.h"
+#include "core/events/UIEventManager.h"
 #include "engine/core/Scene.h"
 #include "ui/cards/widgets/AvailableCardsUI.h"
 #include "ui/cards/widgets/PlayerCardStarUI.h"
@@ -35,7 +37,34 @@ void PlayerCardWithImageVisualSetter::SetStarUpReadyBackground() {
     starUpReadyBG->color = RarityLook(*playerCard_).starUpReadyGlowColor;
 }
 
-void PlayerCardWithImageVisualSetter::OnDisable() { DestroyStarUpReadyIcon(); }
+void PlayerCardWithImageVisualSetter::OnEnable() {
+    subscriptions_.Add(EventManager::OnIncreasePlayerCardAmountByLoot, this, &PlayerCardWithImageVisualSetter::OnCardsFromLoot);
+    subscriptions_.Add(UIEventManager::OnPlayer1AddedForInventoryCompare, this,
+                       &PlayerCardWithImageVisualSetter::OnPickedForCompare);
+}
+
+void PlayerCardWithImageVisualSetter::OnDisable() {
+    subscriptions_.Clear();
+    DestroyStarUpReadyIcon();
+}
+
+void PlayerCardWithImageVisualSetter::RefreshCounts() {
+    if (!playerCard_) return;
+    if (availableCardsUI) availableCardsUI->Init(*playerCard_);
+    if (starUI) starUI->Init(*playerCard_);
+}
+
+void PlayerCardWithImageVisualSetter::OnCardsFromLoot(Card_Player_SO* card) {
+    if (card && card == playerCard_) RefreshCounts();
+}
+
+void PlayerCardWithImageVisualSetter::OnPickedForCompare(Card_Player_SO* card) {
+    if (!card || card != playerCard_ || !starUpReadyBG) return;
+    // The glow doubles as the highlight of the first card chosen to compare.
+    const InventoryState state = UIEventManager::GetInventoryState();
+    if (state == InventoryState::Compare) starUpReadyBG->gameObject().SetActive(true);
+    if (state == InventoryState::Normal) starUpReadyBG->gameObject().SetActive(false);
+}
 
 void PlayerCardWithImageVisualSetter::ShowElementsHiddenWhenReady(bool shown) {
     for (const auto& element : elementsToHideWhenStarUpReady) {

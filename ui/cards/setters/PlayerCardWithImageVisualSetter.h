@@ -3,6 +3,7 @@
 #include "ui/cards/setters/CardWithImageVisualSetter_Base.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/ui/Image.h"
 
 #include <vector>
@@ -31,12 +32,22 @@ public:
     Card_Player_SO* PlayerCard() const { return playerCard_; }
     engine::GameObject* StarUpReadyIcon() const { return starUpReadyIcon_.Get(); }
 
+    // While enabled: new cards from loot redraw the count bar and stars, and the card picked first
+    // for a comparison lights its glow.
+    void OnEnable() override;
     void OnDisable() override;
 
 protected:
+    void RefreshCounts();
+    engine::Subscriptions subscriptions_;
+
     void ShowElementsHiddenWhenReady(bool shown);
     void DestroyStarUpReadyIcon();
 
     Card_Player_SO* playerCard_ = nullptr;
     engine::Handle<engine::GameObject> starUpReadyIcon_;
+
+private:
+    void OnCardsFromLoot(Card_Player_SO* card);
+    void OnPickedForCompare(Card_Player_SO* card);
 };

@@ -15,7 +15,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Text.h"
+#include "ui/cards/inventory/DoubleToggleWithText.h"
 #include "ui/cards/inventory/InventoryCardButtons.h"
 #include "ui/cards/inventory/InventoryPopupNavigationMenus.h"
 #include "ui/cards/inventory/InventoryUIManager.h"
@@ -57,6 +59,7 @@ struct InventoryScreenTest : ::testing::Test {
     ~InventoryScreenTest() override {
         UIEventManager::OnOpenPlayerComparePanel.Unsubscribe(this);
         EventManager::OnSwitchToOverviewForPlacigPlayerInSlot.Unsubscribe(this);
+        engine::Localization::Default().SetLanguage("en");
     }
 
     void Frames(int count) {
@@ -287,6 +290,32 @@ TEST_F(InventoryScreenTest, BoosterMenuButtonsFollowTheTimersAndCountdownsRefres
     running->ElapsedTime = running->Lifetime;
     booster->CardCount().SetValue(1);
     EXPECT_TRUE(useEnabled());
+}
+
+// The inventory's captions are terms: a language change reaches the tabs, the filter and its sort
+// switches (both directions), and the card menus.
+TEST_F(InventoryScreenTest, ALanguageChangeReachesTheCaptions) {
+    engine::Scene& scene = game.host->scene();
+    const auto caption = [&](const char* path) { return scene.Find(path)->GetComponent<engine::Text>()->text(); };
+    const char* tab = "UI/InventoryPanel/Header/Tabs/PlayersTab/Caption";
+    const char* filter = "UI/InventoryPanel/Info/FilterButton/Caption";
+    const char* seat = "UI/InventoryPlayerPopupNavigationMenu/Box/AssignButton/Caption";
+    const char* stars = "UI/InventoryPanel/DropdownContent/Stars/Caption";
+    EXPECT_EQ(caption(tab), "Players");
+    EXPECT_EQ(caption(filter), "Filter");
+
+    engine::Localization::Default().SetLanguage("pt-BR");
+    EXPECT_EQ(caption(tab), "Jogadores");
+    EXPECT_EQ(caption(filter), "Filtrar");
+    EXPECT_EQ(caption(seat), "Escalar");
+    auto* sort = scene.Find("UI/InventoryPanel/DropdownContent/Stars")->GetComponent<DoubleToggleWithText>();
+    sort->SecondToggle(true);
+    EXPECT_EQ(caption(stars), "Estrelas, mais primeiro");
+    sort->SecondToggle(false);
+    EXPECT_EQ(caption(stars), "Estrelas, menos primeiro");
+    engine::Localization::Default().SetLanguage("en");
+    scene.Find("UI/InventoryPanel/DropdownContent")->SetActive(true); // a hidden caption catches up as it shows
+    EXPECT_EQ(caption(stars), "Stars, fewest first");
 }
 
 } // namespace

@@ -10,12 +10,27 @@
 #include "core/data/ShippedContent.h"
 #include "core/data/Slot_SO.h"
 #include "core/events/EventManager.h"
+#include "core/events/UIEventManager.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/text/Localization.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/Slider.h"
 #include "ui/cards/setters/BoosterCardInInventoryVisualSetter.h"
 #include "ui/cards/setters/PlayerCardInInventoryVisualSetter.h"
+#include "core/data/Card3DPanelsAndPositionsDictionary_SO.h"
+#include "core/data/Card_GoldCurrency_SO.h"
+#include "core/text/CurrencyStringConverter.h"
+#include "engine/camera/RenderTexture.h"
+#include "engine/ui/RawImage.h"
+#include "ui/cards/setters/BoosterCardWithImageControllerForBoosterCooldownSkipPanel.h"
+#include "ui/cards/setters/CardInMileStonesPanelVisualSetters.h"
+#include "ui/cards/setters/CurrencyCardWithImageVisualSetter.h"
+#include "ui/cards/setters/LargeBoosterCardWithImageVisualSetter.h"
+#include "ui/cards/setters/LargePlayerCardWithImageVisualSetter.h"
 #include "ui/cards/widgets/AvailableCardsUI.h"
+#include "ui/cards/widgets/CardInMileStonesPanelControllers.h"
+#include "ui/cards/widgets/CardWithImageController3D.h"
+#include "ui/cards/widgets/LargeCardsBuilder.h"
 #include "ui/cards/widgets/BoosterCardWithImageController.h"
 #include "ui/cards/widgets/PlayerCardStarUI.h"
 #include "ui/cards/widgets/PlayerCardWithImageController.h"
@@ -439,6 +454,261 @@ TEST_F(CardGalleryTest, RarityLabelsNameTheRarityInItsColours) {
         EXPECT_EQ(withBg.rarityText->color, constants.RarityPlayerUiElementsDict()[rarity].cardTextColor);
         EXPECT_EQ(withBg.bgImage->color, colour);
     }
+}
+
+// The three large cards as the game builds them, over a table of places of their own.
+struct LargeCardGalleryTest : BoosterGalleryTest {
+    engine::camera::RenderTexture view{64, 64};
+    LargeCardsBuilder::Parts cards = LargeCardsBuilder::Build(canvas, view);
+    Card3DPanelsAndPositionsDictionary_SO places;
+
+    LargeCardGalleryTest() {
+        places.card3DPanelsAndPositionsDictionary = {{Card3DPanels::StarUp, {10, 20, 0}},
+                                                     {Card3DPanels::PlayerCardOpening, {30, 40, 0}},
+                                                     {Card3DPanels::BoosterDetail, {50, 60, 0}},
+                                                     {Card3DPanels::CurrencyCardOpening, {70, 80, 0}}};
+        cards.player->card3DPanelsAndPositionsDictionarySO = &places;
+        cards.booster->card3DPanelsAndPositionsDictionarySO = &places;
+        cards.currency->card3DPanelsAndPositionsDictionarySO = &places;
+        for (auto* card : {&cards.player->gameObject(), &cards.booster->gameObject(), &cards.currency->gameObject()})
+            card->SetActive(true); // as a view borrowing it shows it
+    }
+    static engine::Image& BackgroundOf(engine::Component& card) {
+        return *card.gameObject().Find("Background")->GetComponent<engine::Image>();
+    }
+    static engine::RawImage& ViewOf(engine::Component& card) { return *card.gameObject().Find("View")->GetComponent<engine::RawImage>(); }
+    static uitest::Vector2 PlaceOf(engine::Component& card) { return Rt(card.gameObject()).anchoredPosition; }
+};
+
+TEST_F(LargeCardGalleryTest, ThePlayerCardGoesToItsPanelsPlaceAndPlaysThatPanelsIdle) {
+    Card_Player_SO card = Player(Rarity::EPIC, LockStatus::UNLOCKED, Need(1, Rarity::EPIC), 1);
+    cards.player->SetVisual(card, Card3DPanels::StarUp);
+    cards.player->animator->Advance(0.01f);
+    EXPECT_EQ(PlaceOf(*cards.player).x, 10);
+    EXPECT_EQ(PlaceOf(*cards.player).y, 20);
+    EXPECT_EQ(cards.player->animator->currentState().name, "CardStarUp_Idle");
+    cards.player->SetTrigger("CardStarUp_Shake");
+    cards.player->animator->Advance(0.01f);
+    EXPECT_EQ(cards.player->animator->currentState().name, "CardStarUp_Shake");
+
+    cards.player->SetVisual(card, Card3DPanels::PlayerCardOpening);
+    cards.player->animator->Advance(0.01f);
+    EXPECT_EQ(PlaceOf(*cards.player).x, 30);
+    EXPECT_EQ(cards.player->animator->currentState().name, "CardDetails_Idle");
+
+    cards.player->SetVisual(card, Card3DPanels::PlayerDetail); // no place in this table
+    EXPECT_EQ(PlaceOf(*cards.player).x, 30) << "stays where it was";
+    EXPECT_EQ(cards.player->Setter()->nameText->text(), "Mara Voss");
+    EXPECT_EQ(cards.player->Setter()->rarityText->text(), TranslatedRarityName(Rarity::EPIC));
+}
+
+TEST_F(LargeCardGalleryTest, ThePlayerCardsLockBackgroundAndViewFollowTheLockState) {
+    const auto& look = constants.RarityPlayerUiElementsDict()[Rarity::RARE];
+    const engine::Color white{1, 1, 1, 1};
+    const struct {
+        LockStatus lock;
+        bool lockShown;
+        bool lockedLook;
+    } cases[] = {
+        {LockStatus::LOCKED, true, true},
+        {LockStatus::LOCKED_BUT_UNLOCKABLE, false, true}, // locked look, but no lock
+        {LockStatus::UNLOCKED, false, false},
+    };
+    engine::GameObject& lock = *cards.player->gameObject().Find("Lock");
+    for (const auto& c : cases) {
+        lock.GetComponent<engine::Image>()->color.a = 0.2f; // an unlock animation faded it
+        Card_Player_SO card = Player(Rarity::RARE, c.lock, c.lock == LockStatus::UNLOCKED ? Need(0, Rarity::RARE) : 1, 0);
+        cards.player->SetVisual(card, Card3DPanels::StarUp);
+        EXPECT_EQ(lock.activeSelf(), c.lockShown) << static_cast<int>(c.lock);
+        if (c.lockShown) EXPECT_EQ(lock.GetComponent<engine::Image>()->color.a, 1.0f) << "opaque again";
+        EXPECT_EQ(BackgroundOf(*cards.player).sprite,
+                  c.lockedLook ? constants.LargePlayerCardLockedSprite() : look.largeBackGroundSprite);
+        EXPECT_EQ(ViewOf(*cards.player).color == white, !c.lockedLook) << "the 3D view greys out for a card not in hand";
+    }
+}
+
+TEST_F(LargeCardGalleryTest, NewCardsFromTheOpeningHoldTheStarUpOutlineUntilShown) {
+    Card_Player_SO card = Player(Rarity::COMMON, LockStatus::UNLOCKED, Need(2, Rarity::COMMON), 2);
+    card.newCardCountAtLastOpen = 3;
+    ASSERT_TRUE(card.IsStarUpReady());
+    cards.player->SetVisual(card, Card3DPanels::PlayerCardOpening);
+    auto& setter = *cards.player->Setter();
+    EXPECT_TRUE(cards.player->gameObject().Find("NewCardCount")->activeSelf());
+    EXPECT_EQ(setter.newCardsText3D->text(), "x3");
+    EXPECT_FALSE(setter.starUpReadyBG->gameObject().activeSelf()) << "not while the new cards are shown";
+    setter.ShowStarUpReady();
+    EXPECT_TRUE(setter.starUpReadyBG->gameObject().activeSelf());
+    EXPECT_EQ(setter.starUpReadyBG->color, constants.RarityPlayerUiElementsDict()[Rarity::COMMON].starUpReadyGlowColor);
+
+    card.newCardCountAtLastOpen = 0;
+    cards.player->SetVisual(card, Card3DPanels::PlayerDetail);
+    EXPECT_FALSE(cards.player->gameObject().Find("NewCardCount")->activeSelf());
+    EXPECT_TRUE(setter.starUpReadyBG->gameObject().activeSelf()) << "ready, nothing new: the outline at once";
+}
+
+TEST_F(LargeCardGalleryTest, TheBoosterCardDrawsOwnedAndUnownedLooksAtItsPlace) {
+    const auto& look = constants.RarityPlayerUiElementsDict()[Rarity::EPIC];
+    engine::Image& bonus = *cards.booster->gameObject().Find("Bonus")->GetComponent<engine::Image>();
+    booster.cardCount.SetValue(0);
+    cards.booster->SetVisual(booster, Card3DPanels::BoosterDetail);
+    EXPECT_EQ(PlaceOf(*cards.booster).x, 50);
+    EXPECT_EQ(BackgroundOf(*cards.booster).sprite, constants.LargePlayerCardLockedSprite());
+    EXPECT_EQ(bonus.sprite, constants.LargePlayerCardLockedStarCountBg());
+    EXPECT_NE(ViewOf(*cards.booster).color, (engine::Color{1, 1, 1, 1}));
+    EXPECT_FALSE(cards.booster->gameObject().Find("NewCardCount")->activeSelf());
+
+    booster.cardCount.SetValue(4);
+    booster.newCardCountAtLastOpen = 2;
+    cards.booster->SetVisual(booster, Card3DPanels::BoosterDetail);
+    EXPECT_EQ(BackgroundOf(*cards.booster).sprite, look.largeBackGroundSprite);
+    EXPECT_EQ(bonus.sprite, constants.LargePlayerCardUnLockedStarCountBg());
+    EXPECT_EQ(ViewOf(*cards.booster).color, (engine::Color{1, 1, 1, 1}));
+    EXPECT_EQ(cards.booster->gameObject().Find("NewCardCount/Text")->GetComponent<engine::Text>()->text(), "x2");
+}
+
+TEST_F(LargeCardGalleryTest, CurrencyCardsShowTheirNameBackgroundAndAmount) {
+    Card_GoldCurrency_SO gold;
+    gold.nameLocalizationKey = "GOLD_CARD_NAME";
+    gold.goldAmount = 250;
+    cards.currency->SetVisual(gold, Card3DPanels::CurrencyCardOpening);
+    EXPECT_EQ(PlaceOf(*cards.currency).y, 80);
+    EXPECT_EQ(BackgroundOf(*cards.currency).sprite, constants.LargeGoldCardSprite());
+    EXPECT_EQ(cards.currency->Setter()->nameText->text(), gold.LocalizedName());
+    EXPECT_EQ(cards.currency->Setter()->nameText->color, constants.GoldCardNameColor());
+
+    // The small card of a store list: the amount behind its currency's icon; a second tag call adds a second icon.
+    GameObject& root = MakeNode("GoldCard", canvas, {}, {160, 220});
+    auto& setter = root.AddComponent<CurrencyCardWithImageVisualSetter>();
+    setter.nameText = &TextOn("Name", root);
+    engine::Image& background = ImageOn("Background", root);
+    setter.backgroundImage = std::make_unique<ImageAdapter>(&background);
+    setter.amountText = &TextOn("Amount", root);
+    auto& widget = root.AddComponent<CurrencyCardWithImageController>();
+    widget.visualSetter = &setter;
+    widget.SetVisual(gold, false);
+    const std::string money = CurrencyStringConverter::ConvertCurrencyToString(250);
+    EXPECT_EQ(background.sprite, constants.SmallGoldCardSprite());
+    EXPECT_EQ(setter.amountText->text(), "<sprite=0>" + money);
+    setter.IsCash(true);
+    EXPECT_EQ(setter.amountText->text(), "<sprite=1><sprite=0>" + money);
+
+    Card_Player_SO player = Player(Rarity::RARE, LockStatus::UNLOCKED, 1, 0);
+    background.sprite = "Kept";
+    setter.SetBackground(player);
+    EXPECT_EQ(background.sprite, "Kept") << "another kind keeps its background";
+}
+
+// Shown cards follow the game's news: loot redraws counts, a star-up redraws the inventory card,
+// and the first card picked for a comparison lights up in the compare state only.
+TEST_F(BoosterGalleryTest, ShownCardsRedrawOnLootStarUpAndTheComparePick) {
+    PlayerItem item = MakePlayerItem();
+    Card_Player_SO card = Player(Rarity::COMMON, LockStatus::UNLOCKED, Need(1, Rarity::COMMON), 1);
+    Card_Player_SO other = Player(Rarity::COMMON, LockStatus::UNLOCKED, 0, 0);
+    item.widget->SetVisual(card);
+    const std::string before = item.barText->text();
+    card.cardCount.SetValue(Need(1, Rarity::COMMON) + 1);
+    EventManager::IncreasePlayerCardAmountByLoot(&other);
+    EXPECT_EQ(item.barText->text(), before) << "another card's loot changes nothing";
+    EventManager::IncreasePlayerCardAmountByLoot(&card);
+    EXPECT_NE(item.barText->text(), before);
+
+    card.cardCount.SetValue(Need(2, Rarity::COMMON));
+    ASSERT_TRUE(card.IsStarUpReady());
+    UIEventManager::PlayerStarUp(&card);
+    EXPECT_NE(item.setter->StarUpReadyIcon(), nullptr) << "the star-up marks follow the star-up";
+    EXPECT_TRUE(item.setter->starUpReadyBG->gameObject().activeSelf());
+
+    InventoryState state = InventoryState::Normal;
+    engine::Subscriptions served;
+    served.Add(UIEventManager::OnGetInventoryState, this, [&state] { return state; });
+    const struct {
+        InventoryState state;
+        bool glowBefore, glowAfter;
+    } cases[] = {{InventoryState::Compare, false, true}, {InventoryState::Normal, true, false},
+                 {InventoryState::Assign, true, true}, {InventoryState::Assign, false, false}};
+    for (const auto& c : cases) {
+        state = c.state;
+        item.setter->starUpReadyBG->gameObject().SetActive(c.glowBefore);
+        UIEventManager::Player1AddedForInventoryCompare(&card);
+        EXPECT_EQ(item.setter->starUpReadyBG->gameObject().activeSelf(), c.glowAfter) << static_cast<int>(c.state);
+    }
+
+    BoosterItem boosterItem = MakeBoosterItem();
+    booster.cardCount.SetValue(2);
+    boosterItem.widget->SetVisual(booster);
+    booster.cardCount.SetValue(5);
+    EventManager::IncreaseBoosterCardAmountByLoot(&booster);
+    EXPECT_EQ(boosterItem.count->text(), "<sprite=6> 5");
+    boosterItem.setter->gameObject().SetActive(false);
+    booster.cardCount.SetValue(6);
+    EventManager::IncreaseBoosterCardAmountByLoot(&booster);
+    EXPECT_EQ(boosterItem.count->text(), "<sprite=6> 5") << "a hidden card does not listen";
+}
+
+// The pack displays' cards: the count a pack gives, its opened mark, the guaranteed card's back
+// picture and the currency a level-up pack pays.
+TEST_F(BoosterGalleryTest, MilestoneCardsShowThePacksCountOpenedMarkAndBack) {
+    GameObject& root = MakeNode("GuaranteedPlayer", canvas, {}, {160, 220});
+    auto& setter = root.AddComponent<PlayerCardInGuaranteedMileStonesPanelVisualSetter>();
+    setter.nameText = &TextOn("Name", root);
+    setter.marks.cardCountText = &TextOn("Count", root);
+    setter.marks.packOpenedImage = &MakeNode("Opened", root, {}, {10, 10});
+    setter.marks.packOpenedDisabledImage = &MakeNode("NotOpened", root, {}, {10, 10});
+    setter.marks.packOpenedImage->SetActive(false);
+    engine::Image& back = ImageOn("Back", root);
+    setter.backPlayerSpriteSetter = &back.gameObject().AddComponent<AsyncImageSpriteSetter>();
+    setter.backPlayerSpriteSetter->image = &back;
+    auto& widget = root.AddComponent<PlayerCardInGuaranteedMileStonesPanelController>();
+    widget.visualSetter = &setter;
+
+    Card_Player_SO card = Player(Rarity::RARE, LockStatus::UNLOCKED, 1, 0);
+    widget.SetVisual(card);
+    EXPECT_EQ(setter.backPlayerSpriteSetter->assetReferenceSprite(), "Portraits/MaraVoss");
+    const struct {
+        int left, right;
+        const char* text;
+    } counts[] = {{3, 3, "x3"}, {2, 5, "x2 - x5"}};
+    for (const auto& c : counts) {
+        widget.SetCardCount(c.left, c.right);
+        EXPECT_EQ(setter.marks.cardCountText->text(), c.text);
+    }
+    widget.OnPackOpened();
+    EXPECT_TRUE(setter.marks.packOpenedImage->activeSelf());
+    EXPECT_FALSE(setter.marks.packOpenedDisabledImage->activeSelf());
+
+    GameObject& boosterRoot = MakeNode("Booster", canvas, {}, {160, 220});
+    auto& boosterSetter = boosterRoot.AddComponent<BoosterCardInMileStonesPanelVisualSetter>();
+    boosterSetter.marks.cardCountText = &TextOn("Count", boosterRoot);
+    auto& boosterWidget = boosterRoot.AddComponent<BoosterCardInMileStonesPanelController>();
+    boosterWidget.visualSetter = &boosterSetter;
+    boosterWidget.SetVisual(booster);
+    boosterWidget.SetCardCount(1, 1);
+    EXPECT_EQ(boosterSetter.marks.cardCountText->text(), "x1");
+
+    GameObject& currencyRoot = MakeNode("Currency", canvas, {}, {160, 220});
+    auto& currency = currencyRoot.AddComponent<CurrencyCardMileStonesPanelVisualSetter>();
+    currency.amountText = &TextOn("Amount", currencyRoot);
+    const auto money = [](double v) { return CurrencyStringConverter::ConvertCurrencyToString(v); };
+    currency.SetCashAndGoldCurrencyAmount(40, 1500);
+    EXPECT_EQ(currency.amountText->text(), "<sprite=0>" + money(40) + " <sprite=1>" + money(1500));
+    currency.SetOnlyGoldCurrencyAmount(40);
+    EXPECT_EQ(currency.amountText->text(), "<sprite=0>" + money(40));
+    currency.SetOnlyCashCurrencyAmount(1500);
+    EXPECT_EQ(currency.amountText->text(), "<sprite=1>" + money(1500));
+}
+
+TEST_F(BoosterGalleryTest, TheCooldownSkipCardWritesItsNameInBlackAndTheBareCount) {
+    GameObject& root = MakeNode("SkipCard", canvas, {}, {160, 220});
+    auto& setter = root.AddComponent<BoosterCardWithImageControllerForBoosterCooldownSkipPanel>();
+    setter.nameText = &TextOn("Name", root);
+    setter.existingCardsText = &TextOn("Count", root);
+    setter.abilityText = &TextOn("Ability", root);
+    booster.cardCount.SetValue(7);
+    setter.SetVisual(booster);
+    EXPECT_EQ(setter.nameText->text(), "Rush Hour");
+    EXPECT_EQ(setter.nameText->color, (engine::Color{0, 0, 0, 1}));
+    EXPECT_EQ(setter.existingCardsText->text(), "7");
+    EXPECT_EQ(setter.abilityText->text(), booster.LocalizedDescription());
 }
 
 } // namespace
