@@ -39,6 +39,10 @@ void main() {
 }
 )";
 
+// The lit colour is encoded for the screen with a 1 / 2.2 power. The power of a product is the
+// product of the powers, so the copy's colour comes encoded (QueueCopy) and a fragment raises
+// only its light to the power: one power a pixel instead of three.
+constexpr float kScreenGamma = 2.2f;
 constexpr const char* kFragmentShader = R"(#version 330 core
 in vec3 worldNormal;
 flat in vec4 color;
@@ -46,8 +50,7 @@ uniform vec3 towardsLight;
 out vec4 fragment;
 void main() {
     float diffuse = max(dot(normalize(worldNormal), towardsLight), 0.0);
-    vec3 lit = color.rgb * (0.4 + 0.6 * diffuse);
-    fragment = vec4(pow(lit, vec3(1.0 / 2.2)), 1.0);
+    fragment = vec4(color.rgb * pow(0.4 + 0.6 * diffuse, 1.0 / 2.2), 1.0);
 }
 )";
 
@@ -235,9 +238,10 @@ void SceneRenderer::QueueCopy(InstancedMesh& mesh, const Matrix4x4& model, const
     MeshInstance instance;
     if (!NormalMatrix(model, instance.normalMatrix)) return; // flattened to nothing
     std::copy(std::begin(mvp.m), std::end(mvp.m), instance.mvp);
-    instance.color[0] = color.r;
-    instance.color[1] = color.g;
-    instance.color[2] = color.b;
+    const auto encoded = [](float channel) { return std::pow(std::max(channel, 0.0f), 1 / kScreenGamma); };
+    instance.color[0] = encoded(color.r);
+    instance.color[1] = encoded(color.g);
+    instance.color[2] = encoded(color.b);
     instance.color[3] = color.a;
     mesh.Add(instance, ScreenWinding(mvp));
 }
