@@ -69,17 +69,19 @@ MeshData Box() {
     return WoundOutwards(std::move(mesh));
 }
 
-MeshData Sphere() {
+MeshData Sphere(int slices, int stacks) {
+    slices = std::max(slices, 3);
+    stacks = std::max(stacks, 2);
     MeshData mesh;
-    for (int s = 0; s <= kStacks; ++s) {
-        const float phi = std::numbers::pi_v<float> * static_cast<float>(s) / kStacks;
-        for (int c = 0; c <= kSlices; ++c) {
-            const float theta = kTau * static_cast<float>(c) / kSlices;
+    for (int s = 0; s <= stacks; ++s) {
+        const float phi = std::numbers::pi_v<float> * static_cast<float>(s) / static_cast<float>(stacks);
+        for (int c = 0; c <= slices; ++c) {
+            const float theta = kTau * static_cast<float>(c) / static_cast<float>(slices);
             const float nx = std::sin(phi) * std::cos(theta), ny = std::cos(phi), nz = std::sin(phi) * std::sin(theta);
             Add(mesh, nx * 0.5f, ny * 0.5f, nz * 0.5f, nx, ny, nz);
         }
     }
-    Grid(mesh, 0, kStacks, kSlices);
+    Grid(mesh, 0, stacks, slices);
     return WoundOutwards(std::move(mesh));
 }
 
@@ -128,6 +130,25 @@ MeshData Torus(float tubeRatio) {
     }
     Grid(mesh, 0, kStacks, kSlices * 2);
     return WoundOutwards(std::move(mesh));
+}
+
+float InwardGap(const MeshData& mesh) {
+    float radius = 0;
+    for (const auto& v : mesh.vertices)
+        radius = std::max(radius, std::hypot(v.position[0], v.position[1], v.position[2]));
+    if (radius <= 0) return 0;
+    float nearest = radius;
+    for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        const float* a = mesh.vertices[mesh.indices[t]].position;
+        const float* b = mesh.vertices[mesh.indices[t + 1]].position;
+        const float* c = mesh.vertices[mesh.indices[t + 2]].position;
+        const float ab[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]}, ac[3] = {c[0] - a[0], c[1] - a[1], c[2] - a[2]};
+        const float n[3] = {ab[1] * ac[2] - ab[2] * ac[1], ab[2] * ac[0] - ab[0] * ac[2], ab[0] * ac[1] - ab[1] * ac[0]};
+        const float length = std::hypot(n[0], n[1], n[2]);
+        if (length < 1e-9f) continue; // no area: a pole's sliver
+        nearest = std::min(nearest, std::fabs(n[0] * a[0] + n[1] * a[1] + n[2] * a[2]) / length);
+    }
+    return 1 - nearest / radius;
 }
 
 } // namespace engine::desktop::geometry

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 
 namespace engine::desktop {
 
@@ -38,6 +39,10 @@ void main() {
 }
 )";
 
+// The lit colour is encoded for the screen with a 1 / 2.2 power. The power of a product is the
+// product of the powers, so the copy's colour comes encoded (QueueCopy) and a fragment raises
+// only its light to the power: one power a pixel instead of three.
+constexpr float kScreenGamma = 2.2f;
 constexpr const char* kFragmentShader = R"(#version 330 core
 in vec3 worldNormal;
 flat in vec4 color;
@@ -45,8 +50,7 @@ uniform vec3 towardsLight;
 out vec4 fragment;
 void main() {
     float diffuse = max(dot(normalize(worldNormal), towardsLight), 0.0);
-    vec3 lit = color.rgb * (0.4 + 0.6 * diffuse);
-    fragment = vec4(pow(lit, vec3(1.0 / 2.2)), 1.0);
+    fragment = vec4(color.rgb * pow(0.4 + 0.6 * diffuse, 1.0 / 2.2), 1.0);
 }
 )";
 
@@ -84,16 +88,29 @@ InstancedMesh::Winding ScreenWinding(const Matrix4x4& mvp) {
     return determinant > 0 ? InstancedMesh::Winding::Clockwise : InstancedMesh::Winding::CounterClockwise;
 }
 
+// How many pixels across a unit shape centred on its origin looks after `mvp`, seen from its
+// centre's depth: a sphere's diameter. Infinite for a shape at or behind the eye.
+float PixelDiameter(const Matrix4x4& mvp, float halfWidthPixels, float halfHeightPixels) {
+    const float depth = mvp.at(3, 3); // the centre's clip w
+    const auto across = [&](int row) {
+        // The length of the clip row over the model's three axes: under a uniform scale it is
+        // the projection's focal factor times the world diameter, whichever way the model turns.
+        return std::sqrt(mvp.at(row, 0) * mvp.at(row, 0) + mvp.at(row, 1) * mvp.at(row, 1) +
+                         mvp.at(row, 2) * mvp.at(row, 2));
+    };
+    const float span = std::max(across(0) * halfWidthPixels, across(1) * halfHeightPixels);
+    return depth > 0 ? span / depth : std::numeric_limits<float>::infinity();
+}
+
 } // namespace
 
 SceneRenderer::SceneRenderer(const GlFunctions& gl)
     : gl_(gl), program_(BuildShaderProgram(gl_, kVertexShader, kFragmentShader)),
       lightLocation_(gl_.GetUniformLocation(program_, "towardsLight")),
       box_(gl_, geometry::Box(), InstancedMesh::Surface::Closed),
-      sphere_(gl_, geometry::Sphere(), InstancedMesh::Surface::Closed),
       cylinder_(gl_, geometry::Cylinder(), InstancedMesh::Surface::Closed),
       // A plane has one layer of triangles and shows from both sides.
-      plane_(gl_, geometry::Plane(), InstancedMesh::Surface::Open) {
+      plane_(gl_, geometry::Plane(), InstancedMesh::Surface::Open), spheres_(gl_) {
     meshes_.reserve(256);
 }
 
@@ -110,6 +127,8 @@ InstancedMesh& SceneRenderer::TorusFor(float tubeRatio) {
 
 void SceneRenderer::Render(const Scene& scene, int pixelWidth, int pixelHeight, const camera::Camera* through) {
     gl_.Viewport(0, 0, pixelWidth, pixelHeight);
+    halfWidthPixels_ = static_cast<float>(pixelWidth) / 2;
+    halfHeightPixels_ = static_cast<float>(pixelHeight) / 2;
     gl_.ClearColor(kSky.r, kSky.g, kSky.b, kSky.a);
     gl_.Enable(GL_DEPTH_TEST);
     gl_.DepthFunc(GL_LESS);
@@ -140,7 +159,8 @@ void SceneRenderer::Render(const Scene& scene, int pixelWidth, int pixelHeight, 
     scene.FindObjectsOfType(trails_);
     for (const TrailPoints* trail : trails_)
         if (trail->isActiveAndEnabled()) QueueTrail(*trail, viewProjection);
-    for (InstancedMesh* mesh : {&box_, &sphere_, &cylinder_, &plane_}) mesh->DrawQueued();
+    for (InstancedMesh* mesh : {&box_, &cylinder_, &plane_}) mesh->DrawQueued();
+    spheres_.DrawQueued();
     for (TorusMesh& torus : tori_) torus.mesh.DrawQueued();
     gl_.BindVertexArray(0);
     gl_.UseProgram(0);
@@ -166,7 +186,7 @@ void SceneRenderer::QueueMesh(const PrimitiveMesh& mesh, const Matrix4x4& viewPr
         QueuePart(box_, world * Matrix4x4::TRS({}, none, size), viewProjection, color);
         break;
     case PrimitiveShape::Sphere:
-        QueuePart(sphere_, world * Matrix4x4::TRS({}, none, {size.x, size.x, size.x}), viewProjection, color);
+        QueueSphere(world * Matrix4x4::TRS({}, none, {size.x, size.x, size.x}), viewProjection, color);
         break;
     case PrimitiveShape::Cylinder:
         QueuePart(cylinder_, world * Matrix4x4::TRS({}, none, {size.x, size.y, size.x}), viewProjection, color);
@@ -177,8 +197,8 @@ void SceneRenderer::QueueMesh(const PrimitiveMesh& mesh, const Matrix4x4& viewPr
         if (body > 0)
             QueuePart(cylinder_, world * Matrix4x4::TRS({}, none, {size.x, body, size.x}), viewProjection, color);
         for (float end : {-0.5f, 0.5f})
-            QueuePart(sphere_, world * Matrix4x4::TRS({0, end * body, 0}, none, {size.x, size.x, size.x}),
-                      viewProjection, color);
+            QueueSphere(world * Matrix4x4::TRS({0, end * body, 0}, none, {size.x, size.x, size.x}), viewProjection,
+                        color);
         break;
     }
     case PrimitiveShape::Plane:
@@ -199,20 +219,29 @@ void SceneRenderer::QueueTrail(const TrailPoints& trail, const Matrix4x4& viewPr
     for (std::size_t i = 0; i < points.size(); ++i) {
         // Full width at the newest point, tapering towards the oldest.
         const float diameter = trail.width * (static_cast<float>(i) + 1) / count;
-        QueuePart(sphere_, Matrix4x4::TRS(points[i].position, none, {diameter, diameter, diameter}), viewProjection,
-                  trail.color);
+        QueueSphere(Matrix4x4::TRS(points[i].position, none, {diameter, diameter, diameter}), viewProjection,
+                    trail.color);
     }
 }
 
 void SceneRenderer::QueuePart(InstancedMesh& mesh, const Matrix4x4& model, const Matrix4x4& viewProjection,
                               const Color& color) {
+    QueueCopy(mesh, model, viewProjection * model, color);
+}
+
+void SceneRenderer::QueueSphere(const Matrix4x4& model, const Matrix4x4& viewProjection, const Color& color) {
+    const Matrix4x4 mvp = viewProjection * model;
+    QueueCopy(spheres_.For(PixelDiameter(mvp, halfWidthPixels_, halfHeightPixels_)), model, mvp, color);
+}
+
+void SceneRenderer::QueueCopy(InstancedMesh& mesh, const Matrix4x4& model, const Matrix4x4& mvp, const Color& color) {
     MeshInstance instance;
     if (!NormalMatrix(model, instance.normalMatrix)) return; // flattened to nothing
-    const Matrix4x4 mvp = viewProjection * model;
     std::copy(std::begin(mvp.m), std::end(mvp.m), instance.mvp);
-    instance.color[0] = color.r;
-    instance.color[1] = color.g;
-    instance.color[2] = color.b;
+    const auto encoded = [](float channel) { return std::pow(std::max(channel, 0.0f), 1 / kScreenGamma); };
+    instance.color[0] = encoded(color.r);
+    instance.color[1] = encoded(color.g);
+    instance.color[2] = encoded(color.b);
     instance.color[3] = color.a;
     mesh.Add(instance, ScreenWinding(mvp));
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/desktop/GlFunctions.h"
 #include "engine/desktop/InstancedMesh.h"
+#include "engine/desktop/SphereLevels.h"
 #include "engine/desktop/WorldTextRenderer.h"
 
 #include <vector>
@@ -24,7 +25,8 @@ class PoseHints;
 // Draws every enabled PrimitiveMesh of a scene, every enabled TrailPoints as spheres and every
 // WorldText in the bold type, in its flat colour under one directional light,
 // seen through the scene's main camera, or through a fixed overview of the court when the scene
-// has no live camera. The copies of one mesh kind are drawn by one instanced call. Needs the
+// has no live camera. The copies of one mesh kind are drawn by one instanced call; spheres pick
+// their mesh by the size they cover on screen (SphereLevels). Needs the
 // window's OpenGL context current while it lives.
 class SceneRenderer {
 public:
@@ -52,11 +54,15 @@ private:
     void QueueMesh(const PrimitiveMesh& mesh, const Matrix4x4& viewProjection);
     void QueueTrail(const TrailPoints& trail, const Matrix4x4& viewProjection);
     void QueuePart(InstancedMesh& mesh, const Matrix4x4& model, const Matrix4x4& viewProjection, const Color& color);
+    void QueueSphere(const Matrix4x4& model, const Matrix4x4& viewProjection, const Color& color);
+    void QueueCopy(InstancedMesh& mesh, const Matrix4x4& model, const Matrix4x4& mvp, const Color& color);
 
     const GlFunctions& gl_;
     unsigned program_ = 0;
     int lightLocation_ = -1;
-    InstancedMesh box_, sphere_, cylinder_, plane_;
+    InstancedMesh box_, cylinder_, plane_;
+    SphereLevels spheres_;
+    float halfWidthPixels_ = 0, halfHeightPixels_ = 0; // of the target being drawn
     std::vector<TorusMesh> tori_;
     std::vector<PrimitiveMesh*> meshes_; // reused every frame
     std::vector<TrailPoints*> trails_;   // reused every frame

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <functional>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -27,6 +29,8 @@ TEST(PrimitiveGeometryTest, EveryTriangleWindsCounterClockwiseSeenFromOutside) {
     } cases[] = {
         {"box", geometry::Box(), fromCentre},
         {"sphere", geometry::Sphere(), fromCentre},
+        {"coarse sphere", geometry::Sphere(8, 6), fromCentre},
+        {"coarsest sphere", geometry::Sphere(3, 2), fromCentre},
         {"cylinder", geometry::Cylinder(), fromCentre},
         {"plane", geometry::Plane(), [](Point) { return Point{0, 1, 0}; }},
         {"torus", geometry::Torus(kTorusTube),
@@ -53,6 +57,37 @@ TEST(PrimitiveGeometryTest, EveryTriangleWindsCounterClockwiseSeenFromOutside) {
         EXPECT_GT(faces, 0);
         EXPECT_EQ(inwards, 0) << "of " << faces << " triangles";
     }
+}
+
+// The gap bounds how far a coarse mesh's outline strays from its sphere, so every point of every
+// triangle must lie between the sphere and the gap's depth below it, and some point reach that depth.
+TEST(PrimitiveGeometryTest, EveryPointOfASphereMeshLiesWithinItsInwardGap) {
+    const auto distance = [](const float* p) { return std::hypot(p[0], p[1], p[2]); };
+    float coarser = 1;
+    for (const auto& [slices, stacks] : {std::pair{6, 4}, {8, 6}, {12, 8}, {16, 10}, {24, 16}}) {
+        SCOPED_TRACE(testing::Message() << slices << " x " << stacks);
+        const MeshData mesh = geometry::Sphere(slices, stacks);
+        const float gap = geometry::InwardGap(mesh);
+        EXPECT_LT(gap, coarser) << "a finer mesh dips less";
+        coarser = gap;
+        float nearest = 1;
+        for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+            const float* v[3] = {mesh.vertices[mesh.indices[t]].position, mesh.vertices[mesh.indices[t + 1]].position,
+                                 mesh.vertices[mesh.indices[t + 2]].position};
+            for (const auto& [wa, wb, wc] : {std::tuple{1.f, 1.f, 1.f}, {1.f, 1.f, 0.f}, {0.f, 1.f, 1.f}, {1.f, 0.f, 1.f}}) {
+                const float sum = wa + wb + wc;
+                const float p[3] = {(wa * v[0][0] + wb * v[1][0] + wc * v[2][0]) / sum,
+                                    (wa * v[0][1] + wb * v[1][1] + wc * v[2][1]) / sum,
+                                    (wa * v[0][2] + wb * v[1][2] + wc * v[2][2]) / sum};
+                nearest = std::min(nearest, distance(p) / 0.5f);
+            }
+            for (const float* corner : v) EXPECT_NEAR(distance(corner), 0.5f, 1e-5f);
+        }
+        EXPECT_GE(nearest, 1 - gap - 1e-5f);
+        EXPECT_LT(nearest, 1 - gap * 0.8f) << "the gap is no wider than the mesh's deepest dip";
+    }
+    // A unit cube: its faces stand half a side from the centre, its corners half a diagonal.
+    EXPECT_NEAR(geometry::InwardGap(geometry::Box()), 1 - 1 / std::sqrt(3.0f), 1e-5f);
 }
 
 } // namespace

@@ -14,6 +14,8 @@
 #include <imgui.h>
 #include <stb_image.h>
 
+#include <cmath>
+#include <numbers>
 #include <optional>
 #include <tuple>
 
@@ -256,6 +258,77 @@ TEST_F(SceneRendererTest, TheUiPainterDrawsOverTheSceneEveryFrame) {
     EXPECT_EQ(patch.pixels, 100 * 60);
     EXPECT_NEAR(patch.CentreX(), 69.5, 0.01);
     EXPECT_NEAR(patch.CentreY(), 49.5, 0.01); // measured from the top, as ImGui counts
+}
+
+} // namespace
+
+namespace {
+
+// One ball against the sky, straight ahead of a camera at the origin that looks along +z.
+class SphereOutlineTest : public qvtest::DesktopTest {
+protected:
+    void SetUp() override {
+        DesktopTest::SetUp();
+        if (IsSkipped()) return;
+        auto& camera = scene.CreateGameObject("Main Camera");
+        camera.SetTag("MainCamera");
+        lens = &camera.AddComponent<engine::camera::Camera>().lens;
+        ball = &scene.CreateGameObject("Ball");
+        auto& mesh = ball->AddComponent<PrimitiveMesh>();
+        mesh.shape = PrimitiveShape::Sphere;
+        mesh.color = {0.9f, 0.1f, 0.9f, 1};
+        session.emplace(loop, feed);
+    }
+    void TearDown() override { session.reset(); }
+
+    // Draws a frame and counts the pixels whose centres lie more than `stray` pixels inside the
+    // window-centred circle of `radius` but show no ball, and those outside it by as much that do.
+    std::pair<long, long> Strays(double radius, double stray) {
+        session->PollEvents();
+        session->CaptureNextFrame();
+        loop.RunFrame(1.0f / 60);
+        const auto frame = session->lastCapture().value_or(engine::desktop::FrameImage{});
+        long missing = 0, beyond = 0;
+        for (int y = 0; y < frame.height; ++y)
+            for (int x = 0; x < frame.width; ++x) {
+                const double out = std::hypot(x + 0.5 - frame.width / 2.0, y + 0.5 - frame.height / 2.0) - radius;
+                const bool ball = qvtest::HueOf(frame.Pixel(x, y)) == Hue::Magenta;
+                if (out < -stray && !ball) ++missing;
+                if (out > stray && ball) ++beyond;
+            }
+        return {missing, beyond};
+    }
+
+    engine::Scene scene;
+    engine::Loop loop{scene, [] { return 0.0; }};
+    engine::input::InputFeed feed;
+    std::optional<engine::desktop::DesktopSession> session;
+    engine::camera::Lens* lens = nullptr;
+    engine::GameObject* ball = nullptr;
+};
+
+// A ball's outline keeps within half a pixel of a true sphere's at every size, near and far, seen
+// from its side and down its pole, however it is turned: a mesh too coarse for the size it is
+// drawn at cuts into the disc between its corners. The finest mesh's facets may stray by up to
+// 1.5 % of a very near ball's radius.
+TEST_F(SphereOutlineTest, ABallsOutlineKeepsToItsTrueCircleAtEverySize) {
+    constexpr float kDiameter = 0.24f;
+    const double focalPixels = 480 / std::tan(lens->fieldOfView * std::numbers::pi / 360);
+    ball->GetComponent<PrimitiveMesh>()->size = {kDiameter, 0, 0};
+    for (const double pixelRadius : {2.5, 4.5, 8.0, 13.0, 24.0, 60.0, 150.0}) {
+        // A sphere of radius R at distance D looks f R / sqrt(D^2 - R^2) wide from its centre.
+        const double radius = kDiameter / 2.0;
+        const double distance = radius * std::sqrt(1 + focalPixels * focalPixels / (pixelRadius * pixelRadius));
+        ball->localPosition = {0, 0, static_cast<float>(distance)};
+        for (const float tilt : {0.0f, 90.0f})
+            for (const float turn : {0.0f, 5.0f, 8.0f, 13.0f}) {
+                SCOPED_TRACE(testing::Message() << pixelRadius << " px radius, tilted " << tilt << ", turned " << turn);
+                ball->localRotation = engine::Quaternion::Euler(tilt, turn, 0);
+                const auto [missing, beyond] = Strays(pixelRadius, std::max(0.5, 0.015 * pixelRadius));
+                EXPECT_EQ(missing, 0);
+                EXPECT_EQ(beyond, 0);
+            }
+    }
 }
 
 } // namespace
