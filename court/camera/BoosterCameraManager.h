@@ -34,6 +34,7 @@ public:
     engine::tween::Ease moveEase = engine::tween::Ease::InOutSine;
 
     bool IsActive() const { return _isActive; }
+    engine::camera::VirtualCamera* BoosterVirtualCamera() const { return boosterVirtualCamera.Get(); }
 
     void OnEnable() override;
     void OnDisable() override;
