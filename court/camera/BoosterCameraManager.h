@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/GameEnums.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
@@ -10,9 +11,6 @@
 
 namespace engine {
 class GameObject;
-}
-namespace engine::camera {
-class VirtualCamera;
 }
 class BoosterCameraController;
 

@@ -8,6 +8,7 @@
 #include "core/events/EventManager.h"
 #include "core/events/UIEventManager.h"
 #include "core/save/SaveManager.h"
+#include "court/camera/BoosterCameraManager.h"
 #include "court/input/DrawLine.h"
 #include "court/input/InputControlSwitch.h"
 #include "engine/core/TrailPoints.h"
@@ -665,6 +666,39 @@ TEST_F(GameScreenshotTest, ACourtBoosterShowsItsPropOnTheCourt) {
     const FrameImage withProp = windowed.Shot();
     EXPECT_GT(speakers(withProp), before + 400) << "the DJ's speakers stand on the court";
     EXPECT_TRUE(windowed.game.host->scene().Find("DJ/Place/Figure")) << "with the DJ himself";
+}
+
+// The booster camera flies to a new prop: while it holds, the DJ's speakers fill far more of the
+// window than from the court camera it glides back to, where the prop stays on the court.
+TEST_F(GameScreenshotTest, ABoosterShotFramesItsPropAndGlidesBack) {
+    engine::MemoryPreferenceStore store;
+    GameInWindow windowed(store);
+    windowed.StartUp();
+    for (int i = 0; i < 60; ++i) windowed.Frame(); // past the quiet first second
+    Card_Booster_SO* dj = nullptr;
+    for (Card_Booster_SO* card : AllBoosterCards_SO::Instance().BoosterCards())
+        if (card->GetBoosterType() == BoosterType::DJ) dj = card;
+    ASSERT_TRUE(dj);
+    dj->CardCount().SetValue(2);
+    Map_SO* court = CalculatorHelper_SO::Instance().GetActiveMap();
+    ASSERT_TRUE(court);
+    const ShownColour shownSpeaker(Color{0.35f, 0.36f, 0.4f, 1});
+    const auto speakers = [&](const FrameImage& shot) {
+        return Find(shot, [&](const std::uint8_t* p) { return shownSpeaker.ShownBy(p); }).pixels;
+    };
+    const BoosterCameraManager* camera = windowed.game.host->scene().FindObjectOfType<BoosterCameraManager>();
+    ASSERT_TRUE(camera);
+
+    EventManager::UseMapBooster(dj, court);
+    for (int i = 0; i < 120; ++i) windowed.Frame(); // the fly-in blend is over, the hold goes on
+    ASSERT_TRUE(camera->IsActive());
+    const long held = speakers(windowed.Shot());
+    for (int i = 0; i < 240 && camera->IsActive(); ++i) windowed.Frame();
+    ASSERT_FALSE(camera->IsActive()) << "the shot ends";
+    for (int i = 0; i < 70; ++i) windowed.Frame(); // the brain's hand-back
+    const long back = speakers(windowed.Shot());
+    EXPECT_GT(back, 400) << "the prop stays on the court";
+    EXPECT_GT(held, 3 * back) << "the shot frames the prop close up";
 }
 
 TEST_F(GameScreenshotTest, ASwipeDrawsTheFingersTrailOnTheCourt) {

@@ -203,10 +203,10 @@ PROPS = {
     "Marketing": [5, 0, 0], "AdsInCourt": [-1, 0, 6.4], "Income": [2.8, 0, -2.2],
 }
 
-# Where the booster camera stands for each prop, from the prop's place: in front of the court
-# cameras' side, or facing the boards that stand along the floor.
+# Where the booster camera stands for each prop, from the prop's place: on the court side of it,
+# a little towards the court cameras, facing the items that stand in a row along the floor.
 SHOT_CAMERAS = {"AdsInCourt": [0, 2.0, -4.5], "Marketing": [0, 2.4, -5.5]}
-SHOT_CAMERA = [-3.8, 1.9, 0]
+SHOT_CAMERA = [-2.0, 2.2, -4.5]
 
 
 def prop_model(court, booster):
