@@ -11,6 +11,7 @@
 #include "court/camera/BoosterCameraManager.h"
 #include "court/input/DrawLine.h"
 #include "court/input/InputControlSwitch.h"
+#include "ui/shell/hud/SwipeBarUI.h"
 #include "engine/core/TrailPoints.h"
 #include "engine/desktop/DesktopSession.h"
 #include "engine/desktop/UiPainter.h"
@@ -699,6 +700,44 @@ TEST_F(GameScreenshotTest, ABoosterShotFramesItsPropAndGlidesBack) {
     const long back = speakers(windowed.Shot());
     EXPECT_GT(back, 400) << "the prop stays on the court";
     EXPECT_GT(held, 3 * back) << "the shot frames the prop close up";
+}
+
+// The swipe mode brings the power bar to the court view's right edge, its green zone drawn where
+// its rect says; the tap mode takes it away.
+TEST_F(GameScreenshotTest, TheSwipeModeShowsThePowerBarAtTheRightEdge) {
+    engine::MemoryPreferenceStore store;
+    GameInWindow windowed(store);
+    windowed.StartUp();
+    for (int i = 0; i < 150; ++i) windowed.Frame(); // the green zone is laid out 2 s after the start
+    // Green at the right edge: the zone, not the crowd's green shirts further in.
+    const auto zone = [](const FrameImage& shot) {
+        Region region;
+        for (int y = 0; y < shot.height; ++y)
+            for (int x = shot.width * 9 / 10; x < shot.width; ++x)
+                if (const std::uint8_t* p = shot.Pixel(x, y); p[1] > 150 && p[0] < 110 && p[2] < 130) {
+                    ++region.pixels;
+                    region.sumX += x;
+                    region.sumY += y;
+                    region.minX = std::min(region.minX, x);
+                }
+        return region;
+    };
+    EXPECT_EQ(zone(windowed.Shot()).pixels, 0) << "no bar in the tap mode";
+
+    InputControlSwitch::Choose(InputControlType::Swipe);
+    for (int i = 0; i < 3; ++i) windowed.Frame();
+    const FrameImage shot = windowed.Shot();
+    const Region drawn = zone(shot);
+    const SwipeBarUI* bar = windowed.game.host->scene().FindObjectOfType<SwipeBarUI>();
+    ASSERT_TRUE(bar);
+    const engine::RectTransform& rect = *bar->greenAreaImage.Get();
+    const engine::Vector2 centre = rect.ScreenCenter();
+    EXPECT_GT(drawn.pixels, 400);
+    EXPECT_NEAR(drawn.CentreX(), centre.x, 3);
+    EXPECT_NEAR(drawn.CentreY(), shot.height - centre.y, 3) << "where its rect says";
+    InputControlSwitch::Choose(InputControlType::Tap);
+    for (int i = 0; i < 3; ++i) windowed.Frame();
+    EXPECT_EQ(zone(windowed.Shot()).pixels, 0) << "gone again in the tap mode";
 }
 
 TEST_F(GameScreenshotTest, ASwipeDrawsTheFingersTrailOnTheCourt) {

@@ -73,6 +73,7 @@ void AddUiShellParts(const GameSceneParts& parts) {
     refs.SetUiManager(uiManager);
     refs.SetQueueManager(ui.AddComponent<QueueManager>());
     refs.SetScrollingBackgroundSetter(HudEffectsBuilder::BuildScrollingBackground(ui));
+    HudEffectsBuilder::BuildSwipeBar(ui);
     refs.SetAttentionNotificationManager(ui.AddComponent<AttentionNotificationManager>());
     auto& offlineEarnings = OfflineEarningsPanelBuilder::Build(ui);
     auto& loading = LoadingPanelBuilder::Build(ui);
