@@ -740,6 +740,29 @@ TEST_F(GameScreenshotTest, TheSwipeModeShowsThePowerBarAtTheRightEdge) {
     EXPECT_EQ(zone(windowed.Shot()).pixels, 0) << "gone again in the tap mode";
 }
 
+// A main panel takes the navigation bars away, so the lower bar's orange Overview button is not
+// drawn over it, and gives them back when it closes.
+TEST_F(GameScreenshotTest, AMainPanelHidesTheNavigationBarsUntilItCloses) {
+    engine::MemoryPreferenceStore store;
+    GameInWindow windowed(store);
+    windowed.StartUp();
+    for (int i = 0; i < 30; ++i) windowed.Frame();
+    const auto lowerBarOrange = [](const FrameImage& shot) {
+        long count = 0;
+        for (int y = shot.height * 9 / 10; y < shot.height; ++y)
+            for (int x = shot.width * 3 / 4; x < shot.width; ++x)
+                if (qvtest::HueOf(shot.Pixel(x, y)) == qvtest::Hue::Orange) ++count;
+        return count;
+    };
+    ASSERT_GT(lowerBarOrange(windowed.Shot()), 2000) << "the Overview button in the lower bar";
+    UIEventManager::OpenCourtsPanel(QueueType::Original);
+    for (int i = 0; i < 30; ++i) windowed.Frame();
+    EXPECT_LT(lowerBarOrange(windowed.Shot()), 200) << "the bar is away under the courts list";
+    UIEventManager::CloseCourtsPanel();
+    for (int i = 0; i < 30; ++i) windowed.Frame();
+    EXPECT_GT(lowerBarOrange(windowed.Shot()), 2000) << "and back after it";
+}
+
 TEST_F(GameScreenshotTest, ASwipeDrawsTheFingersTrailOnTheCourt) {
     engine::MemoryPreferenceStore store;
     GameInWindow windowed(store, engine::input::InputScript::Parse("5.0 swipe 270 250 270 750 0.8\n", "swipe"));
