@@ -634,17 +634,24 @@ TEST_F(GameScreenshotTest, TheCourtsListShowsTheUnlockedAndTheLockedLooks) {
         << "the first requirement but cash is listed";
 }
 
+// The DJ booster card, owned so that it can be started; none when the catalogue has no DJ.
+Card_Booster_SO* OwnedDjCard() {
+    for (Card_Booster_SO* card : AllBoosterCards_SO::Instance().BoosterCards())
+        if (card->GetBoosterType() == BoosterType::DJ) {
+            card->CardCount().SetValue(2);
+            return card;
+        }
+    return nullptr;
+}
+
 // A court booster started on the shown court brings its prop onto the court: the DJ's speakers
 // stand in view beside the hoop.
 TEST_F(GameScreenshotTest, ACourtBoosterShowsItsPropOnTheCourt) {
     engine::MemoryPreferenceStore store;
     GameInWindow windowed(store);
     windowed.StartUp();
-    Card_Booster_SO* dj = nullptr;
-    for (Card_Booster_SO* card : AllBoosterCards_SO::Instance().BoosterCards())
-        if (card->GetBoosterType() == BoosterType::DJ) dj = card;
+    Card_Booster_SO* dj = OwnedDjCard();
     ASSERT_TRUE(dj);
-    dj->CardCount().SetValue(2);
     Map_SO* court = CalculatorHelper_SO::Instance().GetActiveMap();
     ASSERT_TRUE(court);
 
@@ -676,11 +683,8 @@ TEST_F(GameScreenshotTest, ABoosterShotFramesItsPropAndGlidesBack) {
     GameInWindow windowed(store);
     windowed.StartUp();
     for (int i = 0; i < 60; ++i) windowed.Frame(); // past the quiet first second
-    Card_Booster_SO* dj = nullptr;
-    for (Card_Booster_SO* card : AllBoosterCards_SO::Instance().BoosterCards())
-        if (card->GetBoosterType() == BoosterType::DJ) dj = card;
+    Card_Booster_SO* dj = OwnedDjCard();
     ASSERT_TRUE(dj);
-    dj->CardCount().SetValue(2);
     Map_SO* court = CalculatorHelper_SO::Instance().GetActiveMap();
     ASSERT_TRUE(court);
     const ShownColour shownSpeaker(Color{0.35f, 0.36f, 0.4f, 1});
