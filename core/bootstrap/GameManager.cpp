@@ -186,7 +186,7 @@ void GameManager::Initialize() {
     refs.UpgradeManagerPlayer().Init();
     refs.PlayerLevelCalculatorManager().Init(refs);
     refs.StoreManager().InitAwake(refs);
-    refs.CameraOptimization().InitAwake(refs.UiManager());
+    refs.CameraOptimization().InitAwake(*refs.CameraManager().mainCamera.Get());
     if (assetRoutineRunner) assetRoutineRunner->Init();
     refs.GameServicesManager().Init();
     refs.InAppReviewManager().Init();

@@ -1,5 +1,6 @@
 #include "court/camera/CourtCameraComponents.h"
 
+#include "court/camera/BoosterCameraController.h"
 #include "court/camera/DollyManager.h"
 #include "court/camera/MapUnlockCameraController.h"
 #include "court/camera/SlotVirtualCameraController.h"
@@ -75,6 +76,21 @@ void AddMapUnlockCameraController(GameObject& object, const DataReader& fields, 
     for (std::size_t i = 0; i < cameras.Size(); ++i) controller.virtualCameras.emplace_back(&links.Require(cameras.At(i)));
 }
 
+void AddBoosterCameraController(GameObject& object, const DataReader& fields, const BuildLinks& links) {
+    auto& shot = object.AddComponent<BoosterCameraController>();
+    shot.root = &links.Require(fields["root"]);
+    shot.cameraPosition = &links.Require(fields["cameraPosition"]);
+    if (fields.Has("trackedOffset")) shot.trackedOffset = fields["trackedOffset"].Vector();
+    shot.duration = fields.FloatOr("duration", shot.duration);
+    shot.waitDuration = fields.FloatOr("waitDuration", shot.waitDuration);
+    shot.horizontalDamping = fields.FloatOr("horizontalDamping", shot.horizontalDamping);
+    shot.verticalDamping = fields.FloatOr("verticalDamping", shot.verticalDamping);
+    shot.isOverwriteScreenXEnable = fields.Has("screenX");
+    shot.screenX = fields.FloatOr("screenX", shot.screenX);
+    if (fields.Has("overwrittenRootPosition")) shot.overwrittenRootPosition = fields["overwrittenRootPosition"].Vector();
+    if (shot.duration < 0 || shot.waitDuration < 0) fields.Fail("a camera shot's durations are seconds, never negative");
+}
+
 } // namespace
 
 void RegisterCourtCameraComponents(engine::ComponentRegistry& registry) {
@@ -91,4 +107,5 @@ void RegisterCourtCameraComponents(engine::ComponentRegistry& registry) {
     registry.Register("DollyManager", AddDollyManager);
     registry.Register("PlayableDirector", AddPlayableDirector);
     registry.Register("MapUnlockCameraController", AddMapUnlockCameraController);
+    registry.Register("BoosterCameraController", AddBoosterCameraController);
 }

@@ -1,5 +1,6 @@
 #include "court/camera/GameCamerasBuilder.h"
 
+#include "court/camera/BoosterCameraManager.h"
 #include "court/camera/CameraManager.h"
 #include "court/camera/MapUnlockCameraManager.h"
 #include "engine/audio/AudioListener.h"
@@ -22,6 +23,16 @@ engine::camera::Camera& AddCamera(engine::GameObject& parent, const char* name, 
     return camera;
 }
 
+// The booster shot's virtual camera starts off; its manager switches it on for a shot.
+void AddBoosterCamera(engine::GameObject& parent) {
+    engine::Scene& scene = parent.scene();
+    engine::GameObject& root = scene.CreateGameObject("BoosterCameraManager", &parent);
+    engine::GameObject& cameraObject = scene.CreateGameObject("Booster Virtual Camera", &root);
+    auto& camera = cameraObject.AddComponent<engine::camera::VirtualCamera>();
+    camera.SetEnabled(false);
+    root.AddComponent<BoosterCameraManager>(camera, scene.CreateGameObject("Booster Camera LookAt", &root));
+}
+
 } // namespace
 
 void GameCamerasBuilder::Build(engine::GameObject& parent, engine::AudioEngine& audio, CameraManager& cameraManager) {
@@ -32,4 +43,5 @@ void GameCamerasBuilder::Build(engine::GameObject& parent, engine::AudioEngine& 
     main.gameObject().SetTag("MainCamera");
     cameraManager.mainCamera = &main;
     parent.scene().CreateGameObject("MapUnlockCameraManager", &parent).AddComponent<MapUnlockCameraManager>();
+    AddBoosterCamera(parent);
 }

@@ -2,7 +2,9 @@
 
 #include "core/bootstrap/ReferenceManager.h"
 #include "core/data/Card_Booster_SO.h"
+#include "core/data/Card_Player_SO.h"
 #include "core/data/Map_SO.h"
+#include "core/data/Slot_SO.h"
 #include "core/events/EventManager.h"
 #include "court/scene/Booster_InCourt.h"
 #include "economy/boosters/BoosterCategoryBases.h"
@@ -13,6 +15,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+
+#include <cmath>
 
 namespace {
 bool HasProp(const Card_Booster_SO& card) {
@@ -32,6 +36,16 @@ void Booster3DManager::Init(ReferenceManager& references) {
     });
     subscriptions_.Add(EventManager::OnBoosterEnded, this, &Booster3DManager::OnBoosterEnded);
     subscriptions_.Add(EventManager::OnMapLoadCompleted, this, &Booster3DManager::OnMapLoadCompleted);
+    subscriptions_.Add(EventManager::OnSendMapSlotTransformsOnSceneLoaded, this, [this](std::vector<engine::GameObject*> slots) {
+        slotTransforms.assign(slots.begin(), slots.end());
+    });
+    subscriptions_.Add(EventManager::OnPlayerBoosterStarted, this, [this](Card_Booster_SO* card, Card_Player_SO* player) {
+        if (card && player && mapLoaded) DealWithPlayerBoosterLoad(*card, *player);
+    });
+    subscriptions_.Add(EventManager::OnPlayerBoosterEnded, this, [this](Card_Player_SO* player) {
+        if (player) ReleasePlayerAsset(player->Id());
+    });
+    subscriptions_.Add(EventManager::OnCharacterAssignedToSlot, this, &Booster3DManager::OnCharacterAssignedToSlot);
 }
 
 void Booster3DManager::OnDisable() { subscriptions_.Clear(); }
@@ -44,6 +58,19 @@ std::string Booster3DManager::GetBoosterPath(const std::string& boosterName) con
 engine::GameObject* Booster3DManager::PropOf(BoosterType type) const {
     const auto it = _operationHandlesInst.find(type);
     return it != _operationHandlesInst.end() && it->second && it->second->IsValid() ? it->second->instance() : nullptr;
+}
+
+engine::GameObject* Booster3DManager::PlayerPropOf(int playerId) const {
+    const auto it = _playerBoosterDict.find(playerId);
+    return it != _playerBoosterDict.end() && it->second && it->second->IsValid() ? it->second->instance() : nullptr;
+}
+
+engine::Vector3 Booster3DManager::GetPlayerBoosterPosition(engine::Vector3 slot, engine::Vector3 hoop, engine::Vector3 offset) {
+    const engine::Vector3 towards = hoop - slot;
+    const float length = std::sqrt(engine::Vector3::Dot(towards, towards));
+    const engine::Vector3 d = length > 1e-5f ? towards * (1 / length) : engine::Vector3{};
+    const engine::Vector3 r{-d.z, 0, d.x};
+    return slot + r * offset.x + engine::Vector3{0, offset.y, 0} + d * offset.z;
 }
 
 void Booster3DManager::OnBoosterStarted(Card_Booster_SO* card) {
@@ -116,6 +143,59 @@ Card_Booster_SO* Booster3DManager::RunningOnShownCourt(BoosterType type) const {
     return nullptr;
 }
 
+int Booster3DManager::ShownSlotIndexOf(int playerId) const {
+    const Map_SO* shown = CalculatorHelper_SO::Instance().GetActiveMap();
+    if (!shown) return -1;
+    for (const Slot_SO* slot : shown->slots)
+        if (slot && slot->assignedPlayerId == playerId) return slot->Index();
+    return -1;
+}
+
+engine::Vector3 Booster3DManager::PlayerPropPoint(int slotIndex) const {
+    const engine::GameObject* slot = slotTransforms[static_cast<std::size_t>(slotIndex)].Get();
+    return GetPlayerBoosterPosition(slot->WorldPosition(), EventManager::GetThrowTargetPosition(), energyDrinkOffset);
+}
+
+void Booster3DManager::DealWithPlayerBoosterLoad(Card_Booster_SO& card, Card_Player_SO& player) {
+    const int slotIndex = ShownSlotIndexOf(player.Id());
+    if (!catalogue_ || slotIndex < 0 || static_cast<std::size_t>(slotIndex) >= slotTransforms.size() ||
+        !slotTransforms[static_cast<std::size_t>(slotIndex)])
+        return; // a player away from the shown court shows no prop
+    // A second start on the same player replaces the prop instead of leaving the first one behind.
+    ReleasePlayerAsset(player.Id());
+    engine::AssetHandle handle = catalogue_->InstantiateAsync(GetBoosterPath(card.BoosterName()), nullptr, PlayerPropPoint(slotIndex));
+    _playerBoosterDict[player.Id()] = handle;
+    handle->AddCompleted([](engine::AssetOperation& done) {
+        if (done.status() != engine::AsyncStatus::Succeeded || !done.instance())
+            engine::Log::Error("Booster3DManager: no prop at \"" + done.address() + "\" (" + done.error() + ")");
+    });
+}
+
+void Booster3DManager::ReleasePlayerAsset(int playerId) {
+    const auto it = _playerBoosterDict.find(playerId);
+    if (it == _playerBoosterDict.end()) return;
+    if (it->second) catalogue_->Release(it->second);
+    _playerBoosterDict.erase(it);
+}
+
+void Booster3DManager::OnCharacterAssignedToSlot(int slotId, int playerId) {
+    const auto it = _playerBoosterDict.find(playerId);
+    if (it == _playerBoosterDict.end()) return;
+    const Map_SO* shown = CalculatorHelper_SO::Instance().GetActiveMap();
+    const Slot_SO* onShown = nullptr;
+    if (shown)
+        for (const Slot_SO* slot : shown->slots)
+            if (slot && slot->Id() == slotId) onShown = slot;
+    if (!onShown) {
+        ReleasePlayerAsset(playerId);
+        return;
+    }
+    const engine::AssetHandle& handle = it->second;
+    const auto index = static_cast<std::size_t>(onShown->Index());
+    if (handle->IsDone() && handle->IsValid() && handle->instance() && index < slotTransforms.size() && slotTransforms[index])
+        handle->instance()->SetWorldPosition(PlayerPropPoint(onShown->Index()));
+}
+
 // The props of the court left went with its scene; the new court shows its own.
 void Booster3DManager::OnMapLoadCompleted(bool) {
     mapLoaded = true;
@@ -123,13 +203,18 @@ void Booster3DManager::OnMapLoadCompleted(bool) {
         if (handle && handle->IsValid()) catalogue_->Release(handle);
     _operationHandlesInst.clear();
     _operationHandlesInstBoosterIds.clear();
+    for (auto& [player, handle] : _playerBoosterDict)
+        if (handle) catalogue_->Release(handle);
+    _playerBoosterDict.clear();
     if (!referenceManager) return;
     const Map_SO* shown = CalculatorHelper_SO::Instance().GetActiveMap();
     for (Booster_Base* booster : referenceManager->BoosterManager().GetBoosterInstances<Booster_Base>()) {
         Card_Booster_SO* card = booster->BoosterCardSO();
-        if (!card || !HasProp(*card)) continue;
+        if (!card) continue;
         if (booster->Category() == BoosterCategory::Global)
             DealWithBoosterLoad(*card, false);
+        else if (const auto* onPlayer = dynamic_cast<const Booster_Player_Base*>(booster); onPlayer && onPlayer->GetPlayer())
+            DealWithPlayerBoosterLoad(*card, *onPlayer->GetPlayer());
         else if (const auto* court = dynamic_cast<const Booster_Map_Base*>(booster); court && court->GetMap() == shown)
             DealWithBoosterLoad(*card, true);
     }

@@ -6,6 +6,8 @@
 #include "engine/core/Component.h"
 #include "engine/ui/Vector2.h"
 
+#include <cstdint>
+
 namespace engine {
 class Scene;
 }
@@ -20,6 +22,8 @@ class RenderTexture;
 class Camera : public Component {
 public:
     Lens lens;
+    // The layers it draws; with none, no scene geometry is drawn (the screen is only cleared).
+    std::uint32_t cullingMask = ~0u;
     // Draws into this texture instead of the screen while set (not owned).
     RenderTexture* targetTexture = nullptr;
 

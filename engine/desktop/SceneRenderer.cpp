@@ -139,7 +139,9 @@ void SceneRenderer::Render(const Scene& scene, int pixelWidth, int pixelHeight, 
     const float aspect = pixelHeight > 0 ? static_cast<float>(pixelWidth) / static_cast<float>(pixelHeight) : 1.0f;
     Matrix4x4 viewProjection;
     Quaternion viewRotation = Quaternion::LookRotation(kDefaultViewDirection);
-    if (const camera::Camera* main = through ? through : camera::Camera::Main(scene)) {
+    const camera::Camera* main = through ? through : camera::Camera::Main(scene);
+    if (main && main->cullingMask == 0) return; // a screen covers what it would show
+    if (main) {
         viewProjection = Matrix4x4::Perspective(main->lens.fieldOfView, aspect, main->lens.nearClipPlane,
                                                 main->lens.farClipPlane) *
                          main->ViewMatrix();

@@ -8,8 +8,10 @@
 #include "core/events/EventManager.h"
 #include "core/events/UIEventManager.h"
 #include "core/save/SaveManager.h"
+#include "court/camera/BoosterCameraManager.h"
 #include "court/input/DrawLine.h"
 #include "court/input/InputControlSwitch.h"
+#include "ui/shell/hud/SwipeBarUI.h"
 #include "engine/core/TrailPoints.h"
 #include "engine/desktop/DesktopSession.h"
 #include "engine/desktop/UiPainter.h"
@@ -633,17 +635,24 @@ TEST_F(GameScreenshotTest, TheCourtsListShowsTheUnlockedAndTheLockedLooks) {
         << "the first requirement but cash is listed";
 }
 
+// The DJ booster card, owned so that it can be started; none when the catalogue has no DJ.
+Card_Booster_SO* OwnedDjCard() {
+    for (Card_Booster_SO* card : AllBoosterCards_SO::Instance().BoosterCards())
+        if (card->GetBoosterType() == BoosterType::DJ) {
+            card->CardCount().SetValue(2);
+            return card;
+        }
+    return nullptr;
+}
+
 // A court booster started on the shown court brings its prop onto the court: the DJ's speakers
 // stand in view beside the hoop.
 TEST_F(GameScreenshotTest, ACourtBoosterShowsItsPropOnTheCourt) {
     engine::MemoryPreferenceStore store;
     GameInWindow windowed(store);
     windowed.StartUp();
-    Card_Booster_SO* dj = nullptr;
-    for (Card_Booster_SO* card : AllBoosterCards_SO::Instance().BoosterCards())
-        if (card->GetBoosterType() == BoosterType::DJ) dj = card;
+    Card_Booster_SO* dj = OwnedDjCard();
     ASSERT_TRUE(dj);
-    dj->CardCount().SetValue(2);
     Map_SO* court = CalculatorHelper_SO::Instance().GetActiveMap();
     ASSERT_TRUE(court);
 
@@ -666,6 +675,97 @@ TEST_F(GameScreenshotTest, ACourtBoosterShowsItsPropOnTheCourt) {
     const FrameImage withProp = windowed.Shot();
     EXPECT_GT(speakers(withProp), before + 400) << "the DJ's speakers stand on the court";
     EXPECT_TRUE(windowed.game.host->scene().Find("DJ/Place/Figure")) << "with the DJ himself";
+}
+
+// The booster camera flies to a new prop: while it holds, the DJ's speakers fill far more of the
+// window than from the court camera it glides back to, where the prop stays on the court.
+TEST_F(GameScreenshotTest, ABoosterShotFramesItsPropAndGlidesBack) {
+    engine::MemoryPreferenceStore store;
+    GameInWindow windowed(store);
+    windowed.StartUp();
+    for (int i = 0; i < 60; ++i) windowed.Frame(); // past the quiet first second
+    Card_Booster_SO* dj = OwnedDjCard();
+    ASSERT_TRUE(dj);
+    Map_SO* court = CalculatorHelper_SO::Instance().GetActiveMap();
+    ASSERT_TRUE(court);
+    const ShownColour shownSpeaker(Color{0.35f, 0.36f, 0.4f, 1});
+    const auto speakers = [&](const FrameImage& shot) {
+        return Find(shot, [&](const std::uint8_t* p) { return shownSpeaker.ShownBy(p); }).pixels;
+    };
+    const BoosterCameraManager* camera = windowed.game.host->scene().FindObjectOfType<BoosterCameraManager>();
+    ASSERT_TRUE(camera);
+
+    EventManager::UseMapBooster(dj, court);
+    for (int i = 0; i < 120; ++i) windowed.Frame(); // the fly-in blend is over, the hold goes on
+    ASSERT_TRUE(camera->IsActive());
+    const long held = speakers(windowed.Shot());
+    for (int i = 0; i < 240 && camera->IsActive(); ++i) windowed.Frame();
+    ASSERT_FALSE(camera->IsActive()) << "the shot ends";
+    for (int i = 0; i < 70; ++i) windowed.Frame(); // the brain's hand-back
+    const long back = speakers(windowed.Shot());
+    EXPECT_GT(back, 400) << "the prop stays on the court";
+    EXPECT_GT(held, 3 * back) << "the shot frames the prop close up";
+}
+
+// The swipe mode brings the power bar to the court view's right edge, its green zone drawn where
+// its rect says; the tap mode takes it away.
+TEST_F(GameScreenshotTest, TheSwipeModeShowsThePowerBarAtTheRightEdge) {
+    engine::MemoryPreferenceStore store;
+    GameInWindow windowed(store);
+    windowed.StartUp();
+    for (int i = 0; i < 150; ++i) windowed.Frame(); // the green zone is laid out 2 s after the start
+    // Green at the right edge: the zone, not the crowd's green shirts further in.
+    const auto zone = [](const FrameImage& shot) {
+        Region region;
+        for (int y = 0; y < shot.height; ++y)
+            for (int x = shot.width * 9 / 10; x < shot.width; ++x)
+                if (const std::uint8_t* p = shot.Pixel(x, y); p[1] > 150 && p[0] < 110 && p[2] < 130) {
+                    ++region.pixels;
+                    region.sumX += x;
+                    region.sumY += y;
+                    region.minX = std::min(region.minX, x);
+                }
+        return region;
+    };
+    EXPECT_EQ(zone(windowed.Shot()).pixels, 0) << "no bar in the tap mode";
+
+    InputControlSwitch::Choose(InputControlType::Swipe);
+    for (int i = 0; i < 3; ++i) windowed.Frame();
+    const FrameImage shot = windowed.Shot();
+    const Region drawn = zone(shot);
+    const SwipeBarUI* bar = windowed.game.host->scene().FindObjectOfType<SwipeBarUI>();
+    ASSERT_TRUE(bar);
+    const engine::RectTransform& rect = *bar->greenAreaImage.Get();
+    const engine::Vector2 centre = rect.ScreenCenter();
+    EXPECT_GT(drawn.pixels, 400);
+    EXPECT_NEAR(drawn.CentreX(), centre.x, 3);
+    EXPECT_NEAR(drawn.CentreY(), shot.height - centre.y, 3) << "where its rect says";
+    InputControlSwitch::Choose(InputControlType::Tap);
+    for (int i = 0; i < 3; ++i) windowed.Frame();
+    EXPECT_EQ(zone(windowed.Shot()).pixels, 0) << "gone again in the tap mode";
+}
+
+// A main panel takes the navigation bars away, so the lower bar's orange Overview button is not
+// drawn over it, and gives them back when it closes.
+TEST_F(GameScreenshotTest, AMainPanelHidesTheNavigationBarsUntilItCloses) {
+    engine::MemoryPreferenceStore store;
+    GameInWindow windowed(store);
+    windowed.StartUp();
+    for (int i = 0; i < 30; ++i) windowed.Frame();
+    const auto lowerBarOrange = [](const FrameImage& shot) {
+        long count = 0;
+        for (int y = shot.height * 9 / 10; y < shot.height; ++y)
+            for (int x = shot.width * 3 / 4; x < shot.width; ++x)
+                if (qvtest::HueOf(shot.Pixel(x, y)) == qvtest::Hue::Orange) ++count;
+        return count;
+    };
+    ASSERT_GT(lowerBarOrange(windowed.Shot()), 2000) << "the Overview button in the lower bar";
+    UIEventManager::OpenCourtsPanel(QueueType::Original);
+    for (int i = 0; i < 30; ++i) windowed.Frame();
+    EXPECT_LT(lowerBarOrange(windowed.Shot()), 200) << "the bar is away under the courts list";
+    UIEventManager::CloseCourtsPanel();
+    for (int i = 0; i < 30; ++i) windowed.Frame();
+    EXPECT_GT(lowerBarOrange(windowed.Shot()), 2000) << "and back after it";
 }
 
 TEST_F(GameScreenshotTest, ASwipeDrawsTheFingersTrailOnTheCourt) {

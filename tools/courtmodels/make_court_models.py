@@ -203,6 +203,11 @@ PROPS = {
     "Marketing": [5, 0, 0], "AdsInCourt": [-1, 0, 6.4], "Income": [2.8, 0, -2.2],
 }
 
+# Where the booster camera stands for each prop, from the prop's place: on the court side of it,
+# a little towards the court cameras, facing the items that stand in a row along the floor.
+SHOT_CAMERAS = {"AdsInCourt": [0, 2.0, -4.5], "Marketing": [0, 2.4, -5.5]}
+SHOT_CAMERA = [-2.0, 2.2, -4.5]
+
 
 def prop_model(court, booster):
     accent = court["accent"]
@@ -213,13 +218,27 @@ def prop_model(court, booster):
                  mesh("DespawnEffect", "Torus", [1.8, 0.12, 1.8], STEEL, [0, 0.05, 0])]
     children[-2]["active"] = False
     children[-1]["active"] = False
+    children.append({"name": "ShotCamera", "position": SHOT_CAMERAS.get(booster, SHOT_CAMERA)})
     place = booster + "/Place/"
     show = {"type": "Booster_InCourt", "spawnParticle": place + "SpawnEffect", "despawnParticle": place + "DespawnEffect"}
     if any(c["name"] == "Figure" for c in children):
         show.update({"rootBone": place + "Figure", "boosterRoot": place + "Figure"})
+    shot = {"type": "BoosterCameraController", "root": booster + "/Place", "cameraPosition": place + "ShotCamera",
+            "trackedOffset": [0, 1.0, 0], "duration": 1.5, "waitDuration": 3.0}
     # The catalogue puts a made instance's root at the origin, so the placement is one level down.
     return {"name": booster, "children": [{"name": "Place", "position": PROPS[booster], "children": children}],
-            "components": [show]}
+            "components": [show, shot]}
+
+
+# A player's energy drink: a cooler at the player's side with cans on it. It stands where the
+# props manager puts it, beside the slot, so it has no placement of its own and no camera shot.
+def energy_drink_model(court):
+    accent = court["accent"]
+    return {"name": "EnergyDrink", "children": [
+        mesh("Cooler", "Box", [0.55, 0.4, 0.38], accent, [0, 0.2, 0]),
+        mesh("Lid", "Box", [0.58, 0.06, 0.4], WHITE, [0, 0.43, 0]),
+        mesh("CanLeft", "Cylinder", [0.13, 0.26, 0.13], [0.2, 0.85, 0.35], [-0.12, 0.59, 0]),
+        mesh("CanRight", "Cylinder", [0.13, 0.26, 0.13], [0.2, 0.85, 0.35], [0.12, 0.59, 0.04])]}
 
 
 MATERIALS = {
@@ -244,6 +263,7 @@ def main():
     for scene, court in COURTS.items():
         for booster in PROPS:
             write(os.path.join(OUT, scene, booster + ".json"), prop_model(court, booster))
+        write(os.path.join(OUT, scene, "EnergyDrink.json"), energy_drink_model(court))
     for name, colour in MATERIALS.items():
         write(os.path.join(OUT, "Materials", name + ".json"), {"name": name, "color": colour})
 

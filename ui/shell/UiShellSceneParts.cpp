@@ -22,6 +22,7 @@
 #include "ui/shell/hud/OverviewSlotsUI.h"
 #include "ui/shell/hud/PlayerLowerNavigationPanel.h"
 #include "ui/shell/hud/ScrollingBackgroundSetter.h"
+#include "ui/shell/hud/ShellNavigationBars.h"
 #include "ui/shell/hud/SwitchToGameViewOnClickOverview.h"
 #include "ui/shell/hud/TopBarsBuilder.h"
 #include "ui/shell/hud/TopPanel.h"
@@ -38,6 +39,8 @@ void AddHudParts(engine::GameObject& ui, ReferenceManager& refs, UIManager& uiMa
     auto& upper = TopBarsBuilder::BuildUpperNavigationPanel(ui);
     auto& lower = LowerNavigationBuilder::Build(ui);
     const OverviewBuilder::Parts overview = OverviewBuilder::Build(ui);
+    ui.scene().CreateGameObject("NavigationBars", &ui).AddComponent<ShellNavigationBars>(
+        std::array<Panel_Base*, NavigationBars::kCount>{&lower, overview.bar, &upper});
     ui.scene().CreateGameObject("SwitchToGameViewOnClickOverview", &ui).AddComponent<SwitchToGameViewOnClickOverview>(refs);
     // Coins fly to the counters of the top bar.
     coins.cashDestination = ui.Find("TopPanel/Bar/CashIcon")->GetComponent<engine::RectTransform>();
@@ -73,6 +76,7 @@ void AddUiShellParts(const GameSceneParts& parts) {
     refs.SetUiManager(uiManager);
     refs.SetQueueManager(ui.AddComponent<QueueManager>());
     refs.SetScrollingBackgroundSetter(HudEffectsBuilder::BuildScrollingBackground(ui));
+    HudEffectsBuilder::BuildSwipeBar(ui);
     refs.SetAttentionNotificationManager(ui.AddComponent<AttentionNotificationManager>());
     auto& offlineEarnings = OfflineEarningsPanelBuilder::Build(ui);
     auto& loading = LoadingPanelBuilder::Build(ui);

@@ -5,6 +5,8 @@
 #include "core/data/AllBoosterCards_SO.h"
 #include "core/data/AllMaps_SO.h"
 #include "core/data/Card_Booster_SO.h"
+#include "core/data/Card_Player_SO.h"
+#include "core/data/Slot_SO.h"
 #include "core/data/Map_SO.h"
 #include "core/events/EventManager.h"
 #include "court/scene/Booster3DManager.h"
@@ -13,6 +15,9 @@
 #include "engine/core/Scene.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
 
 namespace {
 
@@ -74,6 +79,51 @@ TEST_F(BoosterPropsTest, APropLeavesWithItsBooster) {
     Frames(90);
     EXPECT_FALSE(Props().PropOf(BoosterType::DJ));
     EXPECT_FALSE(InScene("DJ")) << "gone after its despawn";
+}
+
+// An energy drink stands beside its player's slot, a little towards the hoop, and follows the
+// player: to another slot of the shown court, and away when the player leaves that court.
+TEST_F(BoosterPropsTest, AnEnergyDrinkStandsBesideItsPlayerAndFollowsIt) {
+    Slot_SO* seat = EventManager::GetActiveSlot();
+    ASSERT_TRUE(seat && seat->AssignedPlayer());
+    Card_Player_SO& player = *seat->AssignedPlayer();
+    EventManager::UsePlayerBooster(&Card(BoosterType::EnergyDrink), &player);
+    Frames(10);
+    const engine::GameObject* drink = Props().PlayerPropOf(player.Id());
+    ASSERT_TRUE(drink);
+    EXPECT_FALSE(Props().PropOf(BoosterType::EnergyDrink)) << "a player's prop is not a court prop";
+
+    const auto slotPoint = [&](const Slot_SO& slot) {
+        return game.host->scene().Find(("SlotPositions/Slot" + std::to_string(slot.Index())).c_str())->WorldPosition();
+    };
+    const engine::Vector3 hoop = EventManager::GetThrowTargetPosition();
+    const auto expectBeside = [&](const Slot_SO& slot, const char* where) {
+        const engine::Vector3 from = slotPoint(slot), at = drink->WorldPosition();
+        const engine::Vector3 towards = hoop - from, offset = at - from;
+        const float length = std::sqrt(engine::Vector3::Dot(towards, towards));
+        EXPECT_NEAR(engine::Vector3::Dot(offset, towards) / length, Props().energyDrinkOffset.z, 1e-3f) << where;
+        EXPECT_NEAR(std::sqrt(engine::Vector3::Dot(offset, offset)),
+                    std::hypot(Props().energyDrinkOffset.x, Props().energyDrinkOffset.z), 1e-3f)
+            << where;
+    };
+    expectBeside(*seat, "at its first slot");
+
+    Slot_SO* other = nullptr;
+    for (Slot_SO* slot : Shown().slots)
+        if (slot != seat && !slot->AssignedPlayer()) other = slot;
+    ASSERT_TRUE(other);
+    other->SetLockStatus(LockStatus::UNLOCKED);
+    EventManager::AssignCharacterToSlot(other->Id(), player.Id(), false, false, true);
+    Frames(2);
+    ASSERT_EQ(Props().PlayerPropOf(player.Id()), drink) << "the same prop moves";
+    expectBeside(*other, "after the move");
+
+    Slot_SO& away = *AllMaps_SO::Instance().Map_SOs()[1]->slots.front();
+    away.SetLockStatus(LockStatus::UNLOCKED);
+    EventManager::AssignCharacterToSlot(away.Id(), player.Id(), false, false, true);
+    Frames(2);
+    EXPECT_FALSE(Props().PlayerPropOf(player.Id())) << "the player left the shown court";
+    EXPECT_FALSE(InScene("EnergyDrink"));
 }
 
 } // namespace

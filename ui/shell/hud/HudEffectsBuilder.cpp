@@ -8,6 +8,7 @@
 #include "ui/shell/ScreenStyle.h"
 #include "ui/shell/hud/MoneyAnimationController.h"
 #include "ui/shell/hud/ScrollingBackgroundSetter.h"
+#include "ui/shell/hud/SwipeBarUI.h"
 
 #include <cmath>
 #include <numbers>
@@ -20,6 +21,8 @@ constexpr float kBurstRadius = 180;
 // The totals sit at the left of the 150-high top bar: cash first, then gold.
 constexpr engine::Vector2 kCashCounter{0.08f, 1}, kGoldCounter{0.36f, 1};
 constexpr float kCounterDrop = -75;
+// Clear of the slot buttons and the right-hand buttons above them.
+constexpr engine::Vector2 kSwipeBarSize{30, 360}, kSwipeBarOffset{-30, 40};
 
 engine::RectTransform& Point(engine::GameObject& parent, std::string name, engine::Vector2 anchor,
                              engine::Vector2 offset = {}) {
@@ -63,4 +66,28 @@ ScrollingBackgroundSetter& HudEffectsBuilder::BuildScrollingBackground(engine::G
     setter._camera = root.GetComponent<engine::Canvas>();
     setter._renderer = &image;
     return setter;
+}
+
+SwipeBarUI& HudEffectsBuilder::BuildSwipeBar(engine::GameObject& uiRoot) {
+    const ScreenStyle& style = ScreenStyle::Instance();
+    engine::GameObject& root =
+        PanelTree::Root(uiRoot, "SwipeBar", style.sortingOrders.bars - 1, style.frame.referenceResolution);
+    root.GetComponent<engine::Canvas>()->SetEnabled(true);
+    engine::GameObject& bar = PanelTree::Placed(root, "Bar", {1, 0.5f}, kSwipeBarSize, kSwipeBarOffset);
+    PanelTree::AddImage(bar, {0.05f, 0.07f, 0.12f, 0.75f}, false);
+    const auto pinned = [](engine::GameObject& node, engine::Vector2 anchor) {
+        auto& rect = *node.GetComponent<engine::RectTransform>();
+        rect.anchorMin = rect.anchorMax = rect.pivot = anchor;
+        rect.anchoredPosition = {};
+        return &rect;
+    };
+    engine::GameObject& zone = PanelTree::Placed(bar, "GreenArea", {0.5f, 1}, {kSwipeBarSize.x, 0});
+    PanelTree::AddImage(zone, {0.25f, 0.8f, 0.35f, 1}, false);
+    engine::GameObject& fill = PanelTree::Placed(bar, "Fill", {0.5f, 0}, {kSwipeBarSize.x - 14, 0});
+    PanelTree::AddImage(fill, {1, 0.93f, 0.75f, 0.95f}, false);
+    auto& ui = root.AddComponent<SwipeBarUI>();
+    ui.slider = &bar;
+    ui.greenAreaImage = pinned(zone, {0.5f, 1});
+    ui.fill = pinned(fill, {0.5f, 0});
+    return ui;
 }
