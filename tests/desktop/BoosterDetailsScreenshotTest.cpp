@@ -19,27 +19,9 @@
 namespace {
 
 using engine::desktop::FrameImage;
-
-struct Box {
-    int x0, y0, x1, y1;
-};
-
-double Share(const FrameImage& image, Box b, engine::Color c) {
-    long n = 0, all = 0;
-    for (int y = b.y0; y < b.y1; ++y)
-        for (int x = b.x0; x < b.x1; ++x, ++all) n += qvtest::Near(image.Pixel(x, y), c);
-    return all ? static_cast<double>(n) / static_cast<double>(all) : 0;
-}
-
-long Bright(const FrameImage& image, Box b) {
-    long n = 0;
-    for (int y = b.y0; y < b.y1; ++y)
-        for (int x = b.x0; x < b.x1; ++x) {
-            const std::uint8_t* p = image.Pixel(x, y);
-            n += p[0] > 200 && p[1] > 200 && p[2] > 200;
-        }
-    return n;
-}
+using qvtest::Box;
+using qvtest::CountIn;
+using qvtest::ShareOf;
 
 class BoosterDetailsScreenshot : public qvtest::DesktopTest {};
 
@@ -61,12 +43,12 @@ TEST_F(BoosterDetailsScreenshot, ARowOfTheListOpensTheBoostersCardTextsStateAndU
     ASSERT_EQ(shot.width, 540);
     constexpr Box kUseButton{140, 805, 400, 855}, kBadge{200, 526, 236, 554}, kBadgeCaption{236, 530, 304, 550};
     constexpr Box kCardName{200, 282, 340, 302}, kDescription{70, 462, 470, 488}, kBelowText{40, 580, 500, 780};
-    EXPECT_GT(Share(shot, kUseButton, p.button), 0.8) << "the use button at the bottom";
-    EXPECT_GT(Share(shot, kBadge, p.cash), 0.9) << "the state badge";
-    EXPECT_GT(Bright(shot, kBadgeCaption), 40) << "its caption in type";
-    EXPECT_GT(Bright(shot, kCardName), 60) << "the enlarged card's name";
-    EXPECT_GT(Bright(shot, kDescription), 400) << "the description with its time";
-    EXPECT_GT(Share(shot, kBelowText, p.backdrop), 0.95) << "nothing of the list shows through";
+    EXPECT_GT(ShareOf(shot, kUseButton, p.button), 0.8) << "the use button at the bottom";
+    EXPECT_GT(ShareOf(shot, kBadge, p.cash), 0.9) << "the state badge";
+    EXPECT_GT(CountIn(shot, kBadgeCaption, qvtest::Bright), 40) << "its caption in type";
+    EXPECT_GT(CountIn(shot, kCardName, qvtest::Bright), 60) << "the enlarged card's name";
+    EXPECT_GT(CountIn(shot, kDescription, qvtest::Bright), 400) << "the description with its time";
+    EXPECT_GT(ShareOf(shot, kBelowText, p.backdrop), 0.95) << "nothing of the list shows through";
 }
 
 } // namespace

@@ -19,38 +19,12 @@
 namespace {
 
 using engine::desktop::FrameImage;
-
-struct Box {
-    int x0, y0, x1, y1;
-};
-
-double Share(const FrameImage& image, Box b, engine::Color c) {
-    long n = 0, all = 0;
-    for (int y = b.y0; y < b.y1; ++y)
-        for (int x = b.x0; x < b.x1; ++x, ++all) n += qvtest::Near(image.Pixel(x, y), c);
-    return all ? static_cast<double>(n) / static_cast<double>(all) : 0;
-}
-
-long Bright(const FrameImage& image, Box b) {
-    long n = 0;
-    for (int y = b.y0; y < b.y1; ++y)
-        for (int x = b.x0; x < b.x1; ++x) {
-            const std::uint8_t* p = image.Pixel(x, y);
-            n += p[0] > 200 && p[1] > 200 && p[2] > 200;
-        }
-    return n;
-}
+using qvtest::Box;
+using qvtest::CountIn;
+using qvtest::ShareOf;
 
 // Strokes of gold type: warm and bright.
-long Golden(const FrameImage& image, Box b) {
-    long n = 0;
-    for (int y = b.y0; y < b.y1; ++y)
-        for (int x = b.x0; x < b.x1; ++x) {
-            const std::uint8_t* p = image.Pixel(x, y);
-            n += p[0] > 170 && p[1] > 120 && p[2] < 90;
-        }
-    return n;
-}
+bool Golden(const std::uint8_t* p) { return p[0] > 170 && p[1] > 120 && p[2] < 90; }
 
 class RerollPerkPopupScreenshot : public qvtest::DesktopTest {};
 
@@ -73,15 +47,15 @@ TEST_F(RerollPerkPopupScreenshot, TheFirstPerkRowsRerollButtonOpensThePopupWithT
     const FrameImage panel = qvtest::Screenshot(200, "1.5 tap 170 300\n2.5 tap 270 45\n", data);
     ASSERT_EQ(panel.width, 540);
     constexpr Box kFirstRowButton{400, 652, 480, 672}, kLockedCondition{180, 692, 250, 712};
-    EXPECT_GT(Share(panel, kFirstRowButton, p.xp), 0.8) << "the unlocked perk's reroll button";
-    EXPECT_GT(Golden(panel, kLockedCondition), 30) << "a locked perk's unlock level in type";
-    EXPECT_LT(Share(panel, {400, 692, 480, 712}, p.xp), 0.05) << "no reroll for a locked perk";
+    EXPECT_GT(ShareOf(panel, kFirstRowButton, p.xp), 0.8) << "the unlocked perk's reroll button";
+    EXPECT_GT(CountIn(panel, kLockedCondition, Golden), 30) << "a locked perk's unlock level in type";
+    EXPECT_LT(ShareOf(panel, {400, 692, 480, 712}, p.xp), 0.05) << "no reroll for a locked perk";
 
     const FrameImage popup = qvtest::Screenshot(240, "1.5 tap 170 300\n2.5 tap 270 45\n3.2 tap 442 297\n", data);
     constexpr Box kTitle{150, 395, 390, 435}, kPerkText{75, 520, 370, 540}, kAdButton{400, 520, 480, 540};
-    EXPECT_GT(Bright(popup, kTitle), 150) << "the title in real type";
-    EXPECT_GT(Bright(popup, kPerkText), 80) << "the perk's description";
-    EXPECT_GT(Share(popup, kAdButton, p.button), 0.8) << "the ad's reroll button";
+    EXPECT_GT(CountIn(popup, kTitle, qvtest::Bright), 150) << "the title in real type";
+    EXPECT_GT(CountIn(popup, kPerkText, qvtest::Bright), 80) << "the perk's description";
+    EXPECT_GT(ShareOf(popup, kAdButton, p.button), 0.8) << "the ad's reroll button";
 }
 
 } // namespace

@@ -11,20 +11,27 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <string>
 
 namespace {
 
+// A first start in the data folder, then three cards of the first booster put in its save.
+void FirstStartWithThreeCardsOfTheFirstBooster(const std::filesystem::path& data) {
+    ASSERT_EQ(qvtest::RunGame("--headless --seconds 1 --data-dir " + data.string()).exitCode, 0);
+    engine::SqlitePreferenceStore store(data / "preferences.db");
+    auto boosters = nlohmann::json::parse(store.GetString(SaveManager::AllBoosterDataKey, "{}"));
+    boosters["1"]["1"]["1"] = 3;
+    store.SetString(SaveManager::AllBoosterDataKey, boosters.dump());
+    store.Flush();
+}
+
 TEST(BoosterRun, AStartedBoosterRunsThenCoolsDownAndItsGoldSkipChargesTheShownPriceOnce) {
     qvtest::TempDir dir;
     const auto data = dir / "data";
-    ASSERT_EQ(qvtest::RunGame("--headless --seconds 1 --data-dir " + data.string()).exitCode, 0);
+    ASSERT_NO_FATAL_FAILURE(FirstStartWithThreeCardsOfTheFirstBooster(data));
     {
-        // Three cards of the first booster and 100 gold.
         engine::SqlitePreferenceStore store(data / "preferences.db");
-        auto boosters = nlohmann::json::parse(store.GetString(SaveManager::AllBoosterDataKey, "{}"));
-        boosters["1"]["1"]["1"] = 3;
-        store.SetString(SaveManager::AllBoosterDataKey, boosters.dump());
         store.SetString(SaveManager::CurrencyDataKey, R"({"1":0.0,"2":100.0})");
         store.Flush();
     }
@@ -72,14 +79,7 @@ TEST(BoosterRun, AStartedBoosterRunsThenCoolsDownAndItsGoldSkipChargesTheShownPr
 TEST(BoosterRun, ARowOpensItsDetailsWhichTheBackKeyClosesAndWhoseUseButtonStartsTheBooster) {
     qvtest::TempDir dir;
     const auto data = dir / "data";
-    ASSERT_EQ(qvtest::RunGame("--headless --seconds 1 --data-dir " + data.string()).exitCode, 0);
-    {
-        engine::SqlitePreferenceStore store(data / "preferences.db");
-        auto boosters = nlohmann::json::parse(store.GetString(SaveManager::AllBoosterDataKey, "{}"));
-        boosters["1"]["1"]["1"] = 3;
-        store.SetString(SaveManager::AllBoosterDataKey, boosters.dump());
-        store.Flush();
-    }
+    ASSERT_NO_FATAL_FAILURE(FirstStartWithThreeCardsOfTheFirstBooster(data));
     // Pixels from the bottom left: the Boosters button, the text part of the first row, the details
     // screen's use button.
     const auto script = dir.Write("details.script", R"(
