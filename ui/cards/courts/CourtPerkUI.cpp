@@ -5,6 +5,7 @@
 #include "economy/perks/Map_PassiveAbility_SO.h"
 #include "economy/queries/CalculatorHelper_SO.h"
 #include "engine/text/Localization.h"
+#include "ui/cards/widgets/ShownParts.h"
 #include "ui/shell/buttons/ReRollCourtPerkOpenPopupButton.h"
 #include "ui/shell/buttons/RewardedButtonKinds.h"
 
@@ -12,18 +13,9 @@
 #include <cctype>
 #include <string>
 
+using ShownParts::SetShown;
+
 namespace {
-
-void SetShown(engine::GameObject* node, bool shown) {
-    if (node) node->SetActive(shown);
-}
-
-template <class T>
-void SetShown(const engine::Handle<T>& handle, bool shown) {
-    if (T* part = handle.Get()) SetShown(&part->gameObject(), shown);
-}
-
-void SetShown(const engine::Handle<engine::GameObject>& handle, bool shown) { SetShown(handle.Get(), shown); }
 
 // Letters of the Latin alphabet only: bytes of other UTF-8 letters are left as they are.
 std::string Capitals(std::string text) {
