@@ -43,4 +43,13 @@ inline bool Near(const std::uint8_t* p, engine::Color c, int tolerance = 12) {
     return true;
 }
 
+// The share of the box's pixels that are the colour.
+inline double ShareOf(const engine::desktop::FrameImage& image, Box box, engine::Color c) {
+    const long area = static_cast<long>(box.x1 - box.x0) * (box.y1 - box.y0);
+    return area > 0 ? static_cast<double>(CountIn(image, box, [c](const std::uint8_t* p) { return Near(p, c); })) / area : 0;
+}
+
+// Near white: the strokes of light type on a dark ground.
+inline bool Bright(const std::uint8_t* p) { return p[0] > 200 && p[1] > 200 && p[2] > 200; }
+
 } // namespace qvtest

@@ -1,6 +1,7 @@
 // The boosters list in the real game: a booster started from its row shows its running state and
 // countdown, cools down when it ends, and its cooldown skipped for gold costs the shown price once;
-// the gold left and the ended cooldown are in the save.
+// the gold left and the ended cooldown are in the save. A row's details screen opens from the
+// row, closes with the back key, and uses its booster.
 #include "tests/support/RunGame.h"
 #include "tests/support/TempDir.h"
 
@@ -10,20 +11,27 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <string>
 
 namespace {
 
+// A first start in the data folder, then three cards of the first booster put in its save.
+void FirstStartWithThreeCardsOfTheFirstBooster(const std::filesystem::path& data) {
+    ASSERT_EQ(qvtest::RunGame("--headless --seconds 1 --data-dir " + data.string()).exitCode, 0);
+    engine::SqlitePreferenceStore store(data / "preferences.db");
+    auto boosters = nlohmann::json::parse(store.GetString(SaveManager::AllBoosterDataKey, "{}"));
+    boosters["1"]["1"]["1"] = 3;
+    store.SetString(SaveManager::AllBoosterDataKey, boosters.dump());
+    store.Flush();
+}
+
 TEST(BoosterRun, AStartedBoosterRunsThenCoolsDownAndItsGoldSkipChargesTheShownPriceOnce) {
     qvtest::TempDir dir;
     const auto data = dir / "data";
-    ASSERT_EQ(qvtest::RunGame("--headless --seconds 1 --data-dir " + data.string()).exitCode, 0);
+    ASSERT_NO_FATAL_FAILURE(FirstStartWithThreeCardsOfTheFirstBooster(data));
     {
-        // Three cards of the first booster and 100 gold.
         engine::SqlitePreferenceStore store(data / "preferences.db");
-        auto boosters = nlohmann::json::parse(store.GetString(SaveManager::AllBoosterDataKey, "{}"));
-        boosters["1"]["1"]["1"] = 3;
-        store.SetString(SaveManager::AllBoosterDataKey, boosters.dump());
         store.SetString(SaveManager::CurrencyDataKey, R"({"1":0.0,"2":100.0})");
         store.Flush();
     }
@@ -66,6 +74,38 @@ TEST(BoosterRun, AStartedBoosterRunsThenCoolsDownAndItsGoldSkipChargesTheShownPr
     EXPECT_EQ(nlohmann::json::parse(store.GetString(SaveManager::AllBoosterDataKey, "{}"))["1"]["1"]["1"].get<int>(), 2);
     EXPECT_EQ(nlohmann::json::parse(store.GetString(SaveManager::BoosterCooldownTimerDataKey, "{}"))["1"].size(), 0u)
         << "the skipped cooldown is gone";
+}
+
+TEST(BoosterRun, ARowOpensItsDetailsWhichTheBackKeyClosesAndWhoseUseButtonStartsTheBooster) {
+    qvtest::TempDir dir;
+    const auto data = dir / "data";
+    ASSERT_NO_FATAL_FAILURE(FirstStartWithThreeCardsOfTheFirstBooster(data));
+    // Pixels from the bottom left: the Boosters button, the text part of the first row, the details
+    // screen's use button.
+    const auto script = dir.Write("details.script", R"(
+1.2 tap 270 858
+1.5 tap 150 703
+1.7 expect UI/BoosterDetailsPanel shown
+1.7 expect UI/BoosterDetailsPanel/Content/UsePanel/UseButton shown
+2.0 back
+2.2 expect UI/BoosterDetailsPanel hidden
+2.2 expect UI/BoostersPanel shown
+2.5 tap 150 703
+2.7 expect UI/BoosterDetailsPanel shown
+3.0 tap 270 130
+3.2 expect UI/BoosterDetailsPanel hidden
+3.2 expect UI/BoostersPanel shown
+3.2 expect UI/BoostersPanel/Content/List/BoosterRow1/Active shown
+3.2 expect UI/BoostersPanel/Content/List/BoosterRow1/UseButton hidden
+)");
+    const qvtest::RunResult run =
+        qvtest::RunGame("--headless --seconds 4 --data-dir " + data.string() + " --script " + script.string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_NE(run.output.find("input script played to its end"), std::string::npos) << run.output;
+
+    engine::SqlitePreferenceStore store(data / "preferences.db");
+    EXPECT_EQ(nlohmann::json::parse(store.GetString(SaveManager::AllBoosterDataKey, "{}"))["1"]["1"]["1"].get<int>(), 2)
+        << "one card spent, once";
 }
 
 } // namespace

@@ -4,11 +4,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "ui/cards/boosters/BoosterContainerPanel.h"
 #include "ui/cards/boosters/BoosterCooldownSkipPanel.h"
+#include "ui/cards/boosters/BoosterDetailsPanel.h"
 #include "ui/cards/boosters/BoostersPanel.h"
+#include "ui/cards/details/BoosterDetailPanelControllers.h"
+#include "ui/cards/inventory/InventoryCardItemBuilder.h"
+#include "ui/cards/widgets/BoosterCardWithImageController.h"
 #include "ui/cards/widgets/CardScreenTree.h"
 #include "ui/shell/PanelTree.h"
 #include "ui/shell/ScreenStyle.h"
@@ -138,6 +143,83 @@ BoostersPanel& BoosterScreensBuilder::BuildBoostersPanel(engine::GameObject& uiR
     panel.boosterContainerTemplate = [](engine::GameObject& parent, int index) -> BoosterContainerPanel& {
         return BuildRow(parent, index);
     };
+    panel.closeButton = CardScreenTree::CloseButton(content).GetComponent<engine::Button>();
+    return panel;
+}
+
+BoosterDetailsPanel& BoosterScreensBuilder::BuildDetailsPanel(engine::GameObject& uiRoot) {
+    const ScreenStyle& style = ScreenStyle::Instance();
+    const auto& p = style.palette;
+    const engine::Color white{1, 1, 1, 1};
+    engine::GameObject& root =
+        PanelTree::Root(uiRoot, "BoosterDetailsPanel", CardScreenTree::FullScreenOrder() + 1, style.frame.referenceResolution);
+    CardScreenTree::Backdrop(root);
+    engine::GameObject& content = CardScreenTree::Content(root);
+    auto& body = content.AddComponent<BoosterDetailPanelInInventoryController>();
+
+    // The inventory's card face, enlarged; it shows the card and takes no press.
+    const engine::Vector2 cardSize = InventoryCardItemBuilder::kCardSize;
+    constexpr float kCardScale = 1.6f;
+    engine::GameObject& cardSpot =
+        PanelTree::Placed(content, "Card", {0.5f, 1}, cardSize, {0, -110 - cardSize.y * kCardScale / 2});
+    cardSpot.localScale = {kCardScale, kCardScale, 1};
+    engine::GameObject& card = InventoryCardItemBuilder::BuildBoosterCard(cardSpot);
+    if (auto* button = card.GetComponent<engine::Button>()) button->interactable = false;
+    if (auto* rect = card.GetComponent<engine::RectTransform>()) {
+        rect->anchorMin = rect->anchorMax = {0.5f, 0.5f};
+        rect->anchoredPosition = {};
+    }
+    body.boosterCardWithImageController = card.GetComponent<BoosterCardInInventoryController>();
+
+    body.boosterTypeText = &HudTree::Label(content, "Type", {0.5f, 1}, {900, 60}, {0, -700}, "", style.type.body, p.gold);
+    body.boosterDetailsText =
+        &HudTree::Label(content, "Details", {0.5f, 1}, {940, 150}, {0, -800}, "", style.type.body, white);
+
+    // The state badge, with the bar and countdown of the time a running booster has left.
+    engine::GameObject& badge = PanelTree::Placed(content, "State", {0.5f, 1}, {300, 70}, {0, -930});
+    PanelTree::AddImage(badge, p.cash, false).sprite = "Rounded";
+    engine::Text& state = HudTree::Label(badge, "Label", {0.5f, 0.5f}, {280, 60}, {}, "", style.type.smallLabel, white);
+    state.bold = true;
+    body.boosterStateIndicator = &badge;
+    body.boosterStateLocalize = &state;
+    engine::GameObject& bar = PanelTree::Placed(content, "ActiveBar", {0.5f, 1}, {600, 24}, {0, -1010});
+    PanelTree::AddImage(bar, p.panel, false).sprite = "Rounded";
+    auto& slider = bar.AddComponent<engine::Slider>();
+    slider.interactable = false;
+    engine::Image& fill = PanelTree::AddImage(PanelTree::Stretched(bar, "Fill"), p.cash, false);
+    // The body sets the bar's value (the share of time left); the fill shows it.
+    slider.onValueChanged.AddListener([handle = engine::Handle<engine::Image>(&fill)](float share) {
+        if (handle) handle->SetFillAmount(share);
+    });
+    body.activeTimerSlider = &slider;
+    body.activeTimerTextSetter = &Countdown(content, "ActiveCountdown", {0.5f, 1}, {0, -1070}, white);
+
+    // At the bottom: use or find more, or skip the cooldown; never both panels.
+    const engine::Vector2 buttonSize{560, style.sizes.buttonHeight};
+    engine::GameObject& usePanel = PanelTree::Placed(content, "UsePanel", {0.5f, 0}, {1000, 300}, {0, 260});
+    engine::GameObject& use = HudTree::ButtonFace(usePanel, "UseButton", {0.5f, 0.5f}, buttonSize, {}, "", p.button);
+    HudTree::Label(use, "Caption", {0.5f, 0.5f}, {540, 110}, {}, "", style.type.button, white).SetTerm("USE");
+    engine::GameObject& where = HudTree::ButtonFace(usePanel, "WhereToGetButton", {0.5f, 0.5f}, buttonSize, {}, "", p.row);
+    HudTree::Label(where, "Caption", {0.5f, 0.5f}, {540, 110}, {}, "", style.type.button, white).SetTerm("WHERE_TO_GET");
+    engine::GameObject& skipPanel = PanelTree::Placed(content, "SkipCooldownPanel", {0.5f, 0}, {1000, 300}, {0, 260});
+    HudTree::Label(skipPanel, "CooldownLabel", {0.5f, 1}, {600, 50}, {0, -20}, "", style.type.smallLabel, p.mutedText)
+        .SetTerm("COOLDOWN");
+    CounterTimeTextSetter& cooldown = Countdown(skipPanel, "Countdown", {0.5f, 1}, {0, -80}, p.gold);
+    engine::GameObject& skip = HudTree::ButtonFace(skipPanel, "SkipCooldownButton", {0.5f, 0}, buttonSize, {0, 80}, "", p.gold);
+    HudTree::Label(skip, "Caption", {0.5f, 0.5f}, {540, 110}, {}, "", style.type.button, p.panel).SetTerm("SKIP");
+    skipPanel.SetActive(false);
+    body.useBoosterPanel = &usePanel;
+    body.skipCooldownPanel = &skipPanel;
+    body.useBoosterButton = use.GetComponent<engine::Button>();
+    body.whereToGetThisCardButton = where.GetComponent<engine::Button>();
+    body.skipCooldownButton = skip.GetComponent<engine::Button>();
+    body.skipCooldownTimerTextSetter = &cooldown;
+
+    auto& panel = root.AddComponent<BoosterDetailsPanel>();
+    panel.isPanelFullPanel = true;
+    // Over the boosters list or the inventory, which wait under it in the main lane.
+    panel.queueType = QueueType::Sub;
+    panel.boosterDetailPanelController = &body;
     panel.closeButton = CardScreenTree::CloseButton(content).GetComponent<engine::Button>();
     return panel;
 }

@@ -5,11 +5,13 @@
 #include "engine/ui/Text.h"
 #include "ui/cards/courts/CourtEarningsTextSetter.h"
 #include "ui/cards/courts/CourtLevelUpPanel.h"
+#include "ui/cards/courts/CourtPerkUI.h"
 #include "ui/cards/courts/CourtStatHolder.h"
 #include "ui/cards/courts/CourtUpgradePanel.h"
 #include "ui/cards/courts/CourtStatsPanel.h"
 #include "ui/cards/courts/CourtsPanel.h"
 #include "ui/cards/courts/RequirementsPanelUI.h"
+#include "ui/cards/courts/RerollPerkPopup.h"
 #include "ui/cards/courts/UnlockConditionUI.h"
 #include "core/data/AllMaps_SO.h"
 #include "engine/ui/Mask.h"
@@ -21,6 +23,8 @@
 #include "ui/shell/ScreenStyle.h"
 #include "ui/shell/buttons/CloseButtons.h"
 #include "ui/shell/buttons/CourtUpgrade_Button.h"
+#include "ui/shell/buttons/ReRollCourtPerkOpenPopupButton.h"
+#include "ui/shell/buttons/RewardedButtonKinds.h"
 #include "ui/shell/hud/HudTree.h"
 
 namespace {
@@ -37,7 +41,7 @@ constexpr PartLook kParts[] = {
     {MapUpgradeType::SPECTATOR, "SpectatorRow", "SPECTATOR"},
     {MapUpgradeType::HOOP, "HoopRow", "HOOP"},
 };
-constexpr float kCardWidth = 1000, kRowWidth = 920, kRowHeight = 210, kRowStep = 240, kFirstRowY = -520;
+constexpr float kCardWidth = 1000, kRowWidth = 920, kRowHeight = 180, kRowStep = 200, kFirstRowY = -500;
 
 // The card sits between the top bars and the lower bars, which stay in view.
 engine::Vector2 CardOffset(const ScreenStyle& style) {
@@ -51,11 +55,11 @@ CourtStatHolder& BuildRow(engine::GameObject& card, const PartLook& look, float 
     const engine::Color white{1, 1, 1, 1};
     engine::GameObject& row = PanelTree::Placed(card, look.name, {0.5f, 1}, {kRowWidth, kRowHeight}, {0, y});
     PanelTree::AddImage(row, p.row, false).sprite = "Rounded";
-    HudTree::Label(row, "Name", {0, 1}, {520, 60}, {300, -50}, "", style.type.body, white, TextAlignment::MiddleLeft)
+    HudTree::Label(row, "Name", {0, 1}, {520, 60}, {300, -45}, "", style.type.body, white, TextAlignment::MiddleLeft)
         .SetTerm(look.term);
-    auto& level = HudTree::Label(row, "LevelText", {0, 1}, {520, 50}, {300, -110}, "", style.type.smallLabel, p.mutedText,
+    auto& level = HudTree::Label(row, "LevelText", {0, 1}, {520, 50}, {300, -98}, "", style.type.smallLabel, p.mutedText,
                                  TextAlignment::MiddleLeft);
-    engine::GameObject& bar = PanelTree::Placed(row, "SubLevelSlider", {0, 0}, {520, 18}, {300, 40});
+    engine::GameObject& bar = PanelTree::Placed(row, "SubLevelSlider", {0, 0}, {520, 18}, {300, 30});
     PanelTree::AddImage(bar, p.panel, false);
     engine::Image& fill = PanelTree::AddImage(PanelTree::Stretched(bar, "Fill"), p.xp, false);
     fill.SetFillAmount(0);
@@ -70,6 +74,53 @@ CourtStatHolder& BuildRow(engine::GameObject& card, const PartLook& look, float 
     holder.subLevelSlider = &fill;
     holder.upgradeButton = &button;
     return holder;
+}
+
+constexpr float kPerkRowHeight = 72, kPerkRowStep = 80, kPerkRows = 3;
+
+// A court perk row: the state dot, the perk's text or its unlock level, and the reroll button.
+CourtPerkUI& BuildPerkRow(engine::GameObject& card, int index, float y, bool rewardedReroll) {
+    const ScreenStyle& style = ScreenStyle::Instance();
+    const auto& p = style.palette;
+    const engine::Color white{1, 1, 1, 1};
+    engine::GameObject& row =
+        PanelTree::Placed(card, "PerkRow" + std::to_string(index + 1), {0.5f, 1}, {kRowWidth, kPerkRowHeight}, {0, y});
+    engine::Image& background = PanelTree::AddImage(row, p.row, false);
+    background.sprite = "Rounded";
+    engine::GameObject& dot = PanelTree::Placed(row, "Indicator", {0, 0.5f}, {32, 32}, {40, 0});
+    engine::Image& indicator = PanelTree::AddImage(dot, p.cash, false);
+    indicator.sprite = "Circle";
+    auto& text = HudTree::Label(row, "PerkText", {0, 0.5f}, {620, 64}, {380, 0}, "", style.type.badge, white,
+                                TextAlignment::MiddleLeft);
+    engine::GameObject& condition = PanelTree::Placed(row, "ConditionPanel", {0, 0.5f}, {620, 64}, {380, 0});
+    auto& locked = HudTree::Label(condition, "LockedText", {0, 0.5f}, {200, 60}, {100, 0}, "", style.type.smallLabel,
+                                  p.mutedText, TextAlignment::MiddleLeft);
+    locked.SetTerm("LOCKED");
+    auto& level = HudTree::Label(condition, "ConditionText", {0, 0.5f}, {380, 60}, {400, 0}, "", style.type.smallLabel, p.gold,
+                                 TextAlignment::MiddleLeft);
+    engine::GameObject& reroll =
+        HudTree::ButtonFace(row, "RerollButton", {1, 0.5f}, {200, 60}, {-115, 0}, "", rewardedReroll ? p.button : p.xp);
+    HudTree::Label(reroll, "Caption", {0.5f, 0.5f}, {190, 56}, {}, "", style.type.smallLabel, white).SetTerm("REROLL");
+
+    auto& ui = row.AddComponent<CourtPerkUI>();
+    ui.perkPanelBackgroundImage = &background;
+    ui.perkIndicatorImage = &indicator;
+    ui.perkText = &text;
+    ui.conditionPanel = &condition;
+    ui.conditionText = &level;
+    ui.lockedText = &locked;
+    ui.activePerkPanelBackgroundColor = p.row;
+    ui.deactivePerkPanelBackgroundColor = p.panel;
+    ui.perkPanelLockedBackgroundColor = p.backdrop;
+    ui.activeIndicatorColor = p.cash;
+    ui.deactiveIndicatorColor = p.mutedText;
+    ui.lockedIndicatorColor = p.disabled;
+    ui.activePerkTextColor = white;
+    ui.deactivePerkTextColor = p.mutedText;
+    if (rewardedReroll) ui.reRollCourtPerkRewardedButton = &reroll.AddComponent<ReRollCourtPerkRewardedButton>();
+    else ui.reRollCourtPerkOpenPopupButton = &reroll.AddComponent<ReRollCourtPerkOpenPopupButton>();
+    reroll.SetActive(false);
+    return ui;
 }
 
 constexpr float kListCardWidth = 940, kListCardHeight = 560, kListGap = 30, kRequirementRows = 3;
@@ -243,7 +294,8 @@ CourtUpgradePanel& BuildCourtUpgradePanel(engine::GameObject& uiRoot) {
     engine::GameObject& root =
         PanelTree::Root(uiRoot, "CourtUpgradePanel", style.sortingOrders.panels, style.frame.referenceResolution);
     PanelTree::AddImage(PanelTree::Stretched(root, "Dim"), {0, 0, 0, 1 - style.motion.popupCourtBrightness});
-    const float height = kFirstRowY * -1 + 2 * kRowStep + kRowHeight / 2 + 40;
+    const float perksTop = kFirstRowY - 2 * kRowStep - kRowHeight / 2 - 20;
+    const float height = -perksTop + kPerkRows * kPerkRowStep + 20;
     engine::GameObject& card = PanelTree::Placed(root, "Card", {0.5f, 0.5f}, {kCardWidth, height}, CardOffset(style));
     PanelTree::AddImage(card, p.panel).sprite = "Rounded";
 
@@ -274,7 +326,22 @@ CourtUpgradePanel& BuildCourtUpgradePanel(engine::GameObject& uiRoot) {
         panel.courtStatHolders.push_back(&BuildRow(card, look, y));
         y -= kRowStep;
     }
+    for (int i = 0; i < kPerkRows; ++i)
+        panel.courtPerkUIs.push_back(&BuildPerkRow(card, i, perksTop - kPerkRowHeight / 2 - i * kPerkRowStep, false));
     return panel;
+}
+
+RerollPerkPopup& BuildRerollPerkPopup(engine::GameObject& uiRoot) {
+    const ScreenStyle& style = ScreenStyle::Instance();
+    const auto& p = style.palette;
+    engine::GameObject& card = HudTree::PopupCard(uiRoot, "RerollPerkPopup", {1000, 400});
+    engine::GameObject& root = *card.parent();
+    HudTree::Label(card, "Title", {0.5f, 1}, {760, 90}, {0, -70}, "", style.type.panelTitle, {1, 1, 1, 1}).SetTerm("REROLL_PERK");
+    HudTree::Label(card, "Info", {0.5f, 1}, {900, 70}, {0, -160}, "", style.type.body, p.mutedText).SetTerm("REROLL_PERK_INFO");
+    auto& popup = root.AddComponent<RerollPerkPopup>();
+    popup.courtPerkUI = &BuildPerkRow(card, 0, -300, true);
+    popup.closeButton = HudTree::ButtonFace(card, "CloseButton", {1, 1}, {90, 90}, {-60, -60}, "X", p.row).GetComponent<engine::Button>();
+    return popup;
 }
 
 CourtLevelUpPanel& BuildCourtLevelUpPanel(engine::GameObject& uiRoot) {

@@ -6,6 +6,7 @@ class GameObject;
 class CourtLevelUpPanel;
 class CourtUpgradePanel;
 class CourtsPanel;
+class RerollPerkPopup;
 
 // The court screens' trees, in reference units of the house frame.
 namespace CourtScreensBuilder {
@@ -13,5 +14,6 @@ namespace CourtScreensBuilder {
 CourtsPanel& BuildCourtsPanel(engine::GameObject& uiRoot);
 CourtUpgradePanel& BuildCourtUpgradePanel(engine::GameObject& uiRoot);
 CourtLevelUpPanel& BuildCourtLevelUpPanel(engine::GameObject& uiRoot);
+RerollPerkPopup& BuildRerollPerkPopup(engine::GameObject& uiRoot);
 
 } // namespace CourtScreensBuilder

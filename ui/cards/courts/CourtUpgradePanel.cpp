@@ -7,6 +7,7 @@
 #include "economy/queries/CalculatorHelper_SO.h"
 #include "engine/text/Localization.h"
 #include "ui/cards/courts/CourtEarningsTextSetter.h"
+#include "ui/cards/courts/CourtPerkUI.h"
 #include "ui/cards/courts/CourtStatHolder.h"
 
 void CourtUpgradePanel::Init(ReferenceManager& references) { referenceManager = &references; }
@@ -21,6 +22,11 @@ void CourtUpgradePanel::OnEnable() {
     subscriptions_.Add(EventManager::OnMapLoadCompleted, this, [this](bool) {
         if (IsOpen) SetValues();
     });
+    // A level that unlocks a perk, a perk drawn anew or perks started afresh: the rows follow at the
+    // next frame, after the court's perks themselves have heard of it.
+    subscriptions_.Add(EventManager::OnCourtLevelUp, this, [this](Map_SO*, int) { perkRowsStale_ = true; });
+    subscriptions_.Add(EventManager::OnRerolledMapPassiveAbility, this, [this] { perkRowsStale_ = true; });
+    subscriptions_.Add(EventManager::OnCourtPerkRefreshed, this, [this] { perkRowsStale_ = true; });
 }
 
 void CourtUpgradePanel::OnDisable() { subscriptions_.Clear(); }
@@ -29,6 +35,7 @@ void CourtUpgradePanel::AddPanelToQueue(QueueType type) { AddToQueue(type); }
 
 void CourtUpgradePanel::Tick(float deltaTime) {
     if (!IsShown) return;
+    if (perkRowsStale_) LoadCourtPerkUIs();
     for (CourtStatHolder* row : courtStatHolders) row->Tick(deltaTime);
 }
 
@@ -43,12 +50,24 @@ void CourtUpgradePanel::SetValues() {
     mapSO = CalculatorHelper_SO::Instance().GetActiveMap();
     if (!mapSO) return;
     for (CourtStatHolder* row : courtStatHolders) row->Init(*this, *mapSO);
+    LoadCourtPerkUIs();
     if (engine::Text* name = courtNameText.Get()) name->SetText(mapSO->courtName);
     SetCourtLevelText();
     if (engine::GameObject* mark = profitableIndicator.Get())
         mark->SetActive(mapSO->id == CalculatorHelper_SO::Instance().GetMostProfitableMapId());
     if (CourtEarningsTextSetter* earnings = courtEarningsTextSetter.Get())
         if (earnings->map()) earnings->InitAwake(*mapSO);
+}
+
+void CourtUpgradePanel::LoadCourtPerkUIs() {
+    perkRowsStale_ = false;
+    if (!mapSO) return;
+    for (std::size_t i = 0; i < courtPerkUIs.size(); ++i) {
+        CourtPerkUI* row = courtPerkUIs[i];
+        const Map_PassiveAbilityBase_SO* perk = i < mapSO->passiveAbilities.size() ? mapSO->passiveAbilities[i] : nullptr;
+        row->gameObject().SetActive(perk != nullptr);
+        if (perk) row->Init(*mapSO, *perk, static_cast<int>(i));
+    }
 }
 
 void CourtUpgradePanel::SetCourtLevelText() {

@@ -9,18 +9,21 @@
 #include <vector>
 
 class CourtEarningsTextSetter;
+class CourtPerkUI;
 class CourtStatHolder;
 class Map_SO;
 class ReferenceManager;
 
 // Where cash goes into the shown court's floor, spectators and hoop: the court's level, income and
-// multiplier, and one row per part. Court data is saved whenever the panel closes.
+// multiplier, one row per part and one row per court perk. Court data is saved whenever the panel
+// closes.
 class CourtUpgradePanel : public Queue_Object_Panel_Base {
 public:
     engine::Handle<engine::Text> courtNameText, courtLevelText;
     engine::Handle<CourtEarningsTextSetter> courtEarningsTextSetter;
     engine::Handle<engine::GameObject> profitableIndicator; // the most profitable court's mark
     std::vector<CourtStatHolder*> courtStatHolders;         // one per part
+    std::vector<CourtPerkUI*> courtPerkUIs;                 // one per perk place of a court
 
     void Init(ReferenceManager& referenceManager);
     void OnEnable() override;
@@ -38,8 +41,10 @@ public:
 
 private:
     void SetValues();
+    void LoadCourtPerkUIs();
 
     ReferenceManager* referenceManager = nullptr;
     Map_SO* mapSO = nullptr;
+    bool perkRowsStale_ = false;
     engine::Subscriptions subscriptions_;
 };

@@ -6,20 +6,12 @@
 #include "core/events/UIEventManager.h"
 #include "engine/core/GameObject.h"
 #include "ui/cards/widgets/BoosterCardWithImageController.h"
+#include "ui/cards/widgets/ShownParts.h"
 #include "ui/shell/timers/CounterTimeTextSetter.h"
 
+using ShownParts::SetShown;
+
 namespace {
-
-void SetShown(engine::GameObject* node, bool shown) {
-    if (node) node->SetActive(shown);
-}
-
-template <class T>
-void SetShown(const engine::Handle<T>& handle, bool shown) {
-    if (T* part = handle.Get()) SetShown(&part->gameObject(), shown);
-}
-
-void SetShown(const engine::Handle<engine::GameObject>& handle, bool shown) { SetShown(handle.Get(), shown); }
 
 bool Running(const std::shared_ptr<BoosterTimer>& timer) { return timer && !timer->CheckIsTimeExpired(); }
 

@@ -44,7 +44,10 @@ void PerkUI::SetLockedPerk(int unlockStarLevel) {
 void PerksPanelController::Init(Card_Player_SO& player, bool disableHeaderIfNotExists) {
     const auto& constants = GameContstansHolder_SO::Instance();
     const std::vector<int>& unlockStars = constants.PlayerPerkUnlockStars();
-    const std::vector<Player_PassiveAbility_Base_SO*> perks = CalculatorHelper_SO::Instance().GetPlayerPerkInstances(player);
+    // The rows read the card's perks; whether one runs is its running copy's (a copy carries no
+    // translation key, so its own description would be empty).
+    const std::vector<Player_PassiveAbility_Base_SO*>& perks = player.PassiveAbilities();
+    const std::vector<Player_PassiveAbility_Base_SO*> instances = CalculatorHelper_SO::Instance().GetPlayerPerkInstances(player);
     if (disableHeaderIfNotExists && perkHeader) perkHeader->SetActive(!perks.empty());
     _unlockedPerks = 0;
     const int highestStar = constants.StarCounts()[player.GetRarity()];
@@ -63,7 +66,7 @@ void PerksPanelController::Init(Card_Player_SO& player, bool disableHeaderIfNotE
             continue;
         }
         row->gameObject().SetActive(true);
-        if (perks[i]->isActive) {
+        if (i < instances.size() && instances[i] && instances[i]->isActive) {
             row->SetActivePerk();
             if (i > 0) ++_unlockedPerks;
         } else if (player.StarLevel().Value() < unlockStar) {

@@ -10,6 +10,7 @@
 #include "core/text/VDebug.h"
 #include "court/audio/AudioPlayer_SO.h"
 #include "economy/players/PlayersManager.h"
+#include "ui/cards/players/PlayerStarUpCardParticleController.h"
 #include "ui/cards/widgets/PlayerCardStarUI.h"
 
 #include <algorithm>
@@ -51,6 +52,7 @@ void PlayerStarUpPanel::OpenPanelEvent(Card_Player_SO* player, QueueType queueTy
     if (!player) return;
     if (IsOpen || IsOnQueue()) return; // one star-up at a time
     player_ = player;
+    if (PlayerStarUpCardParticleController* show = playerStarUpCardParticleController.Get()) show->Init(*player);
     AddPanelToQueue(queueType);
 }
 
@@ -77,10 +79,7 @@ void PlayerStarUpPanel::ShowPanel() {
 void PlayerStarUpPanel::OnStarUpButtonClicked() {
     if (starUpState_ == StarUpState::After || !player_) return;
     Card_Player_SO& card = *player_;
-    if (engine::GameObject* flash = particle.Get()) {
-        flash->SetActive(true);
-        StartRoutine(EndFlash());
-    }
+    if (PlayerStarUpCardParticleController* show = playerStarUpCardParticleController.Get()) show->Spawn();
     starUpState_ = StarUpState::After;
     const int rows = static_cast<int>(GameContstansHolder_SO::Instance().CardsNeededForNextStar().size());
     card.StarLevel().SetValue(std::clamp(card.StarLevel().Value() + 1, 0, rows - 1));
@@ -109,11 +108,13 @@ engine::Routine PlayerStarUpPanel::FadeToAfter() {
     if (IsShown) playerStarUpVisualSetterAfter.Show(*player_);
     if (!player_->IsStarUpReady()) UIEventManager::HideAttentionNotification(AttentionNotificationType::InventoryButton, 1, false);
     AudioPlayer_SO::Instance().PlaySound(FxSoundType::Stinger_Big, FxSoundGroup::Stingers, false);
-}
-
-engine::Routine PlayerStarUpPanel::EndFlash() {
-    co_await engine::Seconds{FlashSeconds};
-    if (engine::GameObject* flash = particle.Get()) flash->SetActive(false);
+    PlayerStarUpCardParticleController* show = playerStarUpCardParticleController.Get();
+    if (!IsShown || !show) co_return;
+    show->SpawnFallingStar();
+    co_await engine::Seconds{SparksAfterStarSeconds};
+    if (!IsShown) co_return;
+    show->SpawnMultiplierSparks();
+    show->SpawnFallingGlow();
 }
 
 void PlayerStarUpPanel::ClosePanelEvent() {
@@ -127,7 +128,7 @@ void PlayerStarUpPanel::ClosePanelEvent() {
 }
 
 void PlayerStarUpPanel::HidePanel() {
-    if (engine::GameObject* flash = particle.Get()) flash->SetActive(false);
+    if (PlayerStarUpCardParticleController* show = playerStarUpCardParticleController.Get()) show->InitOnDisable();
     playerStarUpVisualSetterBefore.Hide();
     playerStarUpVisualSetterAfter.Hide();
     UIEventManager::CloseScrollingBackground();

@@ -11,6 +11,7 @@
 
 class Card_Player_SO;
 class PlayerCardStarUI;
+class PlayerStarUpCardParticleController;
 class ReferenceManager;
 
 // One face of the star-up card: the player's name, stars and income multiplier.
@@ -30,11 +31,12 @@ class PlayerStarUpPanel : public Queue_Object_Panel_Base {
 public:
     enum class StarUpState { Before = 0, After = 1 };
     static constexpr float FadeSeconds = 2;
-    static constexpr float FlashSeconds = 0.5f;
+    // After the fade: the falling star, then the multiplier's sparks.
+    static constexpr float SparksAfterStarSeconds = 0.73f;
 
     PlayerStarUpView playerStarUpVisualSetterBefore, playerStarUpVisualSetterAfter;
     engine::Handle<engine::Button> starUpButton, closeButton;
-    engine::Handle<engine::GameObject> particle; // the flash over the card at the press
+    engine::Handle<PlayerStarUpCardParticleController> playerStarUpCardParticleController;
 
     void Init(ReferenceManager& referenceManager);
     void OnEnable() override;
@@ -56,7 +58,6 @@ private:
     static void UIEventManager_ClosePlayerStarUpPanel();
     void OpenPanelEvent(Card_Player_SO* player, QueueType queueType);
     engine::Routine FadeToAfter();
-    engine::Routine EndFlash();
 
     ReferenceManager* referenceManager_ = nullptr;
     Card_Player_SO* player_ = nullptr;

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/cards/players/PlayerStarUpCardParticleController.h"
 #include "ui/cards/players/PlayerStarUpPanel.h"
 #include "ui/cards/widgets/CardScreenTree.h"
 #include "ui/cards/widgets/PlayerCardStarUI.h"
@@ -39,6 +40,36 @@ PlayerStarUpView BuildView(engine::GameObject& card, const char* name) {
     return view;
 }
 
+engine::Image& Spark(engine::GameObject& parent, const std::string& name, engine::Vector2 anchor, engine::Vector2 size,
+                     engine::Vector2 offset, engine::Color color, const char* sprite) {
+    engine::Image& image = PanelTree::AddImage(PanelTree::Placed(parent, name, anchor, size, offset), color, false);
+    image.sprite = sprite;
+    image.gameObject().SetActive(false);
+    return image;
+}
+
+// The show's images: sparks at the card's centre (over the card, under nothing of the panel's
+// controls), the falling star in the after view's star row, sparks and a glow at its multiplier.
+PlayerStarUpCardParticleController& BuildShow(engine::GameObject& content, engine::GameObject& card, const PlayerStarUpView& after) {
+    const auto& p = ScreenStyle::Instance().palette;
+    auto& show = card.AddComponent<PlayerStarUpCardParticleController>();
+    engine::GameObject& burst = PanelTree::Placed(content, "Burst", {0.5f, 0.5f}, {0, 0}, {0, 60});
+    for (int i = 0; i < 12; ++i)
+        show.burstSparks.push_back(&Spark(burst, "Spark" + std::to_string(i + 1), {0.5f, 0.5f}, {30, 30}, {}, p.gold, "Circle"));
+    show.meteorParticle = &Spark(after.stars->gameObject(), "Meteor", {0, 0.5f}, {72, 72}, {}, {1, 0.92f, 0.55f, 1}, "Circle");
+    show.afterStars = after.stars;
+    engine::GameObject& multiplier = after.multiplier->gameObject();
+    // Where the multiplier's figure is, behind it.
+    engine::Image& glow = Spark(*multiplier.parent(), "MultiplierGlow", {0.5f, 0}, {420, 160}, {0, 160}, {1, 0.85f, 0.3f, 0}, "Rounded");
+    glow.gameObject().SetAsFirstSibling();
+    show.multiplierGlowParticle = &glow;
+    const engine::Vector2 around[] = {{-230, 40}, {230, 40}, {-180, -50}, {180, -50}, {0, 75}, {0, -75}};
+    for (std::size_t i = 0; i < std::size(around); ++i)
+        show.multiplierSparksParticle.push_back(
+            &Spark(multiplier, "Sparkle" + std::to_string(i + 1), {0.5f, 0.5f}, {34, 34}, around[i], {1, 1, 0.8f, 1}, "Circle"));
+    return show;
+}
+
 } // namespace
 
 PlayerStarUpPanel& PlayerStarUpPanelBuilder::Build(engine::GameObject& uiRoot) {
@@ -55,10 +86,7 @@ PlayerStarUpPanel& PlayerStarUpPanelBuilder::Build(engine::GameObject& uiRoot) {
     auto& panel = root.AddComponent<PlayerStarUpPanel>();
     panel.playerStarUpVisualSetterBefore = BuildView(card, "Before");
     panel.playerStarUpVisualSetterAfter = BuildView(card, "After");
-    engine::GameObject& flash = PanelTree::Stretched(card, "Flash");
-    PanelTree::AddImage(flash, {1, 0.95f, 0.7f, 0.6f}, false).sprite = "Rounded";
-    flash.SetActive(false);
-    panel.particle = &flash;
+    panel.playerStarUpCardParticleController = &BuildShow(content, card, panel.playerStarUpVisualSetterAfter);
 
     engine::GameObject& button =
         HudTree::ButtonFace(content, "StarUpButton", {0.5f, 0}, {520, style.sizes.buttonHeight}, {0, 220}, "", p.gold);

@@ -1,6 +1,8 @@
 // The star-up panel in the real game scene: one star per opening however often it is pressed, the
 // stats and maximum levels recomputed at the press, the star never past the table, the perks badge
-// at a perk's star, and no interstitial without the remote flag.
+// at a perk's star, and no interstitial without the remote flag; the show around the card: a spark
+// burst at the press, the falling star that lights the new star as it lands, the multiplier's
+// sparks, and nothing of it left once the panel is hidden.
 #include "tests/host/HeadlessGame.h"
 
 #include "core/data/Card_Player_SO.h"
@@ -10,7 +12,13 @@
 #include "core/events/UIEventManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/cards/players/PlayerStarUpCardParticleController.h"
 #include "ui/cards/players/PlayerStarUpPanel.h"
+#include "ui/cards/widgets/PlayerCardStarUI.h"
+
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -84,6 +92,47 @@ TEST_F(PlayerStarUpPanelTest, TheStarStaysInsideTheTableAndAPerkStarRaisesThePer
     Open();
     panel->OnStarUpButtonClicked();
     EXPECT_FALSE(player->IsPerkNotificationSeen) << "star " << perkStar << " unlocks a perk";
+}
+
+TEST_F(PlayerStarUpPanelTest, TheShowBurstsAtThePressLightsTheNewStarWhenTheFallingStarLandsAndEndsOnHide) {
+    player->CardCount().SetValue(player->CardCount().Value() + 50);
+    Open();
+    PlayerStarUpCardParticleController& show = *panel->playerStarUpCardParticleController.Get();
+    PlayerCardStarUI& afterStars = *panel->playerStarUpVisualSetterAfter.stars.Get();
+    auto frames = [this](float seconds) {
+        for (int f = 0; f < static_cast<int>(seconds * 60); ++f) game.Frame();
+    };
+    auto lit = [&afterStars] {
+        int n = 0;
+        for (const auto& star : afterStars.starImages) n += star && star->color == afterStars.earnedColor;
+        return n;
+    };
+    engine::Image& spark = *show.burstSparks.front().Get();
+    const engine::Vector2 start = spark.gameObject().GetComponent<engine::RectTransform>()->anchoredPosition;
+    panel->OnStarUpButtonClicked();
+    const int star = player->StarLevel().Value();
+    frames(0.3f);
+    EXPECT_TRUE(spark.gameObject().activeSelf());
+    EXPECT_GT(spark.gameObject().GetComponent<engine::RectTransform>()->anchoredPosition.x, start.x + 50) << "thrown outwards";
+    EXPECT_LT(spark.color.a, 1.0f) << "fading";
+    frames(0.5f);
+    EXPECT_FALSE(spark.gameObject().activeSelf()) << "the burst is over";
+
+    frames(1.3f); // the card after the star-up is up: the new star waits for the falling one
+    ASSERT_TRUE(panel->playerStarUpVisualSetterAfter.root->activeSelf());
+    EXPECT_TRUE(show.meteorParticle->gameObject().activeSelf());
+    EXPECT_EQ(lit(), star - 1);
+    frames(PlayerStarUpCardParticleController::kSoundStepSeconds + 0.1f);
+    EXPECT_FALSE(show.meteorParticle->gameObject().activeSelf());
+    EXPECT_EQ(lit(), star) << "lit as it landed";
+    EXPECT_TRUE(show.multiplierSparksParticle.front()->gameObject().activeSelf());
+    EXPECT_TRUE(show.IsPlaying());
+
+    UIEventManager::ClosePlayerStarUpPanel();
+    game.Frame();
+    EXPECT_FALSE(show.IsPlaying());
+    EXPECT_FALSE(show.multiplierSparksParticle.front()->gameObject().activeSelf());
+    EXPECT_FALSE(show.multiplierGlowParticle->gameObject().activeSelf());
 }
 
 } // namespace
