@@ -163,12 +163,8 @@ BoosterDetailsPanel& BoosterScreensBuilder::BuildDetailsPanel(engine::GameObject
     engine::GameObject& cardSpot =
         PanelTree::Placed(content, "Card", {0.5f, 1}, cardSize, {0, -110 - cardSize.y * kCardScale / 2});
     cardSpot.localScale = {kCardScale, kCardScale, 1};
-    engine::GameObject& card = InventoryCardItemBuilder::BuildBoosterCard(cardSpot);
-    if (auto* button = card.GetComponent<engine::Button>()) button->interactable = false;
-    if (auto* rect = card.GetComponent<engine::RectTransform>()) {
-        rect->anchorMin = rect->anchorMax = {0.5f, 0.5f};
-        rect->anchoredPosition = {};
-    }
+    engine::GameObject& card =
+        InventoryCardItemBuilder::ShownOnly(InventoryCardItemBuilder::BuildBoosterCard(cardSpot));
     body.boosterCardWithImageController = card.GetComponent<BoosterCardInInventoryController>();
 
     body.boosterTypeText = &HudTree::Label(content, "Type", {0.5f, 1}, {900, 60}, {0, -700}, "", style.type.body, p.gold);

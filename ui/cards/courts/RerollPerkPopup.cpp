@@ -40,8 +40,10 @@ void RerollPerkPopup::OpenPanel(std::any obj) {
     CourtPerkUI* row = courtPerkUI.Get();
     const Map_PassiveAbilityBase_SO* perk = PerkAsked(data_);
     if (!row || !perk) return;
-    if (ReRollCourtPerkRewardedButton* ad = row->reRollCourtPerkRewardedButton.Get()) ad->InitOnEnable();
+    // The row's set-up starts its ad button unpressable; enabling it afterwards lets an ad that is
+    // already loaded make it pressable at once.
     row->Init(*data_.map, *perk, data_.perkIndex);
+    if (ReRollCourtPerkRewardedButton* ad = row->reRollCourtPerkRewardedButton.Get()) ad->InitOnEnable();
 }
 
 void RerollPerkPopup::ClosePanel() {

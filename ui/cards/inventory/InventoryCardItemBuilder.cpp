@@ -186,7 +186,8 @@ engine::GameObject& BuildBoosterCard(engine::GameObject& parent) {
 }
 
 engine::GameObject& ShownOnly(engine::GameObject& item) {
-    if (auto* button = item.GetComponent<engine::Button>()) button->interactable = false;
+    // Switched off rather than made unpressable, which would draw the card greyed out.
+    if (auto* button = item.GetComponent<engine::Button>()) button->SetEnabled(false);
     if (auto* rect = item.GetComponent<engine::RectTransform>()) {
         rect->anchorMin = rect->anchorMax = {0.5f, 0.5f};
         rect->anchoredPosition = {};
