@@ -274,6 +274,10 @@ void SaveManager::SavePrefs(bool value) {
     // what a flush makes durable never holds progress without the cash earned with it. Before the
     // records are loaded there is no cash to save, only the saved one to keep.
     if (recordsLoaded) SaveCurrencyData(false);
+    FlushStore();
+}
+
+void SaveManager::FlushStore() {
     SaveFlusher::Flush(Store());
     VDebug::Log("SavePrefs");
 }
@@ -292,7 +296,7 @@ void SaveManager::SaveData() {
     SaveTutorialData(false);
     SaveAnalyticsListenerData(false);
     SaveDunkData(false);
-    SavePrefs(true);
+    FlushStore(); // the currency record is written above, with nothing between to change the cash
 }
 
 bool SaveManager::IsTutorialComplete() { return Store().HasKey(kTutorialEnd); }

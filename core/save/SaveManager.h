@@ -93,6 +93,8 @@ public:
     static DunkData& Dunk() { return kept.dunk; }
 
 private:
+    static void FlushStore();
+
     struct Kept {
         AllMapData maps; // for the court perk ids
         AllQuestData quests;

@@ -18,7 +18,7 @@ public:
     ~Component() override = default;
 
     GameObject& gameObject() const { return *owner_; }
-    Scene& scene() const;
+    Scene& scene() const { return *scene_; }
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool value);
@@ -53,6 +53,7 @@ private:
     friend class Scene;
 
     GameObject* owner_ = nullptr;
+    Scene* scene_ = nullptr; // the owner's, kept here: asked for many times a frame
     bool enabled_ = true;
     bool receivesUpdate_ = false;
     bool awoken_ = false;

@@ -96,6 +96,7 @@ void GameObject::SetWorldRotation(Quaternion rotation) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner_ = this;
+    c.scene_ = &scene_;
     components_.push_back(std::move(component));
     found_ = {};
     if (activeInHierarchy() && !c.awoken_) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace engine {
 
@@ -24,8 +26,23 @@ class ObjectRegistry {
 public:
     static ObjectId Register(Object* object);
     static void Release(ObjectId id);
-    static void* Resolve(ObjectId id); // the registered Object*
-    static std::size_t LiveCount();
+    // The registered Object*. Inline: handles resolve many times a frame.
+    static void* Resolve(ObjectId id) {
+        if (!id.IsSet() || id.index >= slots_.size()) return nullptr;
+        const Slot& slot = slots_[id.index];
+        return slot.generation == id.generation ? slot.object : nullptr;
+    }
+    static std::size_t LiveCount() { return live_; }
+
+private:
+    struct Slot {
+        void* object = nullptr;
+        std::uint32_t generation = 1;
+    };
+    // Constant-initialised, so they exist before any object registers and outlive every one.
+    static constinit inline std::vector<Slot> slots_;
+    static constinit inline std::vector<std::uint32_t> free_;
+    static constinit inline std::size_t live_ = 0;
 };
 
 inline bool ObjectId::IsAlive() const { return ObjectRegistry::Resolve(*this) != nullptr; }

@@ -110,7 +110,15 @@ void EraseValue(std::vector<T*>& list, T* value) {
 
 } // namespace
 
+namespace {
+// Bullet times its own steps for its profiler, which nothing here reads.
+void EnterNoProfileZone(const char*) {}
+void LeaveNoProfileZone() {}
+} // namespace
+
 PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene), impl_(std::make_unique<Impl>()) {
+    btSetCustomEnterProfileZoneFunc(&EnterNoProfileZone);
+    btSetCustomLeaveProfileZoneFunc(&LeaveNoProfileZone);
     gCalculateCombinedRestitutionCallback = &MeanRestitution;
     gCalculateCombinedFrictionCallback = &MeanFriction;
     impl_->world.setGravity(ToBt(gravity_));
@@ -324,7 +332,10 @@ void PhysicsWorld::EnterWorld(Rigidbody& body) {
         rb.setMassProps(0, btVector3(0, 0, 0));
         rb.setLinearVelocity(btVector3(0, 0, 0));
         rb.setAngularVelocity(btVector3(0, 0, 0));
-        rb.forceActivationState(DISABLE_DEACTIVATION);
+        // Bullet lets a kinematic body that has stood still for a while sleep, and PullTransforms
+        // wakes it when its object moves: a still rim then costs the steps no bounds or speeds.
+        rb.forceActivationState(ACTIVE_TAG);
+        rb.setDeactivationTime(0);
     } else {
         rb.setCollisionFlags(flags);
         btVector3 inertia(0, 0, 0);
@@ -401,8 +412,12 @@ void PhysicsWorld::PullTransforms() {
         const Vector3 position = object.WorldPosition();
         const Quaternion rotation = object.WorldRotation();
         if (body->kinematic_) {
-            // Bullet works out the kinematic body's speed from where it was and where it is now.
-            rb.setWorldTransform(ToBt(position, rotation));
+            // Bullet works out the kinematic body's speed from where it was and where it is now;
+            // unmoved, it keeps its place and works out no speed.
+            if (!(position == body->syncedPosition_) || !(rotation == body->syncedRotation_)) {
+                rb.setWorldTransform(ToBt(position, rotation));
+                rb.activate(true);
+            }
         } else if (!(position == body->syncedPosition_) || !(rotation == body->syncedRotation_)) {
             const btTransform placement = ToBt(position, rotation);
             rb.setWorldTransform(placement);

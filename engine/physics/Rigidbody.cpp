@@ -83,6 +83,8 @@ void Rigidbody::SetMaxAngularVelocity(float radiansPerSecond) {
 
 bool Rigidbody::IsSleeping() const {
     if (!body_ || !inWorld_) return sleepRequested_;
+    // A still kinematic body sleeps inside Bullet only to save the steps' work.
+    if (kinematic_) return false;
     return body_->getActivationState() == ISLAND_SLEEPING;
 }
 

@@ -106,7 +106,8 @@ void LayoutSystem::Run() {
     if (LayoutGroup::All().empty() && ContentSizeFitter::All().empty()) return;
     roots_.clear();
     for (Canvas* canvas : Canvas::All())
-        if (&canvas->scene() == &scene_ && canvas->isRootCanvas() && canvas->gameObject().activeInHierarchy())
+        // Activity first: its walk up is cheaper than the search for a parent canvas.
+        if (&canvas->scene() == &scene_ && canvas->gameObject().activeInHierarchy() && canvas->isRootCanvas())
             roots_.push_back(&canvas->gameObject());
     if (roots_.empty()) return;
     Pass pass(roots_, nodes_);

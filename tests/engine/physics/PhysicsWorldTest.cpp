@@ -182,6 +182,31 @@ TEST_F(PhysicsFixture, KinematicBodyFollowsItsTransformAndLeavesWithTheSpeedGive
     EXPECT_EQ(ball.WorldPosition(), held);
 }
 
+// A kinematic body that has stood still for longer than the physics lets a body rest before it
+// sleeps still stops a ball, where it stood or where it was moved to after the rest.
+class KinematicAfterRest : public PhysicsFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(KinematicAfterRest, StopsABallWhereItStands) {
+    const bool moved = GetParam();
+    GameObject& rim = Object("Rim", {0, 1, 0}, "Hoop");
+    auto& rimBody = rim.AddComponent<Rigidbody>();
+    rimBody.SetKinematic(true);
+    Box(rim, {1, 0.1f, 1});
+    Steps(200); // four seconds of standing still
+    EXPECT_FALSE(rimBody.IsSleeping());
+    const Vector3 stand = moved ? Vector3{3, 1, 0} : Vector3{0, 1, 0};
+    rim.localPosition = stand;
+
+    GameObject& ball = Ball(stand + Vector3{0, 1, 0});
+    Steps(50);
+    ASSERT_FALSE(Recorder(ball).collisions.empty()) << "the ball fell through";
+    EXPECT_EQ(Recorder(ball).collisions.front().otherName, "Rim");
+    EXPECT_NEAR(ball.WorldPosition().y, stand.y + 0.05f + 0.12f, 0.03f) << "the ball rests on the rim";
+    EXPECT_EQ(rim.WorldPosition(), stand);
+}
+
+INSTANTIATE_TEST_SUITE_P(StillOrMoved, KinematicAfterRest, ::testing::Bool());
+
 TEST_F(PhysicsFixture, AngularVelocityIsClampedOnSetAndAfterSteps) {
     GameObject& ball = Ball({0, 5, 0});
     auto& body = *ball.GetComponent<Rigidbody>();
