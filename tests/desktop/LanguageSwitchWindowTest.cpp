@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "tests/host/HeadlessGame.h"
 #include "ui/shell/ScreenStyle.h"
+#include "ui/shell/hud/TopPanel.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -113,6 +114,9 @@ TEST_F(LanguageSwitchWindowTest, TheConfirmedLanguageChangesEveryShownTextAndLas
     Start();
     EXPECT_EQ(engine::Localization::Default().CurrentLanguage(), "pt-BR");
     EXPECT_GT(CheckShownTexts(portuguese), 5);
+    // A text the game composes rather than looks up: the fame name in the top bar.
+    const TopPanel* top = game->host->scene().Find("UI/TopPanel")->GetComponent<TopPanel>();
+    EXPECT_EQ(top->levelText.Get()->text(), portuguese.at("ROOKIE").get<std::string>());
 }
 
 } // namespace

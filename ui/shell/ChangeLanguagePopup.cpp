@@ -67,5 +67,8 @@ void ChangeLanguagePopup::RestoreSavedLanguage() {
         localization.SetLanguage(code);
     } catch (const std::exception& error) {
         VDebug::LogError("ChangeLanguagePopup - the kept language does not load: ", std::optional<std::string>(error.what()), true);
+        return;
     }
+    // Texts the game composed before the restore (the fame name in the top bar) follow it too.
+    EventManager::LanguageChanged(code);
 }

@@ -29,8 +29,8 @@ public:
     void OnClickChangeLanguageButton();
     // The row text key of a language code: the language's own name.
     static const char* NameKey(std::string_view code);
-    // The language kept by the last confirmed change, made current; nothing when none is kept or its
-    // table does not load.
+    // The language kept by the last confirmed change, made current and announced as a change;
+    // nothing when none is kept or its table does not load.
     static void RestoreSavedLanguage();
 
 private:
