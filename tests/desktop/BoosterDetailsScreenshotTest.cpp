@@ -8,8 +8,8 @@
 
 #include "core/data/ShippedContent.h"
 #include "core/save/SaveManager.h"
-#include "engine/store/SqlitePreferenceStore.h"
 #include "tests/support/RunGame.h"
+#include "tests/support/SavedRecord.h"
 #include "ui/shell/ScreenStyle.h"
 
 #include <nlohmann/json.hpp>
@@ -31,13 +31,8 @@ TEST_F(BoosterDetailsScreenshot, ARowOfTheListOpensTheBoostersCardTextsStateAndU
     qvtest::TempDir dir;
     const auto data = dir / "data";
     ASSERT_EQ(qvtest::RunGame("--headless --seconds 1 --data-dir " + data.string()).exitCode, 0);
-    {
-        engine::SqlitePreferenceStore store(data / "preferences.db");
-        auto boosters = nlohmann::json::parse(store.GetString(SaveManager::AllBoosterDataKey, "{}"));
-        boosters["1"]["1"]["1"] = 3;
-        store.SetString(SaveManager::AllBoosterDataKey, boosters.dump());
-        store.Flush();
-    }
+    qvtest::EditSavedRecord(data, SaveManager::AllBoosterDataKey,
+                            [](nlohmann::json& boosters) { boosters["1"]["1"]["1"] = 3; });
     // The Boosters button, then the text part of the first row (its details button).
     const FrameImage shot = qvtest::Screenshot(150, "1.2 tap 270 858\n1.6 tap 150 703\n", data);
     ASSERT_EQ(shot.width, 540);

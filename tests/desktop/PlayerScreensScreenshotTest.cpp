@@ -10,6 +10,7 @@
 #include "core/save/SaveManager.h"
 #include "engine/store/SqlitePreferenceStore.h"
 #include "tests/support/RunGame.h"
+#include "tests/support/SavedRecord.h"
 #include "ui/shell/ScreenStyle.h"
 
 #include <nlohmann/json.hpp>
@@ -82,14 +83,10 @@ TEST_F(PlayerScreensScreenshot, TheBoostersListShowsARowPerOwnedBoosterAndTheSki
     qvtest::TempDir dir;
     const auto data = dir / "data";
     ASSERT_EQ(qvtest::RunGame("--headless --seconds 1 --data-dir " + data.string()).exitCode, 0);
-    {
-        engine::SqlitePreferenceStore store(data / "preferences.db");
-        auto boosters = nlohmann::json::parse(store.GetString(SaveManager::AllBoosterDataKey, "{}"));
+    qvtest::EditSavedRecord(data, SaveManager::AllBoosterDataKey, [](nlohmann::json& boosters) {
         boosters["1"]["1"]["1"] = 3;
         boosters["1"]["5"]["1"] = 1;
-        store.SetString(SaveManager::AllBoosterDataKey, boosters.dump());
-        store.Flush();
-    }
+    });
     // The second booster cooling down, with five minutes left.
     const auto coolDown = [&data] {
         engine::SqlitePreferenceStore store(data / "preferences.db");

@@ -8,8 +8,8 @@
 
 #include "core/data/ShippedContent.h"
 #include "core/save/SaveManager.h"
-#include "engine/store/SqlitePreferenceStore.h"
 #include "tests/support/RunGame.h"
+#include "tests/support/SavedRecord.h"
 #include "ui/shell/ScreenStyle.h"
 
 #include <nlohmann/json.hpp>
@@ -34,14 +34,8 @@ TEST_F(RerollPerkPopupScreenshot, TheFirstPerkRowsRerollButtonOpensThePopupWithT
     qvtest::TempDir dir;
     const auto data = dir / "data";
     ASSERT_EQ(qvtest::RunGame("--headless --seconds 1 --data-dir " + data.string()).exitCode, 0);
-    {
-        // User level 3: the lower bar offers the court upgrades.
-        engine::SqlitePreferenceStore store(data / "preferences.db");
-        auto global = nlohmann::json::parse(store.GetString(SaveManager::GlobalDataKey, "{}"));
-        global["1"] = 3;
-        store.SetString(SaveManager::GlobalDataKey, global.dump());
-        store.Flush();
-    }
+    // User level 3: the lower bar offers the court upgrades.
+    qvtest::EditSavedRecord(data, SaveManager::GlobalDataKey, [](nlohmann::json& global) { global["1"] = 3; });
     // Pixels from the bottom left: an offline popup's claim (else the court), the Upgrade button,
     // the first perk row's reroll button.
     const FrameImage panel = qvtest::Screenshot(200, "1.5 tap 170 300\n2.5 tap 270 45\n", data);

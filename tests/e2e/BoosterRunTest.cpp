@@ -3,6 +3,7 @@
 // the gold left and the ended cooldown are in the save. A row's details screen opens from the
 // row, closes with the back key, and uses its booster.
 #include "tests/support/RunGame.h"
+#include "tests/support/SavedRecord.h"
 #include "tests/support/TempDir.h"
 
 #include "core/save/SaveManager.h"
@@ -19,11 +20,8 @@ namespace {
 // A first start in the data folder, then three cards of the first booster put in its save.
 void FirstStartWithThreeCardsOfTheFirstBooster(const std::filesystem::path& data) {
     ASSERT_EQ(qvtest::RunGame("--headless --seconds 1 --data-dir " + data.string()).exitCode, 0);
-    engine::SqlitePreferenceStore store(data / "preferences.db");
-    auto boosters = nlohmann::json::parse(store.GetString(SaveManager::AllBoosterDataKey, "{}"));
-    boosters["1"]["1"]["1"] = 3;
-    store.SetString(SaveManager::AllBoosterDataKey, boosters.dump());
-    store.Flush();
+    qvtest::EditSavedRecord(data, SaveManager::AllBoosterDataKey,
+                            [](nlohmann::json& boosters) { boosters["1"]["1"]["1"] = 3; });
 }
 
 TEST(BoosterRun, AStartedBoosterRunsThenCoolsDownAndItsGoldSkipChargesTheShownPriceOnce) {

@@ -4,6 +4,7 @@
 #include "tests/support/GameProcess.h"
 #include "tests/support/StatusLine.h"
 #include "tests/support/RunGame.h"
+#include "tests/support/SavedRecord.h"
 #include "tests/support/TempDir.h"
 
 #include "core/save/AllPlayerData.h"
@@ -30,16 +31,12 @@ TEST(StarUpRun, TheStarIsSavedAtThePressAndSurvivesAKillBeforeTheFadeEnds) {
     const auto data = dir / "data";
     ASSERT_EQ(qvtest::RunGame("--headless --seconds 1 --data-dir " + data.string()).exitCode, 0);
     int starBefore = 0;
-    {
-        // The player owns cards beyond its star: enough for the next one.
-        engine::SqlitePreferenceStore store(data / "preferences.db");
-        auto json = nlohmann::json::parse(store.GetString(SaveManager::AllPlayerDataKey, "{}"));
-        auto& record = json["1"][std::to_string(kSeatedPlayer)];
+    // The player owns cards beyond its star: enough for the next one.
+    qvtest::EditSavedRecord(data, SaveManager::AllPlayerDataKey, [&starBefore](nlohmann::json& players) {
+        auto& record = players["1"][std::to_string(kSeatedPlayer)];
         starBefore = record["2"].get<int>();
         record["0"] = 10;
-        store.SetString(SaveManager::AllPlayerDataKey, json.dump());
-        store.Flush();
-    }
+    });
     const auto script = dir.Write("star-up.script", R"(
 1.2 tap 87 159
 1.4 expect UI/PlayerUpgradePanel shown
