@@ -34,8 +34,11 @@ void BoosterCameraManager::OnDisable() {
     subscriptions_.Clear();
     StopAllRoutines();
     _sequence.Kill();
+    if (_isActive) {
+        EndShot(); // a shot cut short still hands the screen back
+        return;
+    }
     if (auto* camera = boosterVirtualCamera.Get()) camera->SetEnabled(false);
-    _isActive = false;
 }
 
 void BoosterCameraManager::Booster3DSpawnedHandler(BoosterType type, engine::GameObject* prop, bool isSecondCall) {

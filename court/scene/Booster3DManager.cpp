@@ -165,9 +165,19 @@ void Booster3DManager::DealWithPlayerBoosterLoad(Card_Booster_SO& card, Card_Pla
     ReleasePlayerAsset(player.Id());
     engine::AssetHandle handle = catalogue_->InstantiateAsync(GetBoosterPath(card.BoosterName()), nullptr, PlayerPropPoint(slotIndex));
     _playerBoosterDict[player.Id()] = handle;
-    handle->AddCompleted([](engine::AssetOperation& done) {
-        if (done.status() != engine::AsyncStatus::Succeeded || !done.instance())
+    const int playerId = player.Id();
+    handle->AddCompleted([self = engine::Handle<Booster3DManager>(this), playerId](engine::AssetOperation& done) {
+        if (done.status() != engine::AsyncStatus::Succeeded || !done.instance()) {
             engine::Log::Error("Booster3DManager: no prop at \"" + done.address() + "\" (" + done.error() + ")");
+            return;
+        }
+        // The player may have changed seats while the prop loaded.
+        const Booster3DManager* manager = self.Get();
+        if (!manager) return;
+        const int now = manager->ShownSlotIndexOf(playerId);
+        if (now >= 0 && static_cast<std::size_t>(now) < manager->slotTransforms.size() &&
+            manager->slotTransforms[static_cast<std::size_t>(now)])
+            done.instance()->SetWorldPosition(manager->PlayerPropPoint(now));
     });
 }
 
@@ -178,22 +188,28 @@ void Booster3DManager::ReleasePlayerAsset(int playerId) {
     _playerBoosterDict.erase(it);
 }
 
-void Booster3DManager::OnCharacterAssignedToSlot(int slotId, int playerId) {
-    const auto it = _playerBoosterDict.find(playerId);
-    if (it == _playerBoosterDict.end()) return;
-    const Map_SO* shown = CalculatorHelper_SO::Instance().GetActiveMap();
-    const Slot_SO* onShown = nullptr;
-    if (shown)
-        for (const Slot_SO* slot : shown->slots)
-            if (slot && slot->Id() == slotId) onShown = slot;
-    if (!onShown) {
-        ReleasePlayerAsset(playerId);
-        return;
+// A seat change can move, bring or take away several players' drinks (a player seated pushes the
+// one there out), so every prop is placed again from where its player now sits on the shown court.
+void Booster3DManager::OnCharacterAssignedToSlot(int, int playerId) {
+    for (auto it = _playerBoosterDict.begin(); it != _playerBoosterDict.end();) {
+        const int slotIndex = ShownSlotIndexOf(it->first);
+        if (slotIndex < 0 || static_cast<std::size_t>(slotIndex) >= slotTransforms.size() ||
+            !slotTransforms[static_cast<std::size_t>(slotIndex)]) {
+            if (it->second) catalogue_->Release(it->second);
+            it = _playerBoosterDict.erase(it);
+            continue;
+        }
+        const engine::AssetHandle& handle = it->second;
+        if (handle->IsDone() && handle->IsValid() && handle->instance())
+            handle->instance()->SetWorldPosition(PlayerPropPoint(slotIndex));
+        ++it;
     }
-    const engine::AssetHandle& handle = it->second;
-    const auto index = static_cast<std::size_t>(onShown->Index());
-    if (handle->IsDone() && handle->IsValid() && handle->instance() && index < slotTransforms.size() && slotTransforms[index])
-        handle->instance()->SetWorldPosition(PlayerPropPoint(onShown->Index()));
+    if (_playerBoosterDict.count(playerId) || !referenceManager) return;
+    // A player arriving from another court with a drink running brings it along.
+    for (Booster_Base* booster : referenceManager->BoosterManager().GetBoosterInstances<Booster_Base>())
+        if (const auto* onPlayer = dynamic_cast<const Booster_Player_Base*>(booster);
+            onPlayer && onPlayer->GetPlayer() && onPlayer->GetPlayer()->Id() == playerId && booster->BoosterCardSO())
+            DealWithPlayerBoosterLoad(*booster->BoosterCardSO(), *onPlayer->GetPlayer());
 }
 
 // The props of the court left went with its scene; the new court shows its own.

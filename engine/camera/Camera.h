@@ -22,7 +22,8 @@ class RenderTexture;
 class Camera : public Component {
 public:
     Lens lens;
-    // The layers it draws; with none, no scene geometry is drawn (the screen is only cleared).
+    // Objects have no layers: 0 draws no scene geometry (the screen is only cleared), any other
+    // value draws everything.
     std::uint32_t cullingMask = ~0u;
     // Draws into this texture instead of the screen while set (not owned).
     RenderTexture* targetTexture = nullptr;

@@ -41,7 +41,8 @@ void main() {
 
 // The lit colour is encoded for the screen with a 1 / 2.2 power. The power of a product is the
 // product of the powers, so the copy's colour comes encoded (QueueCopy) and a fragment raises
-// only its light to the power: one power a pixel instead of three.
+// only its light to the power: one power a pixel instead of three. The shader below spells the
+// same gamma; the two must change together.
 constexpr float kScreenGamma = 2.2f;
 constexpr const char* kFragmentShader = R"(#version 330 core
 in vec3 worldNormal;
@@ -50,7 +51,7 @@ uniform vec3 towardsLight;
 out vec4 fragment;
 void main() {
     float diffuse = max(dot(normalize(worldNormal), towardsLight), 0.0);
-    fragment = vec4(color.rgb * pow(0.4 + 0.6 * diffuse, 1.0 / 2.2), 1.0);
+    fragment = vec4(color.rgb * pow(0.4 + 0.6 * diffuse, 1.0 / 2.2), 1.0); // 2.2 is kScreenGamma
 }
 )";
 

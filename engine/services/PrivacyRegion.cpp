@@ -14,7 +14,9 @@ namespace {
 // Switzerland.
 constexpr std::string_view kCountries[] = {
     "AT", "BE", "BG", "HR", "CY", "CZ", "DK", "EE", "FI", "FR", "DE", "GR", "HU", "IE", "IT", "LV",
-    "LT", "LU", "MT", "NL", "PL", "PT", "RO", "SK", "SI", "ES", "SE", "IS", "LI", "NO", "GB", "CH"};
+    "LT", "LU", "MT", "NL", "PL", "PT", "RO", "SK", "SI", "ES", "SE", "IS", "LI", "NO", "GB", "CH",
+    // the outermost regions, which are part of the EU
+    "GF", "GP", "MQ", "MF", "RE", "YT"};
 
 // The zones of those countries, with their islands and outposts, and the old names still shipped.
 constexpr std::string_view kZones[] = {
@@ -28,7 +30,8 @@ constexpr std::string_view kZones[] = {
     "Africa/Ceuta",      "Atlantic/Canary",   "Europe/Stockholm",  "Atlantic/Reykjavik", "Iceland",
     "Europe/Vaduz",      "Europe/Oslo",       "Arctic/Longyearbyen", "Atlantic/Jan_Mayen", "Europe/London",
     "GB",                "GB-Eire",           "Europe/Belfast",    "Europe/Guernsey",  "Europe/Jersey",
-    "Europe/Isle_of_Man", "Europe/Gibraltar", "Europe/Zurich"};
+    "Europe/Isle_of_Man", "Europe/Gibraltar", "Europe/Zurich",    "America/Cayenne",  "America/Guadeloupe",
+    "America/Martinique", "America/Marigot",  "Indian/Reunion",    "Indian/Mayotte"};
 
 // Zone names that say how the clock is set, not where the device is: "UTC", "Etc/GMT+2", "CET",
 // and the one-word aliases outside the area, which are left unread too.
@@ -51,6 +54,9 @@ std::string ZoneOfPath(const std::string& path) {
 
 std::optional<bool> PrivacyRegion::ZoneInArea(std::string_view timeZone) {
     if (!timeZone.empty() && timeZone.front() == ':') timeZone.remove_prefix(1); // TZ=":Europe/Paris"
+    // TZ may name the zone's file: ":/usr/share/zoneinfo/Europe/Paris".
+    const std::string fromPath = ZoneOfPath(std::string(timeZone));
+    if (!fromPath.empty()) timeZone = fromPath;
     if (timeZone.starts_with("posix/") || timeZone.starts_with("right/")) timeZone.remove_prefix(timeZone.find('/') + 1);
     if (std::find(std::begin(kZones), std::end(kZones), timeZone) != std::end(kZones)) return true;
     if (NamesNoPlace(timeZone)) return std::nullopt;

@@ -4,6 +4,7 @@
 
 #include "core/data/AllBoosterCards_SO.h"
 #include "core/data/AllMaps_SO.h"
+#include "core/data/AllPlayerCards_SO.h"
 #include "core/data/Card_Booster_SO.h"
 #include "core/data/Card_Player_SO.h"
 #include "core/data/Slot_SO.h"
@@ -123,6 +124,31 @@ TEST_F(BoosterPropsTest, AnEnergyDrinkStandsBesideItsPlayerAndFollowsIt) {
     EventManager::AssignCharacterToSlot(away.Id(), player.Id(), false, false, true);
     Frames(2);
     EXPECT_FALSE(Props().PlayerPropOf(player.Id())) << "the player left the shown court";
+    EXPECT_FALSE(InScene("EnergyDrink"));
+}
+
+// Seating another player in a slot pushes the one there out, and its drink goes with it.
+TEST_F(BoosterPropsTest, APlayerPushedOutOfItsSlotTakesItsDrinkAlong) {
+    Slot_SO* seat = EventManager::GetActiveSlot();
+    ASSERT_TRUE(seat && seat->AssignedPlayer());
+    Card_Player_SO& player = *seat->AssignedPlayer();
+    EventManager::UsePlayerBooster(&Card(BoosterType::EnergyDrink), &player);
+    Frames(10);
+    ASSERT_TRUE(Props().PlayerPropOf(player.Id()));
+
+    Card_Player_SO* newcomer = nullptr;
+    for (Card_Player_SO* card : AllPlayerCards_SO::Instance().PlayerCards()) {
+        bool seated = false;
+        for (const Map_SO* map : AllMaps_SO::Instance().Map_SOs())
+            for (const Slot_SO* slot : map->slots) seated = seated || (slot && slot->assignedPlayerId == card->Id());
+        if (card != &player && !seated) newcomer = card;
+    }
+    ASSERT_TRUE(newcomer);
+    newcomer->SetLockStatus(LockStatus::UNLOCKED);
+    EventManager::AssignCharacterToSlot(seat->Id(), newcomer->Id(), false, false, false);
+    Frames(2);
+    ASSERT_NE(seat->AssignedPlayer(), &player);
+    EXPECT_FALSE(Props().PlayerPropOf(player.Id())) << "no drink beside a slot its player left";
     EXPECT_FALSE(InScene("EnergyDrink"));
 }
 

@@ -22,6 +22,9 @@ TEST(PrivacyRegion, TheZoneDecidesAndTheLocaleStandsInWhereTheZoneNamesNoPlace) 
         {"America/New_York", "de_DE.UTF-8", false},
         {":Europe/Paris", "", true},              // TZ's file form
         {"posix/Europe/Lisbon", "", true},
+        {":/usr/share/zoneinfo/Europe/Paris", "en_US", true}, // TZ naming the zone's file
+        {"Indian/Reunion", "", true},             // an outermost region of the EU
+        {"", "fr_GP.UTF-8", true},
         {"Atlantic/Canary", "", true},            // outposts count with their country
         {"Asia/Nicosia", "", true},
         {"Europe/London", "", true},

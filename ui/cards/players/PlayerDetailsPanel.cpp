@@ -7,6 +7,7 @@
 #include "core/save/SaveManager.h"
 #include "core/text/VDebug.h"
 #include "ui/cards/players/PlayerDetailPanelInInventoryController.h"
+#include "ui/cards/players/PlayerStatsPanelController.h"
 #include "ui/cards/players/PlayerSeatRequest.h"
 
 namespace {
@@ -102,6 +103,9 @@ void PlayerDetailsPanel::Tick(float deltaTime) {
 void PlayerDetailsPanel::ShowSmallUpgrade(bool shown) {
     if (engine::GameObject* small = smallUpgradePanel.Get()) small->SetActive(shown);
     if (engine::GameObject* stats = statsPanel.Get()) stats->SetActive(!shown);
+    // Back from the small upgrade view, the stat rows show the levels bought there.
+    if (PlayerDetailPanelInInventoryController* body = playerDetailPanelController.Get(); !shown && body && player_)
+        if (StatsPanelController* rows = body->statsPanelController.Get()) rows->SetStatDetails(*player_);
 }
 
 void PlayerDetailsPanel::OnClickUpgrade() {

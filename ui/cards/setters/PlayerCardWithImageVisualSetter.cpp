@@ -63,7 +63,8 @@ void PlayerCardWithImageVisualSetter::OnPickedForCompare(Card_Player_SO* card) {
     // The glow doubles as the highlight of the first card chosen to compare.
     const InventoryState state = UIEventManager::GetInventoryState();
     if (state == InventoryState::Compare) starUpReadyBG->gameObject().SetActive(true);
-    if (state == InventoryState::Normal) starUpReadyBG->gameObject().SetActive(false);
+    // Back to Normal the glow shows again what it shows there: whether the card can star up.
+    if (state == InventoryState::Normal) SetStarUpReadyBackground();
 }
 
 void PlayerCardWithImageVisualSetter::ShowElementsHiddenWhenReady(bool shown) {

@@ -6,17 +6,12 @@
 #include "core/events/EventManager.h"
 #include "economy/queries/CalculatorHelper_SO.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/tween/TweenRunner.h"
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-float Remap(float fromLow, float fromHigh, float toLow, float toHigh, float value) {
-    return toLow + (value - fromLow) * (toHigh - toLow) / (fromHigh - fromLow);
-}
-} // namespace
 
 void SwipeBarUI::Init() {
     subscriptions_.Clear();
@@ -132,8 +127,9 @@ void SwipeBarUI::SetGreenArea() {
     engine::RectTransform* zone = greenAreaImage.Get();
     if (!card || !zone) return;
     const float accuracy = card->BoostedStatValues().Accuracy().Value();
-    const float r1 = Remap(0.5f, 1, 1, 0.8f, accuracy);
-    const float r2 = Remap(0.5f, 1, 1, 1.2f, accuracy);
+    // Clamped as the shot clamps it, so the zone matches the lengths the shot counts accurate.
+    const float r1 = engine::Remap(0.5f, 1, 1, 0.8f, accuracy);
+    const float r2 = engine::Remap(0.5f, 1, 1, 1.2f, accuracy);
     const AuthoredCurve& curve = GlobalVariablesHolder_SO::Instance().swipeCurve;
     const float low = std::clamp(r1 * curve.Evaluate(0) * maxValue_, 0.0f, maxValue_);
     const float high = std::clamp(r2 * curve.Evaluate(1) * maxValue_, low, maxValue_);

@@ -316,6 +316,7 @@ TEST_F(PlayerDetailsAndCompareTest, TheUpgradePanelsCompareOpensTheComparisonInT
 TEST_F(PlayerDetailsAndCompareTest, TheSmallUpgradeChargesTheShownX10PriceAndItsCloseSavesTheLevels) {
     ASSERT_NE(seated, nullptr);
     OpenDetailsFromMenu(seated);
+    const std::string valueBefore = Body().statsPanelController->statDetailsUIList[0].statValueText->text();
     Click(details->upgradeButton);
     ASSERT_TRUE(details->smallUpgradePanel->activeSelf());
     engine::PointerEventData data;
@@ -332,6 +333,12 @@ TEST_F(PlayerDetailsAndCompareTest, TheSmallUpgradeChargesTheShownX10PriceAndIts
     EXPECT_NEAR(before - CurrencyManager_SO::Instance().TotalCashAmount(), shown, 1e-6);
     const int bought = seated->statLevelsSo.moneyPerShot_ActualLevel;
     EXPECT_GT(bought, levelBefore);
+    Click(details->upgradeButton); // back to the stat rows
+    ASSERT_FALSE(details->smallUpgradePanel->activeSelf());
+    const engine::Text& money = *Body().statsPanelController->statDetailsUIList[0].statValueText.Get();
+    EXPECT_NE(money.text(), valueBefore);
+    EXPECT_EQ(money.text(), StringHelper::PlayerIncomePerBasketText(*seated, false))
+        << "the rows show what the levels bought in the small view give";
 
     Back();
     EXPECT_FALSE(details->IsOpen);

@@ -624,7 +624,8 @@ TEST_F(BoosterGalleryTest, ShownCardsRedrawOnLootStarUpAndTheComparePick) {
     const struct {
         InventoryState state;
         bool glowBefore, glowAfter;
-    } cases[] = {{InventoryState::Compare, false, true}, {InventoryState::Normal, true, false},
+    } cases[] = {{InventoryState::Compare, false, true},
+                 {InventoryState::Normal, false, true}, // back to Normal the ready card glows again
                  {InventoryState::Assign, true, true}, {InventoryState::Assign, false, false}};
     for (const auto& c : cases) {
         state = c.state;
