@@ -25,7 +25,7 @@ Framing FramingOf(MapUpgradeType kind) {
     switch (kind) {
     case MapUpgradeType::FLOOR: return {{0, 0, 0}, 0.1f};
     case MapUpgradeType::SPECTATOR: return {{1, 0, 0}, 0.12f};
-    case MapUpgradeType::HOOP: return {{2.4f, 0, 0}, 0.55f};
+    case MapUpgradeType::HOOP: return {{2.4f, 0, 0}, 0.4f};
     }
     return {{0, 0, 0}, 1};
 }
