@@ -9,6 +9,7 @@
 #include "core/save/SaveFlusher.h"
 #include "court/scene/AllMapsManager.h"
 #include "court/scene/CourtComponents.h"
+#include "court/scene/CourtUpgradePanel3DController.h"
 #include "court/input/CourtInput.h"
 #include "court/camera/GameCamerasBuilder.h"
 #include "court/scene/Booster3DManager.h"
@@ -80,6 +81,7 @@ GameHost::GameHost(const PlatformServices& services, engine::Loop::RealtimeSourc
     references->MapVisualManager().SetAssetCatalogue(&catalogue_);
     references->Booster3DManager().SetAssetCatalogue(&catalogue_);
     references->RenderTextureManager().SetAssetCatalogue(&catalogue_);
+    references->CourtUpgradePanel3DController().SetAssetCatalogue(&catalogue_);
     AsyncImageSpriteSetter::SetSharedCatalogue(&catalogue_); // the pictures of the screens
     MapUpgradeMaterialUpdater::UseCatalogue(&catalogue_);
     ConnectCourtInput(*references, input_);

@@ -40,6 +40,7 @@ class DunkManager;
 class FreeStyleManager;
 class MusicManager;
 class RenderTextureManager;
+class CourtUpgradePanel3DController;
 class RenderObjectSceneManager;
 class SaveManager;
 class TimeManager;
@@ -118,6 +119,7 @@ class GDPRConsentManager;
     X(MusicManager, musicManager, MusicManager)                                         \
     X(RenderTextureManager, renderTextureManager, RenderTextureManager)                 \
     X(RenderObjectSceneManager, renderObjectSceneManager, RenderObjectSceneManager)     \
+    X(CourtUpgradePanel3DController, courtUpgradePanel3DController, CourtUpgradePanel3DController) \
     /* core */                                                                          \
     X(SaveManager, saveManager, SaveManager)                                            \
     X(TimeManager, timeManager, TimeManager)                                            \

@@ -14,6 +14,7 @@
 #include "court/moneytext/MoneyTextManager.h"
 #include "court/scene/AllMapsManager.h"
 #include "court/scene/Booster3DManager.h"
+#include "court/scene/CourtUpgradePanel3DController.h"
 #include "court/scene/MapVisualManager.h"
 #include "court/scene/RenderObjectSceneManager.h"
 #include "court/scene/RenderTextureManager.h"
@@ -35,6 +36,7 @@ void AddCourtParts(const GameSceneParts& parts) {
     auto& renderTextures = managers.AddComponent<RenderTextureManager>();
     refs.SetRenderTextureManager(renderTextures);
     BuildRenderTextureStaging(parts.scene, renderTextures);
+    refs.SetCourtUpgradePanel3DController(BuildCourtUpgradeStage(parts.scene, managers));
     refs.SetRenderObjectSceneManager(managers.AddComponent<RenderObjectSceneManager>());
     refs.SetBooster3DManager(managers.AddComponent<Booster3DManager>());
     refs.SetDunkManager(managers.AddComponent<DunkManager>());

@@ -27,7 +27,11 @@ Map_SO* MapVisualManager::currentMap() const {
 
 std::string MapVisualManager::GetUpgradeAssetPath(MapUpgradeType kind, int level) const {
     const Map_SO* court = currentMap();
-    return (court ? court->sceneName : std::string()) + "/" + std::string(courts::CourtPartName(kind)) + "/" + std::to_string(level) +
+    return UpgradeAssetPath(court ? court->sceneName : std::string(), kind, level);
+}
+
+std::string MapVisualManager::UpgradeAssetPath(const std::string& sceneName, MapUpgradeType kind, int level) {
+    return sceneName + "/" + std::string(courts::CourtPartName(kind)) + "/" + std::to_string(level) +
            std::string(engine::AssetCatalogue::kTemplateExtension);
 }
 

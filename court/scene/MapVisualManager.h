@@ -28,6 +28,8 @@ public:
 
     // "<scene name>/<PART>/<level>.json" of the shown court.
     std::string GetUpgradeAssetPath(MapUpgradeType kind, int level) const;
+    // The address of a part's model of one level for a court scene.
+    static std::string UpgradeAssetPath(const std::string& sceneName, MapUpgradeType kind, int level);
     Map_SO* currentMap() const;
     // The model shown for a part (none before the first one is made).
     const engine::AssetHandle& ShownModel(MapUpgradeType kind) const { return _operationHandlesInst[Slot(kind)]; }

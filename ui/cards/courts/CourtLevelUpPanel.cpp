@@ -1,15 +1,21 @@
 #include "ui/cards/courts/CourtLevelUpPanel.h"
 
+#include "core/bootstrap/ReferenceManager.h"
 #include "core/data/GameContstansHolder_SO.h"
 #include "core/data/Map_SO.h"
 #include "core/events/EventManager.h"
 #include "core/events/UIEventManager.h"
+#include "court/scene/CourtUpgradePanel3DController.h"
+#include "court/scene/MapVisualManager.h"
 #include "economy/courts/CourtUpgradeMath.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/text/Localization.h"
 
-void CourtLevelUpPanel::Init() {
+void CourtLevelUpPanel::Init(ReferenceManager& references) {
     subscriptions_.Clear();
+    courtUpgradePanel3DController = &references.CourtUpgradePanel3DController();
+    if (engine::RawImage* view = modelView.Get()) view->texture = &courtUpgradePanel3DController->renderTexture;
     subscriptions_.Add(EventManager::OnMapUpgradeLevelUp, this, [this](Map_SO* court, MapUpgradeType kind) {
         AddPanelToQueue(QueueType::Original, MapUpgradePair{court, kind});
     });
@@ -29,11 +35,30 @@ void CourtLevelUpPanel::OpenPanel(std::any obj) {
     UIEventManager::ShowScrollingBackground(
         GameContstansHolder_SO::Instance().RarityPlayerUiElementsDict()[Rarity::COMMON].scrollingBackGroundColor,
         ScrollingBackgroundType::Player);
+    if (!courtUpgradePanel3DController) return;
+    courtUpgradePanel3DController->SetActive(true);
+    if (mapUpgradePair.mapUpgradeType == MapUpgradeType::HOOP) courtUpgradePanel3DController->TwoObjectAnimation();
+    else courtUpgradePanel3DController->OneObjectAnimation();
+    LoadModels();
+}
+
+// One model of the new level, or for a hoop the old one then the new one, from the court's own
+// part models.
+void CourtLevelUpPanel::LoadModels() {
+    Map_SO* court = mapUpgradePair.mapSO;
+    if (!court) return;
+    const MapUpgradeType kind = mapUpgradePair.mapUpgradeType;
+    const int after = court->upgradeLevels.LevelOf(kind);
+    const auto address = [&](int level) { return MapVisualManager::UpgradeAssetPath(court->sceneName, kind, level); };
+    if (kind == MapUpgradeType::HOOP) courtUpgradePanel3DController->StageModels(kind, address(after - 1), address(after));
+    else courtUpgradePanel3DController->StageModels(kind, address(after));
 }
 
 // The levels are read when the popup shows, so two rises of one part both show the latest.
 void CourtLevelUpPanel::ShowPanel() {
     Queue_Object_Popup_Base::ShowPanel();
+    if (courtUpgradePanel3DController && IsOpen)
+        if (engine::GameObject* stage = courtUpgradePanel3DController->stage.Get()) stage->SetActive(true);
     Map_SO* court = mapUpgradePair.mapSO;
     if (!court) {
         engine::Log::Error("CourtLevelUpPanel: shown without a court");
@@ -49,7 +74,16 @@ void CourtLevelUpPanel::ShowPanel() {
     if (engine::Text* text = detailedInfo.Get()) text->SetParameter("0", words.Translate(part));
 }
 
+// Hidden under another panel, the stage goes with it and comes back when the popup shows again.
+void CourtLevelUpPanel::HidePanel() {
+    if (courtUpgradePanel3DController)
+        if (engine::GameObject* stage = courtUpgradePanel3DController->stage.Get()) stage->SetActive(false);
+    Queue_Object_Popup_Base::HidePanel();
+}
+
 void CourtLevelUpPanel::ClosePanel() {
+    // Models still loading are released too: they never show after the close.
+    if (courtUpgradePanel3DController) courtUpgradePanel3DController->SetActive(false);
     UIEventManager::CloseScrollingBackground();
     UIEventManager::ShowTopMenu(TopInfoMenuTheme::LastThemeStateBeforeDontShow);
     Queue_Object_Popup_Base::ClosePanel();

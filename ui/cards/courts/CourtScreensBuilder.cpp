@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "ui/cards/courts/CourtEarningsTextSetter.h"
 #include "ui/cards/courts/CourtLevelUpPanel.h"
@@ -348,16 +349,19 @@ CourtLevelUpPanel& BuildCourtLevelUpPanel(engine::GameObject& uiRoot) {
     const ScreenStyle& style = ScreenStyle::Instance();
     const auto& p = style.palette;
     const engine::Color white{1, 1, 1, 1};
-    engine::GameObject& card = HudTree::PopupCard(uiRoot, "CourtLevelUpPanel", {860, 760});
+    engine::GameObject& card = HudTree::PopupCard(uiRoot, "CourtLevelUpPanel", {860, 1160});
     engine::GameObject& root = *card.parent();
 
     auto& kind = HudTree::Label(card, "UpgradeTypeText", {0.5f, 1}, {780, 90}, {0, -90}, "", style.type.panelTitle, white);
-    auto& before = HudTree::Label(card, "CurrentLevel", {0.5f, 1}, {300, 90}, {-220, -260}, "", style.type.panelTitle, p.mutedText);
+    // The part's model (a hoop's old and new one) between the name and the levels.
+    auto& modelView = PanelTree::Placed(card, "ModelView", {0.5f, 1}, {440, 440}, {0, -380}).AddComponent<engine::RawImage>();
+    modelView.raycastTarget = false;
+    auto& before = HudTree::Label(card, "CurrentLevel", {0.5f, 1}, {300, 90}, {-220, -660}, "", style.type.panelTitle, p.mutedText);
     before.SetTerm("LEVEL_NUMBER");
-    HudTree::Label(card, "Arrow", {0.5f, 1}, {120, 90}, {0, -260}, ">", style.type.panelTitle, p.gold);
-    auto& after = HudTree::Label(card, "NextLevel", {0.5f, 1}, {300, 90}, {220, -260}, "", style.type.panelTitle, p.cash);
+    HudTree::Label(card, "Arrow", {0.5f, 1}, {120, 90}, {0, -660}, ">", style.type.panelTitle, p.gold);
+    auto& after = HudTree::Label(card, "NextLevel", {0.5f, 1}, {300, 90}, {220, -660}, "", style.type.panelTitle, p.cash);
     after.SetTerm("LEVEL_NUMBER");
-    auto& info = HudTree::Label(card, "DetailedInfo", {0.5f, 1}, {760, 160}, {0, -430}, "", style.type.body, white);
+    auto& info = HudTree::Label(card, "DetailedInfo", {0.5f, 1}, {760, 160}, {0, -820}, "", style.type.body, white);
     info.SetTerm("COURT_PART_INFO");
 
     engine::GameObject& close =
@@ -370,6 +374,7 @@ CourtLevelUpPanel& BuildCourtLevelUpPanel(engine::GameObject& uiRoot) {
     panel.currentLevelLocalize = &before;
     panel.nextLevelLocalize = &after;
     panel.detailedInfo = &info;
+    panel.modelView = &modelView;
     return panel;
 }
 

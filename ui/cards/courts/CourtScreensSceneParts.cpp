@@ -17,7 +17,7 @@ void AddCourtScreensParts(const GameSceneParts& parts) {
     auto& reroll = CourtScreensBuilder::BuildRerollPerkPopup(parts.ui);
     uiManager.ProvideStep("CourtsPanel::referenceManager", [&courts](ReferenceManager& r) { courts.Init(r); });
     uiManager.ProvideStep("CourtUpgradePanel::referenceManager", [&upgrade](ReferenceManager& r) { upgrade.Init(r); });
-    uiManager.ProvideStep("CourtLevelUpPanel::Init", [&levelUp](ReferenceManager&) { levelUp.Init(); });
+    uiManager.ProvideStep("CourtLevelUpPanel::Init", [&levelUp](ReferenceManager& r) { levelUp.Init(r); });
     uiManager.ProvideStep("RerollPerkPopup::Init", [&reroll](ReferenceManager&) { reroll.Init(); });
     uiManager.ProvideTick("CourtsPanel", [&courts](float dt) { courts.Tick(dt); });
     uiManager.ProvideTick("CourtUpgradePanel", [&upgrade](float dt) { upgrade.Tick(dt); });
