@@ -146,6 +146,20 @@ JERSEY = [hex_colour(c) for c in ("#D7263D", "#1B998B", "#2E86AB", "#F46036", "#
                                   "#3A7D44", "#EE6C4D", "#293241", "#F7F7F2", "#9E2A2B", "#00A6A6")]
 
 
+def figure_looks(ident):
+    """What tells a player apart, chosen from its card id: the portrait here and the 3D figure of
+    tools/viewmodels both take it from this one place."""
+    jersey = JERSEY[(ident * 7 + ident // 12) % len(JERSEY)]
+    return {
+        "skin": SKIN[(ident * 3) % len(SKIN)],
+        "hair": HAIR[(ident * 5) % len(HAIR)],
+        "jersey": jersey,
+        "trim": (1, 1, 1) if sum(jersey) < 2.2 else (0.1, 0.1, 0.15),
+        "build": 1 + 0.12 * ((ident * 11) % 3 - 1),  # narrow, middling or broad shoulders
+        "style": (ident * 13) % 5,                    # the hair style
+    }
+
+
 def portrait(card, rarity_colour):
     w, h = 200, 170
     ident = card["id"]
@@ -154,11 +168,8 @@ def portrait(card, rarity_colour):
     c.fill(box(0, 0, w, h), lambda x, y: mix(ground_top, ground_bottom, y / h))
     # A light behind the figure, off-centre by the card.
     c.fill(circle(w * (0.35 + 0.3 * ((ident * 7) % 5) / 4), 40, 70), (1, 1, 1), alpha=0.12)
-    skin = SKIN[(ident * 3) % len(SKIN)]
-    hair = HAIR[(ident * 5) % len(HAIR)]
-    jersey = JERSEY[(ident * 7 + ident // 12) % len(JERSEY)]
-    trim = (1, 1, 1) if sum(jersey) < 2.2 else (0.1, 0.1, 0.15)
-    build = 1 + 0.12 * ((ident * 11) % 3 - 1)  # narrow, middling or broad shoulders
+    looks = figure_looks(ident)
+    skin, hair, jersey, trim, build = looks["skin"], looks["hair"], looks["jersey"], looks["trim"], looks["build"]
     # Shoulders and jersey, with its neckline and number.
     c.fill(union(ellipse(w / 2, h + 18, 78 * build, 70), box(w / 2 - 20, 96, w / 2 + 20, 130, 8)), jersey)
     c.fill(ellipse(w / 2, 112, 17, 12), skin)
@@ -167,7 +178,7 @@ def portrait(card, rarity_colour):
     # Neck and head.
     c.fill(box(w / 2 - 11, 78, w / 2 + 11, 110, 5), mix(skin, (0, 0, 0), 0.15))
     head = ellipse(w / 2, 62, 27, 32)
-    style = (ident * 13) % 5
+    style = looks["style"]
     if style == 2:  # round and full
         c.fill(circle(w / 2, 52, 38), hair)
     c.fill(head, skin)

@@ -19,26 +19,23 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tools" / "courtmodels"))
-from make_court_models import mesh, mix  # noqa: E402  (the court models' solids and colour mixing)
+sys.path.insert(0, str(ROOT / "tools" / "cards"))
+from make_court_models import WHITE, mesh, mix  # noqa: E402  (the court models' solids and colour mixing)
+import make_card_art  # noqa: E402  (a figure looks like its card portrait)
+from make_card_art import DIGITS, figure_looks  # noqa: E402
 
 ASSETS = ROOT / "assets"
 OBJECTS = ASSETS / "objects"
+DARK = [0.1, 0.1, 0.14]
+
+
+def rounded(colour):
+    """A colour as the model files hold it: a list of channels to three decimals."""
+    return [round(c, 3) for c in colour]
 
 
 def hex_colour(text):
-    text = text.lstrip("#")
-    return [round(int(text[i:i + 2], 16) / 255, 3) for i in (0, 2, 4)]
-
-
-# The card portraits' palettes and choices, so that a figure matches its card.
-SKIN = [hex_colour(c) for c in ("#F1C8A5", "#D9A47C", "#B57A4F", "#8A5634", "#5E3920")]
-HAIR = [hex_colour(c) for c in ("#1B1410", "#3B2414", "#7A4A22", "#C9A15A", "#2A2A2A")]
-JERSEY = [hex_colour(c) for c in ("#D7263D", "#1B998B", "#2E86AB", "#F46036", "#5B2A86", "#E2C044",
-                                  "#3A7D44", "#EE6C4D", "#293241", "#F7F7F2", "#9E2A2B", "#00A6A6")]
-DIGITS = ["111101101101111", "010110010010111", "111001111100111", "111001111001111", "101101111001001",
-          "111100111001111", "111100111101111", "111001001010010", "111101111101111", "111101111001111"]
-WHITE = [1, 1, 1]
-DARK = [0.1, 0.1, 0.14]
+    return rounded(make_card_art.hex_colour(text))
 
 
 def number_cells(number, centre_y, front_z, cell, colour):
@@ -59,13 +56,10 @@ def number_cells(number, centre_y, front_z, cell, colour):
 
 def player_model(card, rarity_colour):
     ident = card["id"]
-    skin = SKIN[(ident * 3) % len(SKIN)]
-    hair = HAIR[(ident * 5) % len(HAIR)]
-    jersey = JERSEY[(ident * 7 + ident // 12) % len(JERSEY)]
-    trim = WHITE if sum(jersey) < 2.2 else DARK
-    build = 1 + 0.12 * ((ident * 11) % 3 - 1)      # narrow, middling or broad, as on the portrait
+    looks = {k: rounded(v) if isinstance(v, tuple) else v for k, v in figure_looks(ident).items()}
+    skin, hair, jersey, trim, build = looks["skin"], looks["hair"], looks["jersey"], looks["trim"], looks["build"]
     tall = 0.94 + 0.035 * ((ident * 17) % 5)        # from 0.94 to 1.08 of the standard height
-    style = (ident * 13) % 5
+    style = looks["style"]
     shorts = mix(jersey, DARK, 0.25)
     h = lambda y: y * tall
     chest = 0.4 * build
