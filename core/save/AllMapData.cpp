@@ -208,7 +208,7 @@ void AllMapData::Write(savejson::Writer& w) const {
     w.BeginObject();
     for (const auto& [index, entry] : mapVariablesDatas) {
         savejson::WriteKey(w, index);
-        entry.Write(w);
+        entryTexts.Write(w, index, entry, [&entry](savejson::Writer& own) { entry.Write(own); });
     }
     w.EndObject();
     w.EndObject();

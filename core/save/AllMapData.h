@@ -22,6 +22,7 @@ struct SlotVariablesData {
         assignedPlayerId = playerId;
         lockStatus = LockStatus::UNLOCKED;
     }
+    bool operator==(const SlotVariablesData&) const = default;
 };
 
 // One saved court. A read record starts from these values; a new court entry is made by
@@ -34,6 +35,7 @@ struct MapVariablesData {
     engine::DateTime lastActiveTime = engine::DateTime::MinValue(); // "9"
     std::optional<std::vector<SlotVariablesData>> slots;     // "10"
     std::optional<std::vector<int>> passiveAbilitiesIds;      // "11"
+    bool operator==(const MapVariablesData&) const = default;
 
     // The perks by their saved ids, for the positions the court holds (see CourtPerkCatalogue).
     void SetMapVariablesWithLoadedData(Map_SO& map) const;
@@ -62,4 +64,8 @@ struct AllMapData {
     // The record as one JSON object.
     void Write(savejson::Writer& w) const;
     static AllMapData FromJson(const savejson::Json& record);
+
+private:
+    // A record refilled and written again rewrites only the courts that changed.
+    mutable savejson::EntryTexts<MapVariablesData> entryTexts;
 };

@@ -19,8 +19,8 @@ namespace {
 constexpr int kKindInt = 0;
 constexpr int kKindString = 1;
 
-// Durability choice: journal_mode=WAL, each commit synced to the disk right after it, off the
-// thread that flushes.
+// Durability choice: journal_mode=WAL, each commit synced to the disk at most WalSync::kSyncDelay
+// after it, off the thread that flushes.
 //
 // SQLite's documentation of PRAGMA synchronous says that in WAL mode a commit is durable against an
 // application crash with any synchronous setting (the WAL frames are in the operating system's
@@ -29,8 +29,8 @@ constexpr int kKindString = 1;
 // WAL at every commit, inside the commit. The game flushes inside its frames (a level-up, a
 // purchase), where waiting for the disk can stall a frame for tens of milliseconds on a busy disk.
 // So the connection commits with NORMAL (durable against a killed process once Flush() returns)
-// and a WalSync thread syncs the WAL after every commit and runs the checkpoints (durable against
-// a power loss a moment later, and before the store closes). Where the file cannot be put in WAL
+// and a WalSync thread syncs the WAL shortly after the commits and runs the checkpoints (durable
+// against a power loss a moment later, and before the store closes). Where the file cannot be put in WAL
 // mode, FULL is kept.
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS prefs ("

@@ -24,10 +24,14 @@ WalSync::~WalSync() {
     if (logFile_ >= 0) ::close(logFile_);
 }
 
+// Mostly no wake-up here: waking the sleeping thread costs the committer a system call and often
+// a switch to another processor, several microseconds of the frame, so the thread looks by itself.
+// A burst of commits does wake it, so that the log it syncs and copies stays short.
 void WalSync::RequestSync() {
     {
         std::lock_guard lock(mutex_);
-        ++requested_;
+        if (++requested_ - synced_ < kCommitsPerCheckpoint) return;
+        hurried_ = true;
     }
     changed_.notify_all();
 }
@@ -35,6 +39,10 @@ void WalSync::RequestSync() {
 bool WalSync::WaitUntilSynced() {
     std::unique_lock lock(mutex_);
     const std::uint64_t target = requested_;
+    if (synced_ < target) {
+        hurried_ = true; // somebody waits: no reason to let the delay run out
+        changed_.notify_all();
+    }
     changed_.wait(lock, [&] { return synced_ >= target; });
     return !std::exchange(failedSinceWait_, false);
 }
@@ -47,8 +55,12 @@ std::optional<std::string> WalSync::TakeFailure() {
 void WalSync::Run() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        changed_.wait(lock, [&] { return requested_ > synced_ || stopping_; });
-        if (requested_ == synced_) return; // stopping, with nothing left to sync
+        changed_.wait_for(lock, kSyncDelay, [&] { return stopping_ || (hurried_ && requested_ > synced_); });
+        if (requested_ == synced_) {
+            if (stopping_) return; // with nothing left to sync
+            continue;
+        }
+        hurried_ = false;
         const std::uint64_t target = requested_;
         commitsSinceCheckpoint_ += target - synced_;
         lock.unlock();

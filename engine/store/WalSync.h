@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
@@ -15,8 +16,9 @@ namespace engine {
 // Takes the disk's wait out of the commits of an SQLite database in WAL mode. The committing
 // connection runs with synchronous=NORMAL: a commit that returned is in the operating system's
 // hands, so it survives a killed process, but it has not waited for the disk. After each commit,
-// RequestSync() wakes this class's own thread, which syncs the write-ahead log to the disk (then
-// the commit survives a power loss too; commits made meanwhile share one sync), and after every
+// RequestSync() tells this class's own thread, which looks every kSyncDelay (at once when somebody
+// waits for the syncs or kCommitsPerCheckpoint commits wait) and syncs the write-ahead log to the
+// disk (then the commit survives a power loss too; commits made meanwhile share one sync), and after every
 // kCommitsPerCheckpoint commits copies the log into the database file with a passive checkpoint
 // on a connection of its own, which never blocks the committer; the committing connection runs no
 // checkpoint itself.
@@ -28,6 +30,8 @@ class WalSync {
 public:
     // A checkpoint follows the sync of every so many commits.
     static constexpr std::uint64_t kCommitsPerCheckpoint = 32;
+    // A commit is synced at most this long after it is announced.
+    static constexpr std::chrono::milliseconds kSyncDelay{100};
 
     explicit WalSync(std::filesystem::path database);
     // Syncs what was asked for, then stops its thread.
@@ -60,6 +64,7 @@ private:
     std::uint64_t requested_ = 0;
     std::uint64_t synced_ = 0;
     bool stopping_ = false;
+    bool hurried_ = false; // a wait for the syncs or a burst of commits: sync before the delay is out
     std::optional<std::string> failure_;
     std::string lastFailure_;    // kept once taken, so that a failure that repeats is said once
     bool failedSinceWait_ = false;

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <optional>
+#include <thread>
 
 namespace {
 
@@ -22,6 +25,19 @@ TEST(WalSync, AFailedSyncIsReportedByTheWaitAndSaidOnce) {
     sync.RequestSync();
     EXPECT_FALSE(sync.WaitUntilSynced()) << "the second failure counts too";
     EXPECT_FALSE(sync.TakeFailure().has_value()) << "the same failure is said once";
+}
+
+// Nobody has to wait for a commit to reach the disk: the thread takes the request by itself.
+TEST(WalSync, ARequestIsSyncedWithoutAWait) {
+    qvtest::TempDir dir;
+    engine::WalSync sync(dir / "absent.db"); // the sync's failure shows that it ran
+    sync.RequestSync();
+    std::optional<std::string> failure;
+    for (int i = 0; i < 500 && !failure; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        failure = sync.TakeFailure();
+    }
+    EXPECT_TRUE(failure.has_value()) << "no sync within 5 s of the request";
 }
 
 TEST(WalSync, ASyncOfAnExistingLogSucceeds) {
