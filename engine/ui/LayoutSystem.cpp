@@ -12,15 +12,14 @@
 
 namespace engine {
 
-// One layout pass over the nodes below some roots: gathers the nodes whose layout components are
-// reached through active objects only, then sizes them deepest first and places them shallowest
-// first. A node's sizes depend only on what lies below it and its placing only on what lies above
-// it, so this order gives what a walk of the whole trees would.
+// One layout pass over the nodes below a root (or below any canvas): gathers the nodes whose
+// layout components are reached through active objects only, then sizes them deepest first and
+// places them shallowest first. A node's sizes depend only on what lies below it and its placing
+// only on what lies above it, so this order gives what a walk of the whole trees would.
 class LayoutSystem::Pass {
 public:
-    Pass(const std::vector<GameObject*>& roots, std::vector<Node>& nodes) : roots_(roots), nodes_(nodes) {
-        nodes_.clear();
-    }
+    // With no root, the nodes below any canvas count.
+    Pass(const GameObject* root, std::vector<Node>& nodes) : root_(root), nodes_(nodes) { nodes_.clear(); }
 
     void Gather(Scene* scene) {
         for (LayoutGroup* group : LayoutGroup::All())
@@ -42,16 +41,17 @@ public:
     }
 
 private:
+    // Walks up from the component rather than down from the canvases: a scene holds many
+    // canvases and few layout components.
     template <typename C>
     void Add(C& component, Scene* scene, C* Node::*slot) {
         GameObject& object = component.gameObject();
         if (scene && &object.scene() != scene) return;
+        if (!object.activeInHierarchy()) return;
         int depth = 0;
         bool underRoot = false;
-        for (const GameObject* up = &object; up; up = up->parent(), ++depth) {
-            if (!up->activeSelf()) return;
-            if (!underRoot && std::find(roots_.begin(), roots_.end(), up) != roots_.end()) underRoot = true;
-        }
+        for (const GameObject* up = &object; up; up = up->parent(), ++depth)
+            if (!underRoot) underRoot = root_ ? up == root_ : up->GetComponent<Canvas>() != nullptr;
         if (!underRoot) return;
         Node node;
         node.object = &object;
@@ -89,28 +89,21 @@ private:
         nodes_.resize(out);
     }
 
-    const std::vector<GameObject*>& roots_;
+    const GameObject* root_;
     std::vector<Node>& nodes_;
 };
 
 void LayoutSystem::RebuildSubtree(GameObject& root) {
     if (!root.activeInHierarchy()) return;
-    const std::vector<GameObject*> roots{&root};
     std::vector<Node> nodes;
-    Pass pass(roots, nodes);
+    Pass pass(&root, nodes);
     pass.Gather(nullptr);
     pass.LayOut();
 }
 
 void LayoutSystem::Run() {
     if (LayoutGroup::All().empty() && ContentSizeFitter::All().empty()) return;
-    roots_.clear();
-    for (Canvas* canvas : Canvas::All())
-        // Activity first: its walk up is cheaper than the search for a parent canvas.
-        if (&canvas->scene() == &scene_ && canvas->gameObject().activeInHierarchy() && canvas->isRootCanvas())
-            roots_.push_back(&canvas->gameObject());
-    if (roots_.empty()) return;
-    Pass pass(roots_, nodes_);
+    Pass pass(nullptr, nodes_);
     pass.Gather(&scene_);
     pass.LayOut();
 }

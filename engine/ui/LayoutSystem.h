@@ -38,7 +38,6 @@ private:
     class Pass;
 
     Scene& scene_;
-    std::vector<GameObject*> roots_; // reused every frame
     std::vector<Node> nodes_;        // reused every frame
 };
 
