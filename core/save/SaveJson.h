@@ -164,6 +164,8 @@ inline void Write(Writer& w, std::string_view m, const engine::DateTime& value) 
 }
 // The texts of a record's entries as last written, each with the value it was written from, so
 // that writing the record again writes anew only the entries that changed and copies the rest.
+// Kept side by side in key order: a save walks them all, and a walk through one block of memory
+// costs far less than one through a node per entry.
 template <typename Entry>
 class EntryTexts {
 public:
@@ -172,17 +174,14 @@ public:
     EntryTexts(const EntryTexts& other) : kept_(other.kept_) {}
     EntryTexts& operator=(const EntryTexts& other) {
         kept_ = other.kept_;
-        next_ = kept_.end();
+        next_ = 0;
         return *this;
     }
 
     // writeEntry(writer) writes entry as one value.
     template <typename WriteEntry>
     void Write(Writer& w, int key, const Entry& entry, WriteEntry writeEntry) {
-        // Entries come in key order, so the one after the last is usually the one asked for.
-        const auto found = kept_.try_emplace(next_, key);
-        next_ = std::next(found);
-        Kept& kept = found->second;
+        Kept& kept = Find(key);
         if (!kept.written || !(kept.entry == entry)) {
             kept.written = false; // until the new text is whole: a write that throws leaves none
             kept.text.clear();
@@ -198,12 +197,25 @@ public:
 
 private:
     struct Kept {
+        int key = 0;
         Entry entry{};
         std::string text;
         bool written = false;
     };
-    std::map<int, Kept> kept_;
-    typename std::map<int, Kept>::iterator next_ = kept_.end();
+
+    // Entries come in key order, so the one after the last is usually the one asked for.
+    Kept& Find(int key) {
+        if (next_ >= kept_.size() || kept_[next_].key != key) {
+            const auto at = std::lower_bound(kept_.begin(), kept_.end(), key,
+                                             [](const Kept& k, int wanted) { return k.key < wanted; });
+            next_ = static_cast<std::size_t>(at - kept_.begin());
+            if (at == kept_.end() || at->key != key) kept_.insert(at, Kept{key});
+        }
+        return kept_[next_++];
+    }
+
+    std::vector<Kept> kept_;
+    std::size_t next_ = 0;
 };
 
 // A dictionary key, as decimal text.

@@ -130,6 +130,19 @@ TEST_F(SaveRecordsTest, ASaveAgainWritesWhatChangedWithEveryEntryCurrent) {
     Player(5).statLevelsSo.speed_Level.SetValue(3);
     SaveManager::SavePlayerData(false);
     EXPECT_FALSE(store.HasPendingWrites()) << "back to the saved values";
+
+    // The courts alike, a seat change included (a member deep inside a court's entry).
+    const json courtsBefore = Written(SaveManager::AllMapDataKey);
+    Court(0).upgradeLevels.hoopSubLevel.SetValue(Court(0).upgradeLevels.hoopSubLevel.Value() + 1);
+    Court(0).slots.at(0)->assignedPlayerId = 7;
+    SaveManager::SaveMapData(false);
+    EXPECT_EQ(store.PendingWriteCount(), 1u);
+    json courtsAfter = Written(SaveManager::AllMapDataKey);
+    EXPECT_EQ(courtsAfter["1"]["0"]["8"], courtsBefore["1"]["0"]["8"].get<int>() + 1);
+    EXPECT_EQ(courtsAfter["1"]["0"]["10"][0]["1"], 7);
+    courtsAfter["1"]["0"]["8"] = courtsBefore["1"]["0"]["8"];
+    courtsAfter["1"]["0"]["10"][0]["1"] = courtsBefore["1"]["0"]["10"][0]["1"];
+    EXPECT_EQ(courtsAfter, courtsBefore) << "every other member and court as it was";
 }
 
 // The global record's fixed members and load adjustments.
