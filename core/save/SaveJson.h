@@ -169,15 +169,6 @@ inline void Write(Writer& w, std::string_view m, const engine::DateTime& value) 
 template <typename Entry>
 class EntryTexts {
 public:
-    EntryTexts() = default;
-    // A copy keeps the texts; where to look next is the copy's own.
-    EntryTexts(const EntryTexts& other) : kept_(other.kept_) {}
-    EntryTexts& operator=(const EntryTexts& other) {
-        kept_ = other.kept_;
-        next_ = 0;
-        return *this;
-    }
-
     // writeEntry(writer) writes entry as one value.
     template <typename WriteEntry>
     void Write(Writer& w, int key, const Entry& entry, WriteEntry writeEntry) {

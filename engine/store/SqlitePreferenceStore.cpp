@@ -30,8 +30,8 @@ constexpr int kKindString = 1;
 // purchase), where waiting for the disk can stall a frame for tens of milliseconds on a busy disk.
 // So the connection commits with NORMAL (durable against a killed process once Flush() returns)
 // and a WalSync thread syncs the WAL shortly after the commits and runs the checkpoints (durable
-// against a power loss a moment later, and before the store closes). Where the file cannot be put in WAL
-// mode, FULL is kept.
+// against a power loss a moment later, and before the store closes). Where the file cannot be put
+// in WAL mode, FULL is kept.
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS prefs ("
     "key TEXT PRIMARY KEY NOT NULL, "

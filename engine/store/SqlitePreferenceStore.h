@@ -20,8 +20,8 @@ namespace engine {
 //   integer, kind 1 a text. It is created (with its parent folders) when absent.
 // - The journal is in WAL mode. A flush that returned is durable against a killed process; a
 //   thread of the store's own syncs it to the disk within WalSync::kSyncDelay, so that it is
-//   durable against a power loss too a moment later, and always before the store is destroyed (see the .cpp for
-//   why). A flush never waits for the disk.
+//   durable against a power loss too a moment later, and always before the store is destroyed
+//   (see the .cpp for why). A flush never waits for the disk.
 // - A file SQLite finds damaged at open (truncated, bad pages, not a database) does not stop the
 //   open: it is moved aside under a dated name (SqliteSalvage), the rows SQLite can still read are
 //   written into a new file, and an error line says so.

@@ -18,10 +18,10 @@ namespace engine {
 // hands, so it survives a killed process, but it has not waited for the disk. After each commit,
 // RequestSync() tells this class's own thread, which looks every kSyncDelay (at once when somebody
 // waits for the syncs or kCommitsPerCheckpoint commits wait) and syncs the write-ahead log to the
-// disk (then the commit survives a power loss too; commits made meanwhile share one sync), and after every
-// kCommitsPerCheckpoint commits copies the log into the database file with a passive checkpoint
-// on a connection of its own, which never blocks the committer; the committing connection runs no
-// checkpoint itself.
+// disk (then the commit survives a power loss too; commits made meanwhile share one sync), and
+// after every kCommitsPerCheckpoint commits copies the log into the database file with a passive
+// checkpoint on a connection of its own, which never blocks the committer; the committing
+// connection runs no checkpoint itself.
 //
 // A sync or checkpoint that fails is kept as a message for the committing thread, which reports
 // it (TakeFailure), so that only that thread writes to the log; a wait for the syncs says whether
