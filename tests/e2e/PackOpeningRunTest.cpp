@@ -8,6 +8,7 @@
 #include "core/data/DataAsset.h"
 #include "core/events/EventManager.h"
 #include "core/save/SaveManager.h"
+#include "economy/cardsources/CardSources.h"
 #include "store/packs/AllPacks_SO.h"
 #include "store/packs/Pack_Random_GuaranteedInX_SO.h"
 
@@ -32,6 +33,8 @@ TEST(PackOpeningRun, AnOpenedPackIsGrantedAndItsGuaranteeCounterSurvivesARestart
         Pack_Random_GuaranteedInX_SO* pack = AllPacks_SO::Instance().GuaranteedPack();
         ASSERT_NE(pack, nullptr);
         EXPECT_EQ(pack->currentGuaranteeCounter, 0);
+        EXPECT_EQ(MilestonePackCardSources::Current().Sources().size(), AllPacks_SO::Instance().Packs(PackCategory::MILESTONE).size())
+            << "the milestone packs are card sources";
         std::vector<Card_Base_SO*> announced;
         engine::Subscriptions listener;
         listener.Add(EventManager::OnPackOpeningLootDecided, &announced, [&announced](std::vector<Card_Base_SO*> loot) { announced = loot; });

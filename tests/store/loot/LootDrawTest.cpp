@@ -14,6 +14,9 @@
 #include "store/packs/Pack_LevelUp_Guaranteed_SO.h"
 #include "store/packs/Pack_LevelUp_Random_SO.h"
 #include "store/packs/Pack_LiveOps_SO.h"
+#include "core/data/Fame_SO.h"
+#include "core/events/EventManager.h"
+#include "engine/core/Subscriptions.h"
 
 #include <vector>
 
@@ -191,6 +194,19 @@ TEST_F(LootFixture, CardListsFilterAndSortByRarity) {
     const auto players = CardExtensions::GetTypeList<Card_Player_SO>(cards);
     EXPECT_EQ(players, (std::vector<Card_Player_SO*>{&common1, &rare, &common2}));
     EXPECT_EQ(CardExtensions::SortByRarity(players), (std::vector<Card_Player_SO*>{&rare, &common1, &common2})) << "stable";
+}
+
+TEST_F(LootFixture, AMilestonePackIsACardSourceUntilItsTierIsPassed) {
+    Pack_LevelUp_Guaranteed_SO milestone;
+    milestone.packLevel = 5;
+    Fame_SO fame;
+    engine::Subscriptions provider;
+    provider.Add(EventManager::OnGetPlayerLevel, &fame, [&fame]() { return &fame; });
+    for (const auto& [level, available] : std::vector<std::pair<int, bool>>{{1, true}, {5, true}, {6, false}}) {
+        fame.fameLevel = level;
+        EXPECT_EQ(milestone.IsResourceAvailable(), available) << level;
+    }
+    EXPECT_EQ(milestone.GetLocationType(), ResourceLocationType::Level);
 }
 
 } // namespace
