@@ -10,7 +10,12 @@
 #include "core/save/SaveManager.h"
 #include "economy/cardsources/CardSources.h"
 #include "store/packs/AllPacks_SO.h"
+#include "store/packs/Pack_LiveOps_SO.h"
 #include "store/packs/Pack_Random_GuaranteedInX_SO.h"
+#include "core/bootstrap/ReferenceManager.h"
+#include "core/data/GameContstansHolder_SO.h"
+#include "core/data/RemoteConfigValuesHolder_SO.h"
+#include "economy/players/PlayersManager.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +63,29 @@ TEST(PackOpeningRun, AnOpenedPackIsGrantedAndItsGuaranteeCounterSurvivesARestart
     EXPECT_EQ(AllPacks_SO::Instance().GuaranteedPack()->currentGuaranteeCounter, 2);
     EXPECT_EQ(SaveManager::GuaranteedInXPackData().guaranteedInXPacketVariablesDatas.at(AllPacks_SO::Instance().GuaranteedPack()->Id).currentCounter, 2);
     second.host->Quit();
+}
+
+TEST(PackOpeningRun, ALiveOpsPackHoldsAtLeastTheUnlockCopiesAndLeavesOutUnknownIds) {
+    engine::MemoryPreferenceStore store;
+    HeadlessGame game(store);
+    game.StartUp();
+    ReferenceManager& refs = *game.host->scene().FindObjectOfType<ReferenceManager>();
+    const auto& unlock = GameContstansHolder_SO::Instance().CardsNeededForNextStar()[0];
+
+    Pack_LiveOps_SO pack;
+    pack.SetValuesFromRemote(LiveOpsPack_RemoteConfigValues{21, 0, 2, 3, true}, refs.PlayersManager(), refs);
+    ASSERT_EQ(pack.GetLiveOpsCards().size(), 1u);
+    EXPECT_EQ(pack.GetLiveOpsCards()[0].amount, unlock[static_cast<int>(Rarity::RARE)]) << "asked for fewer than the unlock count";
+    EXPECT_EQ(pack.PackRarity(), Rarity::RARE);
+
+    Pack_LiveOps_SO unknown;
+    unknown.SetValuesFromRemote(LiveOpsPack_RemoteConfigValues{999, 5, 99, 3, true}, refs.PlayersManager(), refs);
+    EXPECT_TRUE(unknown.GetLiveOpsCards().empty());
+    const std::vector<Card_Base_SO*> loot = unknown.GetLoot();
+    ASSERT_EQ(loot.size(), 1u) << "only the known cash card";
+    EXPECT_EQ(loot[0]->type(), CardType::CashCard);
+    EventManager::OpenPack(&unknown); // grants without an empty card
+    game.host->Quit();
 }
 
 } // namespace
