@@ -15,10 +15,12 @@
 #include "store/TimeLimitedPackManager.h"
 #include "store/items/StoreItems_SO.h"
 #include "ui/shell/hud/AttentionNotificationManager.h"
+#include "store/packs/AllPacks_SO.h"
 
 void AddStoreParts(const GameSceneParts& parts) {
     ReferenceManager& refs = parts.references;
     engine::GameObject& managers = parts.managers;
+    refs.SetAllPacks(AllPacks_SO::Instance());
     refs.SetPackManager(managers.AddComponent<PackManager>());
     refs.SetInAppManager(managers.AddComponent<InAppManager>());
     // The store's fronts exist from the start: the in-app layer and the store page find them there.
