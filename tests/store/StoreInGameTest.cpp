@@ -2,7 +2,9 @@
 // restart and their restock on the online clock, and the store items as places to find cards.
 #include "tests/host/HeadlessGame.h"
 
+#include "core/data/CurrencyManager_SO.h"
 #include "core/data/Stock_SO.h"
+#include "economy/queries/CalculatorHelper_SO.h"
 #include "economy/cardsources/CardResourceManager.h"
 #include "engine/assets/DataReader.h"
 #include "engine/assets/ResourceLoader.h"
@@ -21,6 +23,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -58,6 +61,15 @@ TEST(StoreInGame, TheStoreIsBuiltAtStartUpWithItsFrontsInPageOrder) {
     EXPECT_EQ(store.DailyRestock()->unbiasedTimerProxiesWithStockList.size(), 3u) << "one countdown proxy per daily stock";
     EXPECT_EQ(Item(game, "Daily Free Pack Store Item")->PackName(), "DAILY FREE PACK");
     EXPECT_EQ(Item(game, "No Ads Store Item")->PackName(), "No Ads");
+}
+
+TEST(StoreInGame, ThePremiumPacksTheGoldBuysAreCountedPerRarity) {
+    engine::MemoryPreferenceStore prefs;
+    HeadlessGame game(prefs);
+    game.StartUp();
+    CurrencyManager_SO::Instance().CurrencyHolder().totalGold.SetValue(1000);
+    EXPECT_EQ(CalculatorHelper_SO::Instance().GetAvailablePremiumPackAmounts(), (std::array<int, 4>{16, 6, 2, 1}))
+        << "common 60, rare 150, epic 400 and legendary 1000 gold; the featured and guaranteed packs are not counted";
 }
 
 TEST(StoreInGame, WhereToGetACardListsTheStoreItemsWhosePacksCanGiveIt) {
