@@ -23,6 +23,9 @@ class StoreItems_SO {
 public:
     static constexpr const char* ResourceName = "Store";
     static StoreItems_SO& Instance();
+    // Reads the store again, against the packs and stocks loaded now (each new game scene does: a
+    // reloaded pack catalogue must not leave the store pointing at the packs of the last one).
+    static StoreItems_SO& LoadFresh();
 
     void Load(const engine::DataReader& data);
 
