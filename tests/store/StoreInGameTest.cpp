@@ -14,6 +14,9 @@
 #include "store/fronts/CurrencyStoreFrontController.h"
 #include "store/fronts/NonConsumableStoreFrontController.h"
 #include "store/fronts/PackStoreFrontController_Base.h"
+#include "store/fronts/StoreFrontCards.h"
+#include "core/events/EventManager.h"
+#include "core/events/UIEventManager.h"
 #include "store/items/BuyButtonWithStock.h"
 #include "store/items/StoreItems_SO.h"
 #include "ui/shell/timers/UnbiasedTimerProxyWithStock.h"
@@ -61,6 +64,46 @@ TEST(StoreInGame, TheStoreIsBuiltAtStartUpWithItsFrontsInPageOrder) {
     EXPECT_EQ(store.DailyRestock()->unbiasedTimerProxiesWithStockList.size(), 3u) << "one countdown proxy per daily stock";
     EXPECT_EQ(Item(game, "Daily Free Pack Store Item")->PackName(), "DAILY FREE PACK");
     EXPECT_EQ(Item(game, "No Ads Store Item")->PackName(), "No Ads");
+}
+
+// Cards that count what their fronts ask of them.
+struct CountingPackCard final : engine::Component, IPackStoreFrontCard {
+    int awake = 0, start = 0, enable = 0;
+    void InitAwake(StoreItem*) override { ++awake; }
+    void InitStart() override { ++start; }
+    void InitOnEnable() override { ++enable; }
+    void InitOnDisable() override {}
+};
+struct CountingCurrencyCard final : engine::Component, ICurrencyStoreFrontCard {
+    int hidden = 0, drawn = 0, info = 0;
+    void HideDealBadge() override { ++hidden; }
+    void DealWithUI(StoreItem*) override { ++drawn; }
+    void SetInfoText(StoreItem*) override { ++info; }
+};
+
+TEST(StoreInGame, TheFrontsAreSetUpInStagesAndTheFirstVisitOnlyOnce) {
+    engine::MemoryPreferenceStore prefs;
+    HeadlessGame game(prefs);
+    game.Create();
+    StoreManager& store = Store(game);
+    auto& packCard = store.staticPackStoreControllers[3]->gameObject().AddComponent<CountingPackCard>();
+    auto& goldCard = store.currencyStoreFrontControllers[0]->gameObject().AddComponent<CountingCurrencyCard>();
+    store.staticPackStoreControllers[3]->packStoreFrontUi = &packCard;
+    store.currencyStoreFrontControllers[0]->currencyPackPackStoreFrontUI = &goldCard;
+    game.StartUp();
+    const int infoAtStart = goldCard.info; // the products may already be described
+    EXPECT_EQ(packCard.awake, 1);
+    EXPECT_EQ(goldCard.hidden, 1) << "the deal badge waits for the products";
+    EXPECT_EQ(packCard.start, 0) << "filled at the first visit";
+
+    UIEventManager::StorePanelOpened();
+    UIEventManager::StorePanelOpened();
+    EXPECT_EQ(packCard.start, 1) << "only the first visit fills the card";
+    EXPECT_EQ(goldCard.drawn, 2) << "every opening redraws a currency front";
+
+    EventManager::InAppInitialized(false); // the first notice ends the listening
+    EventManager::InAppInitialized(true);
+    EXPECT_EQ(goldCard.info, infoAtStart);
 }
 
 TEST(StoreInGame, ThePremiumPacksTheGoldBuysAreCountedPerRarity) {
