@@ -178,6 +178,7 @@ void SaveManager::LoadAll() {
         .SetVariablesWithLoadedData(CurrencyManager_SO::Instance());
 
     kept.stock = LoadRecord(StockDataKey, StockData::FromJson).value_or(StockData{});
+    kept.stock.ApplyTo(globals.stockContainer);
     // The saved timers wait in the global lists until the booster manager restores them.
     const auto timers = checked(BoosterTimerData::FromJson,
                                 [&](const BoosterTimerData& r) { r.CheckRanges(boosters, maps, players); });
@@ -240,7 +241,11 @@ void SaveManager::SaveCurrencyData(bool flush) {
     Write(CurrencyDataKey, record, flush);
 }
 
-void SaveManager::SaveStockData(bool flush) { Write(StockDataKey, kept.stock, flush); }
+void SaveManager::SaveStockData(bool flush) {
+    // Before the load the live counts are the defaults, not the player's: the loaded record stays.
+    if (recordsLoaded) kept.stock.SetFrom(GlobalVariablesHolder_SO::Instance().stockContainer);
+    Write(StockDataKey, kept.stock, flush);
+}
 
 void SaveManager::SaveBoosterTimers(bool flush) {
     const auto& globals = GlobalVariablesHolder_SO::Instance();
