@@ -26,8 +26,8 @@ void CurrencyManager_SO::AddGold(double value) {
     EventManager::GoldEarned(value);
 }
 
-void CurrencyManager_SO::SpendGold(double value) {
+void CurrencyManager_SO::SpendGold(double value, bool savePrefsImmediately) {
     currencyHolder.totalGold.ApplyChange(-value);
-    SaveManager::SaveCurrencyData(true);
+    SaveManager::SaveCurrencyData(savePrefsImmediately);
     EventManager::GoldSpend(value);
 }

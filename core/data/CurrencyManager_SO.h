@@ -21,8 +21,9 @@ public:
     // Spending more than is owned leaves 0; the event carries the amount asked for.
     void SpendCash(double value);
     void AddGold(double value);
-    // No lower clamp: callers check the total first.
-    void SpendGold(double value);
+    // No lower clamp: callers check the total first. Without savePrefsImmediately the record is
+    // written but waits for the flush of what the gold bought, so that both are durable together.
+    void SpendGold(double value, bool savePrefsImmediately = true);
 
 private:
     CurrencyHolder_SO currencyHolder;

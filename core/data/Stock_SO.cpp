@@ -2,6 +2,7 @@
 
 #include "core/data/GlobalVariablesHolder_SO.h"
 #include "core/events/EventManager.h"
+#include "core/save/SaveManager.h"
 #include "core/text/VDebug.h"
 
 std::string_view StockTypeName(StockType type) {
@@ -12,6 +13,13 @@ std::string_view StockTypeName(StockType type) {
     case StockType::DAILY_REWARDED_PACK: return "DAILY_REWARDED_PACK";
     }
     return "NONE";
+}
+
+void Stock_SO::DecreaseStock(bool savePrefsImmediately) {
+    VDebug::Log("DecreaseStock");
+    stockCountVariable.ApplyChange(-1);
+    EventManager::StockHasChanged(this);
+    SaveManager::SaveStockData(savePrefsImmediately);
 }
 
 void Stock_SO::RefillStockToDefaultValue() {

@@ -20,11 +20,17 @@ public:
     int defaultStockCount = 0;
 
     bool HasStock() const { return stockCountVariable.Value() > 0; }
+    // One unit less, announced and saved. Without savePrefsImmediately the stock record is written
+    // but waits for the flush of the purchase's grant, so that both are durable together.
+    void DecreaseStock(bool savePrefsImmediately = true);
     // Back to the default count, announced; saved with the next save.
     void RefillStockToDefaultValue();
     // Write the count without telling anyone (the reset and the load).
     void SetStockCountToDefault() { stockCountVariable.SetValue(defaultStockCount); }
     void SetStockCountToSavedValue(int value) { stockCountVariable.SetValue(value); }
+    int DefaultStockCount() const { return defaultStockCount; }
+    void DefaultStockCount(int value) { defaultStockCount = value; }
+    IntVariable& StockCountVariable() { return stockCountVariable; }
     // The kind this stock is listed under in the global container; NONE, with an error line, when it
     // is not listed.
     StockType GetStockTypeFromStockContainer() const;
