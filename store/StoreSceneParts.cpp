@@ -12,12 +12,14 @@
 #include "store/SpecialTimeLimitedPlayerOfferManager.h"
 #include "store/StoreManager.h"
 #include "store/TimeLimitedPackManager.h"
+#include "store/inapp/InAppSceneParts.h"
 
 void AddStoreParts(const GameSceneParts& parts) {
     ReferenceManager& refs = parts.references;
     engine::GameObject& managers = parts.managers;
     refs.SetPackManager(managers.AddComponent<PackManager>());
     refs.SetInAppManager(managers.AddComponent<InAppManager>());
+    AddInAppParts(parts);
     refs.SetStoreManager(managers.AddComponent<StoreManager>());
     refs.SetPackOpener(managers.AddComponent<PackOpener>());
     refs.SetLiveOpsPackManager(managers.AddComponent<LiveOpsPackManager>());

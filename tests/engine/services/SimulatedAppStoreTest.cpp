@@ -48,10 +48,10 @@ struct RecordingListener : engine::AppStoreListener {
 };
 
 // A run of the game on one store: the app store is made anew at each start, as a process is.
-struct Run {
+struct GameRun {
     SimulatedAppStore store;
     RecordingListener listener;
-    Run(engine::MemoryPreferenceStore& prefs, SimulatedAppStore::Options options) : store(Catalogue(), prefs, options) {
+    GameRun(engine::MemoryPreferenceStore& prefs, SimulatedAppStore::Options options) : store(Catalogue(), prefs, options) {
         store.Initialize({"gold", "noads", "missing"}, listener);
     }
     Calls Tick(float dt = 0.1f) {
@@ -71,9 +71,10 @@ SimulatedAppStore::Options With(PurchaseOutcome outcome, int pendingSeconds = -1
 
 TEST(SimulatedAppStoreTest, AnswersInALaterTickWithTheCatalogueProductsAsked) {
     engine::MemoryPreferenceStore prefs;
-    Run run(prefs, {});
+    GameRun run(prefs, {});
     EXPECT_TRUE(run.listener.calls.empty()) << "never inside the call";
     EXPECT_EQ(run.Tick(), (Calls{"ready gold=4.99EUR noads=9.99EUR"}));
+    run.listener.calls.clear();
     run.store.Purchase("gold");
     EXPECT_TRUE(run.listener.calls.empty());
     EXPECT_EQ(run.Tick(), (Calls{"confirmed T0000000001 gold"}));
@@ -83,7 +84,7 @@ TEST(SimulatedAppStoreTest, AnswersInALaterTickWithTheCatalogueProductsAsked) {
     SimulatedAppStore::Options unavailable;
     unavailable.available = false;
     engine::MemoryPreferenceStore other;
-    Run closed(other, unavailable);
+    GameRun closed(other, unavailable);
     EXPECT_EQ(closed.Tick(), (Calls{"unavailable"}));
     closed.store.Purchase("gold");
     EXPECT_EQ(closed.Tick(), (Calls{"failed gold the store is not ready"}));
@@ -102,7 +103,7 @@ TEST(SimulatedAppStoreTest, TheOutcomeSettingDecidesAndEveryTransactionIsInTheLe
     };
     for (const Case& c : cases) {
         engine::MemoryPreferenceStore prefs;
-        Run run(prefs, With(c.outcome));
+        GameRun run(prefs, With(c.outcome));
         run.Tick();
         run.store.Purchase("gold");
         EXPECT_EQ(run.Tick(), (Calls{c.answer}));
@@ -110,7 +111,7 @@ TEST(SimulatedAppStoreTest, TheOutcomeSettingDecidesAndEveryTransactionIsInTheLe
         EXPECT_FALSE(prefs.HasPendingWrites());
     }
     engine::MemoryPreferenceStore prefs;
-    Run run(prefs, {});
+    GameRun run(prefs, {});
     run.Tick();
     run.store.Purchase("unknown");
     run.store.Purchase("gold");
@@ -122,13 +123,13 @@ TEST(SimulatedAppStoreTest, TheOutcomeSettingDecidesAndEveryTransactionIsInTheLe
 TEST(SimulatedAppStoreTest, AConfirmedPurchaseIsDeliveredAgainAtEachStartUntilTheGameFinishesIt) {
     engine::MemoryPreferenceStore prefs;
     {
-        Run run(prefs, {});
+        GameRun run(prefs, {});
         run.Tick();
         run.store.Purchase("gold");
         run.Tick();
     }
     {
-        Run second(prefs, {});
+        GameRun second(prefs, {});
         EXPECT_EQ(second.Tick(), (Calls{"ready gold=4.99EUR noads=9.99EUR", "confirmed T0000000001 gold"}));
         EXPECT_TRUE(second.store.IsConfirmed(second.listener.confirmed[0]));
         ASSERT_TRUE(second.store.StageGranted("T0000000001"));
@@ -136,13 +137,13 @@ TEST(SimulatedAppStoreTest, AConfirmedPurchaseIsDeliveredAgainAtEachStartUntilTh
         prefs.Flush();
     } // stopped before FinishTransaction
     {
-        Run third(prefs, {});
+        GameRun third(prefs, {});
         EXPECT_EQ(third.Tick(), (Calls{"ready gold=4.99EUR noads=9.99EUR", "confirmed T0000000001 gold granted"}));
         EXPECT_FALSE(third.store.StageGranted("T0000000001")) << "granted once";
         EXPECT_TRUE(third.store.FinishTransaction("T0000000001"));
         EXPECT_EQ(third.StateOf("T0000000001"), PurchaseState::Finished);
     }
-    Run fourth(prefs, {});
+    GameRun fourth(prefs, {});
     EXPECT_EQ(fourth.Tick(), (Calls{"ready gold=4.99EUR noads=9.99EUR"}));
     fourth.store.Purchase("gold");
     EXPECT_EQ(fourth.Tick(), (Calls{"confirmed T0000000002 gold"})) << "ids never repeat";
@@ -151,7 +152,7 @@ TEST(SimulatedAppStoreTest, AConfirmedPurchaseIsDeliveredAgainAtEachStartUntilTh
 TEST(SimulatedAppStoreTest, APendingPurchaseIsConfirmedLaterAlsoInALaterRun) {
     engine::MemoryPreferenceStore prefs;
     {
-        Run run(prefs, With(PurchaseOutcome::Pending));
+        GameRun run(prefs, With(PurchaseOutcome::Pending));
         run.Tick();
         run.store.Purchase("gold");
         run.Tick();
@@ -165,7 +166,7 @@ TEST(SimulatedAppStoreTest, APendingPurchaseIsConfirmedLaterAlsoInALaterRun) {
         run.store.Purchase("noads");
         run.Tick();
     }
-    Run later(prefs, With(PurchaseOutcome::Confirm, 2));
+    GameRun later(prefs, With(PurchaseOutcome::Confirm, 2));
     EXPECT_EQ(later.Tick(), (Calls{"ready gold=4.99EUR noads=9.99EUR"}));
     EXPECT_TRUE(later.Tick(1).empty());
     EXPECT_TRUE(later.Tick(0.5f).empty());
@@ -177,7 +178,7 @@ TEST(SimulatedAppStoreTest, InTheWindowThePlayerDecides) {
     engine::MemoryPreferenceStore prefs;
     SimulatedAppStore::Options options;
     options.confirmInWindow = true;
-    Run run(prefs, options);
+    GameRun run(prefs, options);
     run.Tick();
     run.store.Purchase("gold");
     for (int i = 0; i < 10; ++i) EXPECT_TRUE(run.Tick().empty());
