@@ -57,7 +57,7 @@ void InAppPurchaseController::Start(engine::AppStoreService* appStore) {
 
 void InAppPurchaseController::BuyProductID(std::string_view productId, StoreItem* item) {
     if (!appStore_ || !IsInAppInitialized()) {
-        VDebug::LogError("InAppManager - the app store is not ready: " + Quoted(productId) + " is not bought");
+        VDebug::LogError("InAppManager - the app store is not ready: " + Quoted(productId) + " is not bought", true);
         return;
     }
     std::erase_if(requests_, [&](const auto& request) { return request.first == productId; });
@@ -114,7 +114,8 @@ void InAppPurchaseController::ProcessPurchase(const engine::AppStorePurchase& pu
     // The simulated store signs nothing: a purchase counts only as the store's own records hold it.
     if (!appStore_->IsConfirmed(purchase)) {
         VDebug::LogError("InAppManager - ProcessPurchase: the app store holds no confirmed transaction " +
-                         Quoted(purchase.transactionId) + " of " + Quoted(purchase.productId));
+                             Quoted(purchase.transactionId) + " of " + Quoted(purchase.productId),
+                         true);
         return;
     }
     if (purchase.granted) { // granted in an earlier run, stopped before it was finished
@@ -124,7 +125,7 @@ void InAppPurchaseController::ProcessPurchase(const engine::AppStorePurchase& pu
     const auto [item, product] = ItemFor(purchase.productId);
     if (!item) {
         // Paid for and not granted: left unfinished, so that it comes again once an item sells it.
-        VDebug::LogError("InAppManager - ProcessPurchase: FAIL. Unrecognized product: " + Quoted(purchase.productId));
+        VDebug::LogError("InAppManager - ProcessPurchase: FAIL. Unrecognized product: " + Quoted(purchase.productId), true);
         return;
     }
     if (!appStore_->StageGranted(purchase.transactionId)) { // a second delivery of one already granted
