@@ -4,12 +4,14 @@
 #include "tests/support/ScopedPlatformServices.h"
 
 #include "core/data/GlobalVariablesHolder_SO.h"
+#include "core/data/ShippedContent.h"
 #include "core/events/EventManager.h"
 #include "engine/services/SimulatedAppStore.h"
 #include "engine/store/MemoryPreferenceStore.h"
 #include "store/InAppManager.h"
 #include "store/inapp/InAppPurchaseController.h"
 #include "store/items/InAppProduct_SO.h"
+#include "store/items/StoreItems_SO.h"
 #include "store/items/StorePriceInApp.h"
 
 #include <gtest/gtest.h>
@@ -199,6 +201,13 @@ TEST_F(InAppPurchaseTest, AGrantWhoseSaveFailedStaysUnfinishedAndIsGrantedOnceAf
     EXPECT_TRUE(DurablyIn("T0000000001", PurchaseState::Finished));
     Restart();
     EXPECT_EQ(opened.packs.size(), 2u);
+}
+
+TEST(ShippedAppStoreCatalogue, DescribesEveryProductTheStoreSells) {
+    ShippedContent::Use();
+    const auto catalogue = engine::AppStoreCatalogue::Load(ShippedContent::AssetsRoot() / "appstore" / "Catalogue.json");
+    for (const auto& product : StoreItems_SO::Instance().Products())
+        EXPECT_NE(catalogue.Find(product->StoreID), nullptr) << product->StoreID;
 }
 
 } // namespace
