@@ -3,6 +3,7 @@
 #include "core/bootstrap/ReferenceManager.h"
 #include "core/data/GlobalVariablesHolder_SO.h"
 #include "core/text/VDebug.h"
+#include "engine/core/CallTrace.h"
 #include "engine/core/GameObject.h"
 #include "store/StoreManager.h"
 #include "store/fronts/StoreFrontController_Base.h"
@@ -56,6 +57,7 @@ std::vector<StoreItem*> InAppManager::RealMoneyItems(const std::vector<StoreItem
 }
 
 void InAppManager::Init(ReferenceManager& referenceManager) {
+    engine::CallTrace::Mark("InAppManager::Init");
     controller_.reset(); // a restarted game lets go of the earlier run's store first
     const StoreManager& store = referenceManager.StoreManager();
     std::vector<StoreItem*> fronts;
