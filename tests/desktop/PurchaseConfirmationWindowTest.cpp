@@ -107,6 +107,7 @@ protected:
 
 TEST_F(PurchaseConfirmationWindowTest, TheConfirmationShowsTheProductAndPriceAndBuyGrantsOnce) {
     EXPECT_FALSE(Shown());
+    const engine::desktop::FrameImage before = Shot();
     Ask();
     ASSERT_TRUE(Shown());
     EXPECT_EQ(game->host->scene().Find("UI/PurchaseConfirmationPanel/Card/Product")->GetComponent<engine::Text>()->text(),
@@ -116,6 +117,11 @@ TEST_F(PurchaseConfirmationWindowTest, TheConfirmationShowsTheProductAndPriceAnd
 
     const engine::desktop::FrameImage image = Shot();
     ASSERT_EQ(image.width, 540);
+    for (const SDL_Point at : {SDL_Point{40, 200}, SDL_Point{270, 800}}) {
+        const std::uint8_t* was = before.Pixel(at.x, at.y);
+        const std::uint8_t* now = image.Pixel(at.x, at.y);
+        EXPECT_LT(now[0] + now[1] + now[2], (was[0] + was[1] + was[2]) * 0.7) << "the game is dimmed behind: " << at.x << "," << at.y;
+    }
     const SDL_Point buy = PixelOf(kBuy), cancel = PixelOf(kCancel);
     EXPECT_GT(buy.x, cancel.x);
     EXPECT_GT(buy.y, 480) << "the buttons sit in the card's lower half";
