@@ -4,6 +4,7 @@
 #include "core/bootstrap/GameManager.h"
 #include "core/data/GlobalVariablesHolder_SO.h"
 #include "services/ServicesPlatform.h"
+#include "store/inapp/AppStorePlatform.h"
 #include "ui/shell/ScreenStyle.h"
 #include "core/data/CurrencyManager_SO.h"
 #include "core/data/GameContstansHolder_SO.h"
@@ -26,6 +27,7 @@
 #include "engine/services/PrivacyRegion.h"
 #include "engine/services/ProcessLauncher.h"
 #include "engine/services/SimulatedAdNetwork.h"
+#include "engine/services/SimulatedAppStore.h"
 #include "engine/services/UrlOpener.h"
 #include "engine/services/Settings.h"
 #include "engine/store/SqlitePreferenceStore.h"
@@ -37,8 +39,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 #ifdef QV_HAS_DESKTOP
@@ -217,6 +222,22 @@ constexpr std::optional<WindowRun> kWindowRun = RunInWindow;
 constexpr std::optional<WindowRun> kWindowRun; // built without the window
 #endif
 
+// The simulated app store on its catalogue (the setting's file, or the shipped one); none, with an
+// error line, when the catalogue cannot be used: the game then sells nothing for real money.
+std::unique_ptr<engine::SimulatedAppStore> MakeAppStore(const engine::Settings& settings,
+                                                        engine::SqlitePreferenceStore& store, bool windowed) {
+    const std::string shipped = (ShippedContent::AssetsRoot() / "appstore" / "Catalogue.json").string();
+    const std::filesystem::path file = settings.GetString("appStoreCatalogueFile", shipped);
+    try {
+        auto options = engine::SimulatedAppStore::OptionsFrom(settings);
+        options.confirmInWindow = windowed;
+        return std::make_unique<engine::SimulatedAppStore>(engine::AppStoreCatalogue::Load(file), store, options);
+    } catch (const std::exception& error) {
+        engine::Log::Error(std::string("quorvale: no app store: ") + error.what());
+        return nullptr;
+    }
+}
+
 int Run(const AppOptions& options) {
     const engine::Settings settings = engine::Settings::Load(SettingsFile());
     ShippedContent::Use();
@@ -254,6 +275,10 @@ int Run(const AppOptions& options) {
     servicesPlatform.notifications = &notifications;
     servicesPlatform.privacyLawApplies = PrivacyLawApplies(settings);
     const ServicesPlatform::Installation servicesInstalled(&servicesPlatform);
+    const std::unique_ptr<engine::SimulatedAppStore> appStore = MakeAppStore(settings, store, windowed);
+    AppStorePlatform appStorePlatform;
+    appStorePlatform.store = appStorePlatform.confirmationScreen = appStore.get();
+    const AppStorePlatform::Installation appStoreInstalled(&appStorePlatform);
 
     RunFrames frames(options);
     std::optional<engine::input::InputScript> script;
@@ -263,6 +288,7 @@ int Run(const AppOptions& options) {
                   frames.Realtime(monotonicClock), std::move(script));
     // The ad network answers at the start of a frame, as the other services do.
     host.loop().OnInput([&ads] { ads.Tick(engine::Time::unscaledDeltaTime()); });
+    if (appStore) host.loop().OnInput([&appStore] { appStore->Tick(engine::Time::unscaledDeltaTime()); });
     if (windowed)
         (*kWindowRun)(host, frames, options);
     else

@@ -13,6 +13,7 @@
 #include "store/SpecialTimeLimitedPlayerOfferManager.h"
 #include "store/StoreManager.h"
 #include "store/TimeLimitedPackManager.h"
+#include "store/inapp/InAppSceneParts.h"
 #include "store/items/StoreItems_SO.h"
 #include "ui/shell/hud/AttentionNotificationManager.h"
 #include "store/packs/AllPacks_SO.h"
@@ -23,6 +24,7 @@ void AddStoreParts(const GameSceneParts& parts) {
     refs.SetAllPacks(AllPacks_SO::Instance());
     refs.SetPackManager(managers.AddComponent<PackManager>());
     refs.SetInAppManager(managers.AddComponent<InAppManager>());
+    AddInAppParts(parts);
     // The store's fronts exist from the start: the in-app layer and the store page find them there.
     engine::GameObject& storeObject = parts.scene.CreateGameObject("Store", &managers);
     StoreManager& store = storeObject.AddComponent<StoreManager>();

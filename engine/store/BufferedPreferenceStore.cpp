@@ -1,5 +1,6 @@
 #include "engine/store/BufferedPreferenceStore.h"
 
+#include <stdexcept>
 #include <utility>
 
 namespace engine {
@@ -100,8 +101,45 @@ void BufferedPreferenceStore::DeleteKey(std::string_view key) {
     MarkPending(slot);
 }
 
+namespace {
+
+bool IsPlainName(std::string_view name) {
+    if (name.empty() || (name.front() >= '0' && name.front() <= '9')) return false;
+    for (const char c : name)
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_')) return false;
+    return true;
+}
+
+} // namespace
+
+StoreTable& BufferedPreferenceStore::Table(std::string_view name, const std::vector<std::string>& columns) {
+    for (auto& table : tables_) {
+        if (table->Name() != name) continue;
+        if (table->Columns() != columns)
+            throw std::invalid_argument("table " + std::string(name) + " is already open with other columns");
+        return *table;
+    }
+    if (!IsPlainName(name) || name == "prefs" || name.starts_with("sqlite_"))
+        throw std::invalid_argument("not a table name of the store: " + std::string(name));
+    if (columns.empty()) throw std::invalid_argument("table " + std::string(name) + " has no columns");
+    for (const std::string& column : columns)
+        if (!IsPlainName(column))
+            throw std::invalid_argument("table " + std::string(name) + ": not a column name: " + column);
+    auto table = std::make_unique<StoreTable>(std::string(name), columns);
+    OpenTable(*table);
+    tables_.push_back(std::move(table));
+    return *tables_.back();
+}
+
+std::size_t BufferedPreferenceStore::PendingWriteCount() const noexcept {
+    std::size_t count = pendingCount_;
+    for (const auto& table : tables_) count += table->PendingCount();
+    return count;
+}
+
 void BufferedPreferenceStore::Flush() {
     WritePending(pending_); // throws on failure, with the pending changes untouched
+    for (auto& table : tables_) table->CommitPending();
     for (auto& [key, slot] : pending_) {
         if (!slot.pending) continue;
         slot.pending = false;

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "engine/store/PreferenceStore.h"
+#include "engine/store/StoreTable.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -18,6 +22,9 @@ namespace engine {
 // Lookups take the key as a string_view and allocate nothing. The pending map keeps a slot per key
 // once written, flushed or not, and a flush swaps texts between a slot and its flushed value, so
 // that writing and flushing the same keys again allocates only for a text longer than they held.
+//
+// Tables of rows (StoreTable) can live beside the preferences; their staged rows are pending
+// changes of the store too, made durable by the same Flush() in the same atomic step.
 class BufferedPreferenceStore : public PreferenceStore {
 public:
     void SetString(std::string_view key, std::string_view value) override;
@@ -29,9 +36,18 @@ public:
     void DeleteKey(std::string_view key) override;
     void Flush() override;
 
-    // Number of keys with a write or delete that no flush has made durable yet.
-    std::size_t PendingWriteCount() const noexcept { return pendingCount_; }
-    bool HasPendingWrites() const noexcept { return pendingCount_ != 0; }
+    // The table of this name, opened (made when absent, its durable rows read) at the first call;
+    // later calls give the same table. The name and the column names are the code's own, never
+    // outside input: lower-case letters, digits and '_', not starting with a digit; the first
+    // column is the key. Throws std::invalid_argument for a bad name, a reserved one or columns
+    // other than those of the table already opened, and StoreError when the storage cannot make
+    // or read the table (or holds it with other columns).
+    StoreTable& Table(std::string_view name, const std::vector<std::string>& columns);
+
+    // Number of keys with a write or delete, and of staged table rows, that no flush has made
+    // durable yet.
+    std::size_t PendingWriteCount() const noexcept;
+    bool HasPendingWrites() const noexcept { return PendingWriteCount() != 0; }
 
 protected:
     enum class EntryKind : std::uint8_t { Int, String, Deleted };
@@ -66,10 +82,21 @@ protected:
     void AdoptFlushedInt(std::string_view key, std::int32_t value);
     void AdoptFlushedString(std::string_view key, std::string_view value);
 
+    // Makes the table exist in the storage and adopts its durable rows (AdoptDurableRow). The
+    // memory store has none to read.
+    virtual void OpenTable(StoreTable& /*table*/) {}
+    static void AdoptDurableRow(StoreTable& table, StoreTable::Row row) { table.AdoptDurable(std::move(row)); }
+    // The opened tables, in the order they were opened, for WritePending to write their pending rows.
+    const std::vector<std::unique_ptr<StoreTable>>& Tables() const noexcept { return tables_; }
+    static const std::map<std::string, StoreTable::Row, std::less<>>& PendingRows(const StoreTable& table) {
+        return table.Pending();
+    }
+
     // Drops every pending change: the store reads as it would after a restart.
     void DiscardPending() noexcept {
         pending_.clear();
         pendingCount_ = 0;
+        for (auto& table : tables_) table->DiscardPending();
     }
 
     const EntryMap& Flushed() const noexcept { return flushed_; }
@@ -89,6 +116,7 @@ private:
     EntryMap flushed_;
     EntryMap pending_;
     std::size_t pendingCount_ = 0;
+    std::vector<std::unique_ptr<StoreTable>> tables_;
 };
 
 } // namespace engine

@@ -171,6 +171,7 @@ void SqlitePreferenceStore::Close() noexcept {
     rollback_.reset();
     upsert_.reset();
     erase_.reset();
+    tableUpserts_.clear();
     if (db_ != nullptr) {
         sqlite3_close_v2(db_);
         db_ = nullptr;
@@ -239,6 +240,7 @@ void SqlitePreferenceStore::WritePending(const EntryMap& pending) {
             StepDone(statement, entry.kind == EntryKind::Deleted ? "cannot delete a key"
                                                                   : "cannot write a key");
         }
+        WriteTableRows();
         StepDone(commit_.get(), "cannot commit the flush transaction");
     } catch (...) {
         // All or nothing: undo the part of the transaction already written. (Some errors roll the
@@ -252,6 +254,54 @@ void SqlitePreferenceStore::WritePending(const EntryMap& pending) {
     if (walSync_) {
         walSync_->RequestSync();
         if (auto failure = walSync_->TakeFailure()) Log::Error("preference store " + pathText_ + ": " + *failure);
+    }
+}
+
+// The names are checked by Table() (plain lower-case words), so they can stand in the statements.
+void SqlitePreferenceStore::OpenTable(StoreTable& table) {
+    const auto& columns = table.Columns();
+    std::string create = "CREATE TABLE IF NOT EXISTS " + table.Name() + " (" + columns.front() + " TEXT PRIMARY KEY NOT NULL";
+    std::string names = columns.front();
+    std::string places = "?1";
+    std::string updates;
+    for (std::size_t i = 1; i < columns.size(); ++i) {
+        create += ", " + columns[i] + " TEXT NOT NULL";
+        names += ", " + columns[i];
+        places += ", ?" + std::to_string(i + 1);
+        updates += (i > 1 ? ", " : "") + columns[i] + " = excluded." + columns[i];
+    }
+    create += ")";
+    Execute(create.c_str(), ("create the table " + table.Name()).c_str());
+
+    // A table left by an older game with other columns fails here, by name, rather than at a flush.
+    const std::string selectText = "SELECT " + names + " FROM " + table.Name();
+    Statement select = Prepare(selectText.c_str(), ("read the table " + table.Name()).c_str());
+    for (;;) {
+        const int rc = sqlite3_step(select.get());
+        if (rc == SQLITE_DONE) break;
+        if (rc != SQLITE_ROW) Fail("cannot read the table " + table.Name(), rc);
+        StoreTable::Row row(columns.size());
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), static_cast<int>(i)));
+            if (text) row[i].assign(text, static_cast<std::size_t>(sqlite3_column_bytes(select.get(), static_cast<int>(i))));
+        }
+        if (!row.front().empty()) AdoptDurableRow(table, std::move(row));
+    }
+    std::string upsert = "INSERT INTO " + table.Name() + "(" + names + ") VALUES(" + places + ") ON CONFLICT(" +
+                         columns.front() + ") DO " + (updates.empty() ? std::string("NOTHING") : "UPDATE SET " + updates);
+    tableUpserts_.push_back(Prepare(upsert.c_str(), ("prepare the write of the table " + table.Name()).c_str()));
+}
+
+void SqlitePreferenceStore::WriteTableRows() {
+    const auto& tables = Tables();
+    for (std::size_t t = 0; t < tables.size(); ++t) {
+        sqlite3_stmt* statement = tableUpserts_[t].get();
+        for (const auto& [key, row] : PendingRows(*tables[t])) {
+            for (std::size_t i = 0; i < row.size(); ++i)
+                sqlite3_bind_text64(statement, static_cast<int>(i + 1), row[i].data(), row[i].size(), SQLITE_STATIC,
+                                    SQLITE_UTF8);
+            StepDone(statement, "cannot write a row of a table");
+        }
     }
 }
 

@@ -32,6 +32,8 @@ namespace engine {
 //   kept in memory as pending changes until Flush(), which writes them all in ONE transaction with
 //   reused prepared statements. A flush that fails rolls the transaction back, throws StoreError
 //   and keeps the pending changes.
+// - A table opened with Table() is a table of the same file, its columns all text; its staged rows
+//   are written by the same transaction as the preferences.
 // - The destructor does NOT flush: only an explicit Flush() persists. Pending changes still there
 //   at destruction are dropped (and a warning is logged), exactly as a crash would drop them.
 // - One store per file and process; main thread only.
@@ -62,6 +64,8 @@ private:
     using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
     void WritePending(const EntryMap& pending) override;
+    void OpenTable(StoreTable& table) override;
+    void WriteTableRows();
 
     void Open(const Options& options);
     void Connect(const Options& options);
@@ -87,6 +91,8 @@ private:
     Statement rollback_;
     Statement upsert_;
     Statement erase_;
+    // One upsert per opened table, in the order of Tables().
+    std::vector<Statement> tableUpserts_;
     std::unique_ptr<WalSync> walSync_;
 };
 
