@@ -1,7 +1,7 @@
 // Every player and court perk kind through one card's life on a court: seated (and, for the kinds
-// that need one, given its shot or booster), starred up twice, unseated. The perk value records and
-// the final stats computed from them follow each step; nothing is left behind at the end, and a
-// later seating elsewhere does not bring anything back.
+// that need one, given its shot or booster), starred up twice, its court off screen and back,
+// unseated. The perk value records and the final stats computed from them follow each step; nothing
+// is left behind at the end, and a later seating elsewhere does not bring anything back.
 #include "core/data/Card_Booster_SO.h"
 #include "core/data/GameContstansHolder_SO.h"
 #include "core/data/GlobalVariablesHolder_SO.h"
@@ -94,6 +94,7 @@ struct PlayerKindCase {
     std::function<std::unique_ptr<Player_PassiveAbility_Base_SO>(LifeWorld&)> make; // a money perk of 10 %
     std::function<void(LifeWorld&)> give; // what it needs once seated, beyond the seat
     bool toNeighbour;                     // the bonus goes to the neighbour rather than the owner
+    bool livesOnShots = false;            // the bonus comes from shot reports, which need the court on screen
 };
 
 template <typename Kind>
@@ -113,12 +114,12 @@ const std::vector<PlayerKindCase>& PlayerKinds() {
          [](LifeWorld& w) {
              EventManager::MissedBasket(w.owner.Id());
              EventManager::HoopBackboardNotHit(w.owner.Id());
-         }, false},
+         }, false, true},
         {"Brick", [](LifeWorld&) { return Money<Player_PassiveAbility_Brick_SO>(); },
          [](LifeWorld& w) {
              EventManager::MissedBasket(w.owner.Id());
              EventManager::HoopBackboardHit(w.owner.Id());
-         }, false},
+         }, false, true},
         {"BonusByAdjacentRarity",
          [](LifeWorld&) {
              return Money<Player_PassiveAbility_BonusByAdjacentRarity_SO>([](auto& p) { p.requiredRarity = Rarity::RARE; });
@@ -138,7 +139,7 @@ const std::vector<PlayerKindCase>& PlayerKinds() {
                  p.activeTime = 100;
              });
          },
-         [](LifeWorld& w) { EventManager::Basket(w.owner.Id()); }, false},
+         [](LifeWorld& w) { EventManager::Basket(w.owner.Id()); }, false, true},
         {"BonusByBooster",
          [](LifeWorld& w) { return Money<Player_PassiveAbility_BonusByBooster_SO>([&w](auto& p) { p.requiredBooster = &w.dj; }); },
          [](LifeWorld& w) { EventManager::BoosterStarted(&w.dj); }, false},
@@ -159,7 +160,7 @@ const std::vector<PlayerKindCase>& PlayerKinds() {
                  p.selectedCourts = {&w.court};
              });
          },
-         [](LifeWorld& w) { EventManager::Basket(w.neighbour.Id()); }, false},
+         [](LifeWorld& w) { EventManager::Basket(w.neighbour.Id()); }, false, true},
         {"DirectBonus", [](LifeWorld&) { return Money<Player_PassiveAbility_DirectBonus_SO>(); }, Nothing, false},
         {"TimedBonusBasketInARow",
          [](LifeWorld&) {
@@ -172,10 +173,10 @@ const std::vector<PlayerKindCase>& PlayerKinds() {
          [](LifeWorld& w) {
              EventManager::Basket(w.owner.Id());
              EventManager::Basket(w.owner.Id());
-         }, false},
+         }, false, true},
         {"TimedBonusByBasket",
          [](LifeWorld&) { return Money<Player_PassiveAbility_TimedBonusByBasket_SO>([](auto& p) { p.activeTime = 100; }); },
-         [](LifeWorld& w) { EventManager::Basket(w.owner.Id()); }, false},
+         [](LifeWorld& w) { EventManager::Basket(w.owner.Id()); }, false, true},
         {"TimedBonusByMissedBasket",
          [](LifeWorld&) {
              return Money<Player_PassiveAbility_TimedBonusByMissedBasket_SO>([](auto& p) {
@@ -183,7 +184,7 @@ const std::vector<PlayerKindCase>& PlayerKinds() {
                  p.activeTime = 100;
              });
          },
-         [](LifeWorld& w) { EventManager::MissedBasket(w.owner.Id()); }, false},
+         [](LifeWorld& w) { EventManager::MissedBasket(w.owner.Id()); }, false, true},
     };
     return cases;
 }
@@ -232,6 +233,14 @@ TEST_F(PerkLifecycle, EveryPlayerPerkKindGivesItsBonusOnceAndTakesAllOfItBack) {
             EXPECT_FLOAT_EQ(OwnMoney(receiver), 1.1f) << starred;
             EXPECT_NEAR(w.FinalMoneyFactor(receiver), 1.1, 1e-6) << starred;
         }
+
+        // Its court leaves the screen: what shots gave goes; back on screen, shots give it again, once.
+        perks.CourtLeftScreen();
+        if (c.livesOnShots) {
+            ExpectAllNeutral(w, "off screen");
+            c.give(w);
+        }
+        EXPECT_FLOAT_EQ(OwnMoney(receiver), 1.1f) << "on screen again";
 
         w.UnseatOwner(&perks);
         ExpectAllNeutral(w, "unseated");
