@@ -1,6 +1,7 @@
 #include "economy/EconomySceneParts.h"
 
 #include "core/bootstrap/ReferenceManager.h"
+#include "core/data/DataAsset.h"
 #include "economy/boosters/BoosterCardsManager.h"
 #include "economy/boosters/BoosterManager.h"
 #include "economy/cardsources/CardResourceManager.h"
@@ -10,6 +11,7 @@
 #include "economy/courts/MapUpgradeValueCalculationManager.h"
 #include "economy/level/LevelManager.h"
 #include "economy/perks/AllMapPerks_SO.h"
+#include "economy/perks/AllPlayerPerks_SO.h"
 #include "economy/perks/Reroller_SO.h"
 #include "economy/players/PlayerLevelCalculatorManager.h"
 #include "economy/players/PlayerRequiredCardCountManager.h"
@@ -26,6 +28,10 @@ void AddEconomyParts(const GameSceneParts& parts) {
     ReferenceManager& refs = parts.references;
     refs.SetAllMapPerks(AllMapPerks_SO::Instance());
     AllMapPerks_SO::ServeSavedCourts();
+    // The cards' perk lists, before any player is made from its card; read afresh, so that they
+    // belong to the card catalogue this scene uses.
+    DataAsset<AllPlayerPerks_SO>::Unload();
+    AllPlayerPerks_SO::Instance();
     refs.SetAllRerollers(AllRerollers_SO::Instance());
     engine::GameObject& managers = parts.managers;
     refs.SetPlayerRequiredCardCountManager(managers.AddComponent<PlayerRequiredCardCountManager>());

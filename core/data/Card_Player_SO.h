@@ -99,7 +99,7 @@ public:
     PlayerCard_UpgradePrices_SO upgradePricesSo;
     LockStatus lockStatus = LockStatus::LOCKED;
     std::vector<Player_PassiveAbility_Base_SO*> passiveAbilities; // the card's perks (perk definitions own them)
-    Stats_SO passiveAbilityStatValues;
+    Stats_SO passiveAbilityStatValues{Stats_SO::NeutralFactors{}};
     std::string buttonVisual;
     StatFlags HasMapPassiveAbility{};
     StatFlags HasPlayerPassiveAbility{};

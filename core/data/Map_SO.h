@@ -40,7 +40,7 @@ public:
     FloatVariable boosterSpectator{1};
     Stats_SO boosterPlayerStats;
     std::vector<Map_PassiveAbilityBase_SO*> passiveAbilities; // perk definitions own them
-    Stats_SO passiveAbilityStatValues;
+    Stats_SO passiveAbilityStatValues{Stats_SO::NeutralFactors{}};
     float mapMultiplierInitValue = 1;
     float mapMultiplierMaxValue = 1;
 

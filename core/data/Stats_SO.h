@@ -10,6 +10,11 @@ class DataReader;
 // values per shot cycle; a critical shot counts as scored whatever the accuracy.
 class Stats_SO {
 public:
+    // A record of factors in which every cell is the neutral 1 (a perk value record).
+    struct NeutralFactors {};
+    Stats_SO() = default;
+    explicit Stats_SO(NeutralFactors) : moneyPerShot(1.0), speed(1.0f), accuracy(1.0f), criticalChance(1.0f) {}
+
     DoubleVariable moneyPerShot; // cash per basket
     FloatVariable speed;         // seconds per shot
     FloatVariable accuracy;      // fraction 0 to 1 of shots that score

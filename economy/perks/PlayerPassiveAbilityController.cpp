@@ -60,4 +60,9 @@ void PlayerPassiveAbilityController::PlayerRemovedFromSlot() {
     isPlayerActive = false;
 }
 
+void PlayerPassiveAbilityController::CourtLeftScreen() {
+    if (!isPlayerActive) return;
+    for (auto& instance : instances_) instance->CourtLeftScreen();
+}
+
 void PlayerPassiveAbilityController::GetUnlockStars() { unlockStars = GameContstansHolder_SO::Instance().PlayerPerkUnlockStars(); }

@@ -21,7 +21,7 @@ public:
     Card_Player_SO* player;
     bool isPlayerActive = false;
 
-    // The controller alive for that card, or none (the game creates none yet).
+    // The controller alive for that card (its Player owns it), or none.
     static const PlayerPassiveAbilityController* Of(const Card_Player_SO& owner);
 
     const std::vector<std::unique_ptr<Player_PassiveAbility_Base_SO>>& PassiveAbilityInstances() const { return instances_; }
@@ -35,6 +35,8 @@ public:
     void PlayerStarUpHandler(Card_Player_SO* card);
     void Tick(float deltaTime);
     void PlayerRemovedFromSlot();
+    // The owner's court leaves the screen: the running copies drop what shot reports gave them.
+    void CourtLeftScreen();
     void GetUnlockStars();
 
 private:

@@ -87,7 +87,8 @@ void Player_PassiveAbility_Base_SO::ChangeByStatType(Card_Player_SO* target, flo
     const bool plainFactor = statType == StatType::CRITICAL && !isPercentageBonus;
     perks::ApplyFactor(target->PassiveAbilityStatValues(), statType, plainFactor ? bonusAmount : perks::PercentFactor(bonusAmount),
                        remove);
-    EventManager::CalculatePlayerFinalStat(player, statType);
+    // The card whose cell changed is the one whose final stat changes, owner or not.
+    EventManager::CalculatePlayerFinalStat(target, statType);
 }
 
 void Player_PassiveAbility_Base_SO::AddBonusByStatType(Card_Player_SO* target, float bonusAmount, bool isPercentageBonus) {
@@ -97,30 +98,44 @@ void Player_PassiveAbility_Base_SO::RemoveBonusByStatType(Card_Player_SO* target
     ChangeByStatType(target, bonusAmount, isPercentageBonus, true);
 }
 
-void Player_PassiveAbility_Base_SO::ChangeByArea(Card_Player_SO* target, float bonusAmount, Area area, bool remove) {
-    const auto change = [&](Card_Player_SO* card) { ChangeByStatType(card, bonusAmount, false, remove); };
+std::vector<Card_Player_SO*> Player_PassiveAbility_Base_SO::Recipients(Card_Player_SO* target, Area area) {
+    std::vector<Card_Player_SO*> cards;
     switch (area) {
-    case Area::Self: change(target); break;
-    case Area::SelfAndAdjacents: change(target); [[fallthrough]];
+    case Area::Self: cards.push_back(target); break;
+    case Area::SelfAndAdjacents: cards.push_back(target); [[fallthrough]];
     case Area::Adjacents:
-        for (Card_Player_SO* card : GetAdjcentPlayers()) change(card);
+        for (Card_Player_SO* card : GetAdjcentPlayers()) cards.push_back(card);
         break;
     case Area::Court:
         if (slots.empty()) GetSlotsForMap();
         // The walk ends at the first empty seat.
         for (Slot_SO* slot : slots) {
             if (!slot || !slot->AssignedPlayer()) break;
-            change(slot->AssignedPlayer());
+            cards.push_back(slot->AssignedPlayer());
         }
         break;
     }
+    return cards;
 }
 
 void Player_PassiveAbility_Base_SO::AddBonusByBonusEffectArea(Card_Player_SO* target, float bonusAmount, Area area) {
-    ChangeByArea(target, bonusAmount, area, false);
+    for (Card_Player_SO* card : Recipients(target, area)) ChangeByStatType(card, bonusAmount, false, false);
 }
 void Player_PassiveAbility_Base_SO::RemoveBonusByBonusEffectArea(Card_Player_SO* target, float bonusAmount, Area area) {
-    ChangeByArea(target, bonusAmount, area, true);
+    for (Card_Player_SO* card : Recipients(target, area)) ChangeByStatType(card, bonusAmount, false, true);
+}
+
+void Player_PassiveAbility_Base_SO::GrantByArea(float bonusAmount, Area area) {
+    for (Card_Player_SO* card : Recipients(player, area)) {
+        ChangeByStatType(card, bonusAmount, false, false);
+        granted_.push_back(card);
+    }
+}
+
+void Player_PassiveAbility_Base_SO::RevokeGrants(float bonusAmount) {
+    const std::vector<Card_Player_SO*> granted = std::move(granted_);
+    granted_.clear();
+    for (Card_Player_SO* card : granted) ChangeByStatType(card, bonusAmount, false, true);
 }
 
 std::vector<Slot_SO*>& Player_PassiveAbility_Base_SO::GetSlotsForMap() {
@@ -161,12 +176,24 @@ void Player_PassiveAbility_MissBonus_SO::Activate() {
     listeners_.Add(report, this, &Player_PassiveAbility_MissBonus_SO::OnMissKindReported);
 }
 
+void Player_PassiveAbility_MissBonus_SO::Deactivate() {
+    RemoveListeners();
+    DropBonus();
+}
+
+void Player_PassiveAbility_MissBonus_SO::CourtLeftScreen() { DropBonus(); }
+
+void Player_PassiveAbility_MissBonus_SO::DropBonus() {
+    if (_isBonusAdded) RemoveBonusByStatType(player, amount);
+    _isBonusAdded = _isBasket = _isMissedBasket = isActive = false;
+}
+
 void Player_PassiveAbility_MissBonus_SO::OnBasket(int playerId) {
     if (!IsOwn(playerId)) return;
     _isBasket = true;
     _isMissedBasket = false;
     if (_isBonusAdded) {
-        _isBonusAdded = false;
+        _isBonusAdded = isActive = false;
         RemoveBonusByStatType(player, amount);
     }
 }
@@ -180,7 +207,7 @@ void Player_PassiveAbility_MissBonus_SO::OnMissedBasket(int playerId) {
 void Player_PassiveAbility_MissBonus_SO::OnMissKindReported(int playerId) {
     if (!IsOwn(playerId) || _isBonusAdded || _isBasket || !_isMissedBasket) return;
     AddBonusByStatType(player, amount);
-    _isBonusAdded = true;
+    _isBonusAdded = isActive = true;
 }
 
 std::unique_ptr<Player_PassiveAbility_Base_SO> Player_PassiveAbility_AirBall_SO::CreateFresh() const {
@@ -196,6 +223,13 @@ void Player_PassiveAbility_SeatingBonus_SO::AddListeners() {
     RemoveListeners();
     listeners_.Add(EventManager::OnAssignCharacterToSlotCompleted, this, &Player_PassiveAbility_SeatingBonus_SO::OnAssignCharacterToSlotCompleted);
     listeners_.Add(EventManager::OnRemovePlayerFromSlot, this, &Player_PassiveAbility_SeatingBonus_SO::OnRemovePlayerFromSlot);
+}
+
+// An owner that left its seat hears no more seatings: it would give its bonus again from a seat it
+// no longer has.
+void Player_PassiveAbility_SeatingBonus_SO::PlayerRemovedFromSlot() {
+    Deactivate();
+    RemoveListeners();
 }
 
 void Player_PassiveAbility_SeatingBonus_SO::OnAssignCharacterToSlotCompleted(int, int, bool) {
@@ -294,13 +328,21 @@ void Player_PassiveAbility_BonusRarityByCourt_SO::GetAdjacentPlayersByRequiredRa
     for (Card_Player_SO* card : GetAdjcentPlayers())
         if (card->GetRarity() == requiredRarity) adjacentPlayersByRequiredRarity.push_back(card);
 }
+// Active while its bonus sits on neighbours: a second start (a star-up) gives nothing more.
 void Player_PassiveAbility_BonusRarityByCourt_SO::Activate() {
+    if (isActive) return;
     AddListeners();
     GetAdjacentPlayersByRequiredRarity();
     for (Card_Player_SO* card : adjacentPlayersByRequiredRarity) AddBonusByStatType(card, amount);
+    isActive = !adjacentPlayersByRequiredRarity.empty();
 }
+// Takes the bonus from the cards that got it, and forgets them, so that nothing can give it to
+// them again from an old list.
 void Player_PassiveAbility_BonusRarityByCourt_SO::Deactivate() {
+    if (!isActive) return;
     for (Card_Player_SO* card : adjacentPlayersByRequiredRarity) RemoveBonusByStatType(card, amount);
+    adjacentPlayersByRequiredRarity.clear();
+    isActive = false;
 }
 std::unique_ptr<Player_PassiveAbility_Base_SO> Player_PassiveAbility_BonusRarityByCourt_SO::CreateFresh() const {
     return std::make_unique<Player_PassiveAbility_BonusRarityByCourt_SO>();
@@ -334,25 +376,31 @@ void Player_PassiveAbility_BonusByBasketOrMissed_SO::Activate() {
     listeners_.Add(EventManager::OnBasket, this, &Player_PassiveAbility_BonusByBasketOrMissed_SO::OnBasket);
     listeners_.Add(EventManager::OnMissedBasket, this, &Player_PassiveAbility_BonusByBasketOrMissed_SO::OnMissedBasket);
 }
+void Player_PassiveAbility_BonusByBasketOrMissed_SO::Deactivate() {
+    RemoveListeners();
+    CloseWindow();
+}
 void Player_PassiveAbility_BonusByBasketOrMissed_SO::OnBasket(int playerId) {
-    if (!IsOwn(playerId) || isTimerActive) return;
-    isTimerActive = true;
-    AddBonusByBonusEffectArea(player, amount, bonusEffectArea);
+    if (IsOwn(playerId) && !isTimerActive) OpenWindow(amount);
 }
 void Player_PassiveAbility_BonusByBasketOrMissed_SO::OnMissedBasket(int playerId) {
     if (!IsOwn(playerId) || isTimerActive) return;
-    isTimerActive = true;
-    AddBonusByBonusEffectArea(player, negativeBonusAmount, bonusEffectArea);
+    OpenWindow(negativeBonusAmount);
     isNegativeBonusAdded = true;
+}
+void Player_PassiveAbility_BonusByBasketOrMissed_SO::OpenWindow(float bonusAmount) {
+    isTimerActive = isActive = true;
+    GrantByArea(bonusAmount, bonusEffectArea);
+}
+void Player_PassiveAbility_BonusByBasketOrMissed_SO::CloseWindow() {
+    if (isTimerActive) RevokeGrants(isNegativeBonusAdded ? negativeBonusAmount : amount);
+    isTimerActive = isNegativeBonusAdded = isActive = false;
+    timer = 0;
 }
 void Player_PassiveAbility_BonusByBasketOrMissed_SO::Tick(float deltaTime) {
     if (!isTimerActive) return;
     timer += deltaTime;
-    if (timer < activeTime) return;
-    isTimerActive = false;
-    timer = 0;
-    RemoveBonusByBonusEffectArea(player, isNegativeBonusAdded ? negativeBonusAmount : amount, bonusEffectArea);
-    isNegativeBonusAdded = false;
+    if (timer >= activeTime) CloseWindow();
 }
 std::unique_ptr<Player_PassiveAbility_Base_SO> Player_PassiveAbility_BonusByBasketOrMissed_SO::CreateFresh() const {
     return std::make_unique<Player_PassiveAbility_BonusByBasketOrMissed_SO>();
@@ -382,6 +430,11 @@ void Player_PassiveAbility_BonusByBooster_SO::Activate() {
     RemoveListeners();
     listeners_.Add(EventManager::OnBoosterStarted, this, &Player_PassiveAbility_BonusByBooster_SO::OnBoosterStarted);
     listeners_.Add(EventManager::OnBoosterEnded, this, &Player_PassiveAbility_BonusByBooster_SO::OnBoosterEnded);
+}
+void Player_PassiveAbility_BonusByBooster_SO::Deactivate() {
+    RemoveListeners();
+    RemoveOwnBonus();
+    runningMatches_ = 0;
 }
 void Player_PassiveAbility_BonusByBooster_SO::OnBoosterStarted(Card_Booster_SO* booster) {
     if (!booster || !requiredBooster || booster->GetBoosterType() != requiredBooster->GetBoosterType()) return;
@@ -511,17 +564,26 @@ void Player_PassiveAbility_BonusInSlotByBasket_SO::Activate() {
     RemoveListeners();
     listeners_.Add(EventManager::OnBasket, this, &Player_PassiveAbility_BonusInSlotByBasket_SO::OnBasket);
 }
-// Any basket on the shown court counts, whoever shot it.
-void Player_PassiveAbility_BonusInSlotByBasket_SO::OnBasket(int) {
+// Any basket on the owner's court counts, whoever shot it; balls fly on the shown court only, so
+// the owner's court is then on screen.
+void Player_PassiveAbility_BonusInSlotByBasket_SO::OnBasket(int playerId) {
     if (isBonusAdded) return;
-    isBonusAdded = true;
-    AddBonusByBonusEffectArea(player, amount, bonusEffectArea);
+    const auto& courtSlots = GetSlotsForMap();
+    const bool onOwnCourt = std::any_of(courtSlots.begin(), courtSlots.end(), [playerId](const Slot_SO* slot) {
+        return slot && slot->AssignedPlayer() && slot->AssignedPlayer()->Id() == playerId;
+    });
+    if (!onOwnCourt) return;
+    isBonusAdded = isActive = true;
+    GrantByArea(amount, bonusEffectArea);
 }
 // Leaving the seat takes the bonus and the subscription away, so a new seat cannot stack a second one.
 void Player_PassiveAbility_BonusInSlotByBasket_SO::Deactivate() {
     RemoveListeners();
-    if (isBonusAdded) RemoveBonusByBonusEffectArea(player, amount, bonusEffectArea);
-    isBonusAdded = false;
+    DropBonus();
+}
+void Player_PassiveAbility_BonusInSlotByBasket_SO::DropBonus() {
+    if (isBonusAdded) RevokeGrants(amount);
+    isBonusAdded = isActive = false;
 }
 std::unique_ptr<Player_PassiveAbility_Base_SO> Player_PassiveAbility_BonusInSlotByBasket_SO::CreateFresh() const {
     return std::make_unique<Player_PassiveAbility_BonusInSlotByBasket_SO>();
@@ -585,13 +647,26 @@ void Player_PassiveAbility_TimedBonusBasketInARow_SO::Activate() {
     listeners_.Add(EventManager::OnBasket, this, &Player_PassiveAbility_TimedBonusBasketInARow_SO::OnBasket);
     listeners_.Add(EventManager::OnMissedBasket, this, &Player_PassiveAbility_TimedBonusBasketInARow_SO::OnMissedBasket);
 }
+void Player_PassiveAbility_TimedBonusBasketInARow_SO::Deactivate() {
+    RemoveListeners();
+    CourtLeftScreen();
+}
+void Player_PassiveAbility_TimedBonusBasketInARow_SO::CourtLeftScreen() {
+    CloseWindow();
+    basketCount = 0;
+}
+void Player_PassiveAbility_TimedBonusBasketInARow_SO::CloseWindow() {
+    if (isTimerActive) RevokeGrants(amount);
+    isTimerActive = isActive = false;
+    timer = 0;
+}
 void Player_PassiveAbility_TimedBonusBasketInARow_SO::OnBasket(int playerId) {
     if (!IsOwn(playerId)) return;
     ++basketCount;
     if (isTimerActive || basketCount < requiredBasketCount) return;
-    isTimerActive = true;
+    isTimerActive = isActive = true;
     basketCount = 0;
-    AddBonusByBonusEffectArea(player, amount, bonusEffectArea);
+    GrantByArea(amount, bonusEffectArea);
 }
 void Player_PassiveAbility_TimedBonusBasketInARow_SO::OnMissedBasket(int playerId) {
     if (IsOwn(playerId)) basketCount = 0;
@@ -599,10 +674,7 @@ void Player_PassiveAbility_TimedBonusBasketInARow_SO::OnMissedBasket(int playerI
 void Player_PassiveAbility_TimedBonusBasketInARow_SO::Tick(float deltaTime) {
     if (!isTimerActive) return;
     timer += deltaTime;
-    if (timer < activeTime) return;
-    isTimerActive = false;
-    timer = 0;
-    RemoveBonusByBonusEffectArea(player, amount, bonusEffectArea);
+    if (timer >= activeTime) CloseWindow();
 }
 std::unique_ptr<Player_PassiveAbility_Base_SO> Player_PassiveAbility_TimedBonusBasketInARow_SO::CreateFresh() const {
     return std::make_unique<Player_PassiveAbility_TimedBonusBasketInARow_SO>();
@@ -635,18 +707,24 @@ void Player_PassiveAbility_TimedBonusByBasket_SO::Activate() {
     RemoveListeners();
     listeners_.Add(EventManager::OnBasket, this, &Player_PassiveAbility_TimedBonusByBasket_SO::OnBasket);
 }
+void Player_PassiveAbility_TimedBonusByBasket_SO::Deactivate() {
+    RemoveListeners();
+    CloseWindow();
+}
+void Player_PassiveAbility_TimedBonusByBasket_SO::CloseWindow() {
+    if (isTimerActive) RevokeGrants(amount);
+    isTimerActive = isActive = false;
+    timer = 0;
+}
 void Player_PassiveAbility_TimedBonusByBasket_SO::OnBasket(int playerId) {
     if (!IsOwn(playerId) || isTimerActive) return;
-    isTimerActive = true;
-    AddBonusByBonusEffectArea(player, amount, bonusEffectArea);
+    isTimerActive = isActive = true;
+    GrantByArea(amount, bonusEffectArea);
 }
 void Player_PassiveAbility_TimedBonusByBasket_SO::Tick(float deltaTime) {
     if (!isTimerActive) return;
     timer += deltaTime;
-    if (timer < activeTime) return;
-    isTimerActive = false;
-    timer = 0;
-    RemoveBonusByBonusEffectArea(player, amount, bonusEffectArea);
+    if (timer >= activeTime) CloseWindow();
 }
 std::unique_ptr<Player_PassiveAbility_Base_SO> Player_PassiveAbility_TimedBonusByBasket_SO::CreateFresh() const {
     return std::make_unique<Player_PassiveAbility_TimedBonusByBasket_SO>();
@@ -679,23 +757,30 @@ void Player_PassiveAbility_TimedBonusByMissedBasket_SO::Activate() {
     RemoveListeners();
     listeners_.Add(EventManager::OnMissedBasket, this, &Player_PassiveAbility_TimedBonusByMissedBasket_SO::OnMissedBasket);
 }
+void Player_PassiveAbility_TimedBonusByMissedBasket_SO::Deactivate() {
+    RemoveListeners();
+    CloseWindow();
+}
+// Every stack's grant is taken back from the cards that got it.
+void Player_PassiveAbility_TimedBonusByMissedBasket_SO::CloseWindow() {
+    RevokeGrants(amount);
+    isTimerActive = isActive = false;
+    timer = 0;
+    stack = 0;
+}
 void Player_PassiveAbility_TimedBonusByMissedBasket_SO::OnMissedBasket(int playerId) {
     if (!IsOwn(playerId) || stack >= maxStack) return;
     ++stack;
     if (isTimerActive)
         timer -= activeTime;
     else
-        isTimerActive = true;
-    AddBonusByBonusEffectArea(player, amount, BonusEffectArea::SelfAndAdjacents);
+        isTimerActive = isActive = true;
+    GrantByArea(amount, BonusEffectArea::SelfAndAdjacents);
 }
 void Player_PassiveAbility_TimedBonusByMissedBasket_SO::Tick(float deltaTime) {
     if (!isTimerActive) return;
     timer += deltaTime;
-    if (timer < activeTime) return;
-    isTimerActive = false;
-    timer = 0;
-    for (int i = 0; i < stack; ++i) RemoveBonusByBonusEffectArea(player, amount, BonusEffectArea::SelfAndAdjacents);
-    stack = 0;
+    if (timer >= activeTime) CloseWindow();
 }
 std::unique_ptr<Player_PassiveAbility_Base_SO> Player_PassiveAbility_TimedBonusByMissedBasket_SO::CreateFresh() const {
     return std::make_unique<Player_PassiveAbility_TimedBonusByMissedBasket_SO>();

@@ -41,9 +41,13 @@ public:
     virtual void Tick(float deltaTime);
     virtual void SetToDefault();
     virtual void SetValues();
+    // Starting a perk that runs adds nothing more; stopping it takes back all it gave.
     virtual void Activate() {}
     virtual void Deactivate() {}
     virtual void PlayerRemovedFromSlot() { Deactivate(); }
+    // The owner's court leaves the screen, where its shots have no balls: a kind that lives on
+    // shot reports drops what they gave (windows, held bonuses, counts) and waits for shots on screen.
+    virtual void CourtLeftScreen() {}
     // A suggested asset name for the authoring tools; empty for most kinds.
     virtual std::string FileName() const { return {}; }
 
@@ -54,7 +58,7 @@ public:
     virtual void Load(const engine::DataReader& data);
 
     // Multiplies the target's stat cell by 1 + amount/100 (the critical chance by amount itself
-    // unless isPercentageBonus) and asks for the owner's final stat.
+    // unless isPercentageBonus) and asks for the target's final stat.
     void AddBonusByStatType(Card_Player_SO* target, float bonusAmount, bool isPercentageBonus = false);
     void RemoveBonusByStatType(Card_Player_SO* target, float bonusAmount, bool isPercentageBonus = false);
     // Takes this perk's own bonus off its player, once: the common way a kind deactivates.
@@ -82,12 +86,20 @@ protected:
     bool IsOwn(int playerId) const;
     // The kind's event handlers, released together; safe to call when not listening.
     void RemoveListeners() { listeners_.Clear(); }
+    // Gives the bonus by area from the owner and notes who got it, so that taking it back reaches
+    // the same cards even when the seating has changed since (or the owner has left its seat).
+    void GrantByArea(float bonusAmount, BonusEffectArea area);
+    // Takes back every bonus of that amount noted by GrantByArea, once per grant.
+    void RevokeGrants(float bonusAmount);
+    bool HasGrants() const { return !granted_.empty(); }
 
     engine::Subscriptions listeners_;
 
 private:
     void ChangeByStatType(Card_Player_SO* target, float bonusAmount, bool isPercentageBonus, bool remove);
-    void ChangeByArea(Card_Player_SO* target, float bonusAmount, BonusEffectArea area, bool remove);
+    std::vector<Card_Player_SO*> Recipients(Card_Player_SO* target, BonusEffectArea area);
+
+    std::vector<Card_Player_SO*> granted_;
 };
 
 // Reads one perk definition; its "kind" names the class ("AirBall", "DirectBonus", ...). Links to
@@ -103,7 +115,8 @@ public:
     std::string LocalizedDescription() const override;
     void SetToDefault() override;
     void Activate() override;
-    void Deactivate() override { RemoveListeners(); }
+    void Deactivate() override;
+    void CourtLeftScreen() override;
 
     void OnBasket(int playerId);
     void OnMissedBasket(int playerId);
@@ -113,6 +126,7 @@ protected:
     explicit Player_PassiveAbility_MissBonus_SO(bool rimOrBoard) : rimOrBoard_(rimOrBoard) {}
 
 private:
+    void DropBonus();
     bool rimOrBoard_;
 };
 
@@ -129,9 +143,11 @@ public:
 };
 
 // The shared seating behaviour of the neighbour kinds: every completed seat re-evaluates, and so
-// does the removal of another card. The subscriptions outlive Deactivate.
+// does the removal of another card. The subscriptions outlive Deactivate while the owner sits, and
+// go when it leaves its seat.
 class Player_PassiveAbility_SeatingBonus_SO : public Player_PassiveAbility_Base_SO {
 public:
+    void PlayerRemovedFromSlot() override;
     void OnAssignCharacterToSlotCompleted(int slotId, int playerId, bool changeSlotAfterAssign);
     void OnRemovePlayerFromSlot(int slotId, int playerId);
 
@@ -198,11 +214,16 @@ public:
     void SetToDefault() override;
     void SetValues() override;
     void Activate() override;
-    void Deactivate() override { RemoveListeners(); }
+    void Deactivate() override;
+    void CourtLeftScreen() override { CloseWindow(); }
     void OnBasket(int playerId);
     void OnMissedBasket(int playerId);
     std::unique_ptr<Player_PassiveAbility_Base_SO> CreateFresh() const override;
     void Load(const engine::DataReader& data) override;
+
+private:
+    void OpenWindow(float bonusAmount);
+    void CloseWindow();
 };
 
 // Bonus while a booster of the required booster's type runs.
@@ -214,7 +235,7 @@ public:
     void SetToDefault() override;
     void SetValues() override;
     void Activate() override;
-    void Deactivate() override { RemoveListeners(); }
+    void Deactivate() override;
     void OnBoosterStarted(Card_Booster_SO* booster);
     void OnBoosterEnded(Card_Booster_SO* booster);
     std::unique_ptr<Player_PassiveAbility_Base_SO> CreateFresh() const override;
@@ -276,9 +297,13 @@ public:
     void SetValues() override;
     void Activate() override;
     void Deactivate() override;
+    void CourtLeftScreen() override { DropBonus(); }
     void OnBasket(int playerId);
     std::unique_ptr<Player_PassiveAbility_Base_SO> CreateFresh() const override;
     void Load(const engine::DataReader& data) override;
+
+private:
+    void DropBonus();
 };
 
 // A permanent bonus; only this kind can treat a critical-chance amount as a percentage.
@@ -310,11 +335,15 @@ public:
     void SetToDefault() override;
     void SetValues() override;
     void Activate() override;
-    void Deactivate() override { RemoveListeners(); }
+    void Deactivate() override;
+    void CourtLeftScreen() override;
     void OnBasket(int playerId);
     void OnMissedBasket(int playerId);
     std::unique_ptr<Player_PassiveAbility_Base_SO> CreateFresh() const override;
     void Load(const engine::DataReader& data) override;
+
+private:
+    void CloseWindow();
 };
 
 // A timed bonus after a basket.
@@ -330,10 +359,14 @@ public:
     void SetToDefault() override;
     void SetValues() override;
     void Activate() override;
-    void Deactivate() override { RemoveListeners(); }
+    void Deactivate() override;
+    void CourtLeftScreen() override { CloseWindow(); }
     void OnBasket(int playerId);
     std::unique_ptr<Player_PassiveAbility_Base_SO> CreateFresh() const override;
     void Load(const engine::DataReader& data) override;
+
+private:
+    void CloseWindow();
 };
 
 // A stacking timed bonus after misses, to the owner and its neighbours; each miss lengthens the
@@ -351,8 +384,12 @@ public:
     void SetToDefault() override;
     void SetValues() override;
     void Activate() override;
-    void Deactivate() override { RemoveListeners(); }
+    void Deactivate() override;
+    void CourtLeftScreen() override { CloseWindow(); }
     void OnMissedBasket(int playerId);
     std::unique_ptr<Player_PassiveAbility_Base_SO> CreateFresh() const override;
     void Load(const engine::DataReader& data) override;
+
+private:
+    void CloseWindow();
 };

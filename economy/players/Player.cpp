@@ -9,6 +9,7 @@
 #include "core/data/Slot_SO.h"
 #include "core/events/EventManager.h"
 #include "core/events/UIEventManager.h"
+#include "economy/perks/PlayerPassiveAbilityController.h"
 #include "economy/players/PlayerCourtPresence.h"
 #include "core/text/VDebug.h"
 
@@ -28,7 +29,8 @@ Slot_SO* FindSlot(int slotId) {
 } // namespace
 
 Player::Player(ReferenceManager& refs, Card_Player_SO& card)
-    : referenceManager(&refs), player(&card), playerStatsCalculator((card.SetMaxStatLevels(), card)) {
+    : referenceManager(&refs), player(&card), playerStatsCalculator((card.SetMaxStatLevels(), card)),
+      passiveAbilityController(std::make_unique<PlayerPassiveAbilityController>(&card)) {
     subscriptions_.Add(EventManager::OnChangeMap, this, &Player::DisablePlayerInCourt);
     EventManager::CalculatePlayerUpgradePrice(player, StatType::MONEY_PER_BASKET);
     const bool unseenNewCard =
@@ -46,6 +48,7 @@ void Player::Tick(float deltaTime) {
         figure->Tick(deltaTime);
     else if (shootBasketIncomeInactive)
         shootBasketIncomeInactive->Tick(deltaTime);
+    passiveAbilityController->Tick(deltaTime);
 }
 
 void Player::InitPlayerInCourt(engine::GameObject& slotPoint) {
@@ -66,6 +69,7 @@ void Player::FigureReady(ITickable& figureTick) {
 }
 
 void Player::DisablePlayerInCourt(int) {
+    passiveAbilityController->CourtLeftScreen();
     ActivateInactiveIncome();
     if (figure || isFigureWanted) PlayerCourtPresence::Current().ReleaseFigure(*this);
     figure = nullptr;
@@ -82,6 +86,7 @@ void Player::PlacedInSlot(int slotId) {
     isPlacedInSlot = true;
     ActivateInactiveIncome();
     SetMapStats(slotId);
+    passiveAbilityController->PlayerPlacedInSlot();
 }
 
 void Player::SetMapStats(int slotId) {
@@ -90,15 +95,18 @@ void Player::SetMapStats(int slotId) {
     Map_SO* court = slot ? slot->Map() : nullptr;
     if (!court) return;
     playerStatsCalculator.SetMapBoosterPlayerStats(&court->boosterPlayerStats);
-    playerStatsCalculator.SetMapPassiveAbilityStats(&court->passiveAbilityStatValues);
 }
 
 void Player::PlayerRemovedFromSlot() {
     isPlacedInSlot = false;
+    passiveAbilityController->PlayerRemovedFromSlot();
     if (figure || isFigureWanted) PlayerCourtPresence::Current().ReleaseFigure(*this);
     figure = nullptr;
     isFigureWanted = false;
     isPlayerActive = false;
+    // The slot has let the card go by now (the slots hear a removal first), so the court's
+    // multiplier and perk factors leave its stats here.
+    CalculateAllStats();
 }
 
 void Player::IncreaseCardAmount() {

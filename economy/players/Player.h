@@ -11,6 +11,7 @@ namespace engine {
 class GameObject;
 }
 class Card_Player_SO;
+class PlayerPassiveAbilityController;
 class ReferenceManager;
 
 // The runtime side of one player card, alive for the whole run: its stat layers, whether it is
@@ -30,7 +31,8 @@ public:
     bool IsPlayerActive() const { return isPlayerActive; }
     bool HasInactiveIncome() const { return shootBasketIncomeInactive != nullptr; }
 
-    // Nothing while unseated; the figure's tick while it drives the income; else the off-screen driver's.
+    // Nothing while unseated; the figure's tick while it drives the income, else the off-screen
+    // driver's; then the perks' (their timed windows).
     void Tick(float deltaTime) override;
 
     // Asks court play for the card's figure under the slot point of the shown court.
@@ -38,13 +40,17 @@ public:
     // The figure has loaded: it takes over from the off-screen driver. Ignored once the player
     // has left its slot or its court stopped being shown since the figure was asked for.
     void FigureReady(ITickable& figureTick);
-    // The shown court changes: the player earns off-screen again.
+    // The shown court changes: the player earns off-screen again, and its perks that live on shots
+    // drop what its shots gave (off screen it shoots no balls for them to hear).
     void DisablePlayerInCourt(int mapIndex);
     void ActivateInactiveIncome();
-    // Seated: marks it so, starts the off-screen driver and binds the court's booster and perk stats.
+    // Seated: marks it so, starts the off-screen driver, binds the court's booster stats and starts
+    // the card's unlocked perks.
     void PlacedInSlot(int slotId);
     void SetMapStats(int slotId);
+    // Unseated: its perks stop and its stats lose the court's factors at once.
     void PlayerRemovedFromSlot();
+    const PlayerPassiveAbilityController& PassiveAbilityController() const { return *passiveAbilityController; }
 
     void CalculateAllStats() { playerStatsCalculator.CalculateAllStatsValue(); }
     void CalculateStat(StatType stat) { playerStatsCalculator.CalculateStatValue(stat); }
@@ -60,6 +66,7 @@ private:
     ReferenceManager* referenceManager;
     Card_Player_SO* player;
     PlayerStatsCalculator playerStatsCalculator;
+    std::unique_ptr<PlayerPassiveAbilityController> passiveAbilityController;
     bool isPlacedInSlot = false;
     bool isPlayerActive = false;
     bool isFigureWanted = false; // a figure was asked for and neither unseating nor a court change came since

@@ -26,7 +26,6 @@ public:
     void CalculateAllBoostedStats() { boostedStatsCalculator.CalculateAllBoostedStats(); }
 
     void SetMapBoosterPlayerStats(Stats_SO* stats) { boostedStatsCalculator.SetMapBoosterPlayerStats(stats); }
-    void SetMapPassiveAbilityStats(Stats_SO* stats) { finalStatsCalculator.SetMapPassiveAbilityStats(stats); }
 
 private:
     void CalculateMoneyPerShot();

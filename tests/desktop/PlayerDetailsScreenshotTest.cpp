@@ -105,10 +105,15 @@ TEST_F(PlayerDetailsScreenshotTest, CompareShowsBothCardsAndEveryRowsVerdict) {
     }
     for (const char* line : {"MoneyPerBasketLine", "SpeedLine", "AccuracyLine", "CriticalLine", "IncomeLine"}) {
         SCOPED_TRACE(line);
+        // The two start cards are alike, but only the seated one earns with its court's money perk.
+        const bool equal = std::string(line) != "IncomeLine";
         for (const char* side : {"/Left", "/Right"}) {
             const std::string at = std::string("PlayerComparePanel/Content/") + line + side;
             const Box holder = At(at);
-            EXPECT_GT(CountIn(shot, holder, Colour(kEqual, 14)), Area(holder) / 3) << "the equal verdict";
+            if (equal)
+                EXPECT_GT(CountIn(shot, holder, Colour(kEqual, 14)), Area(holder) / 3) << "the equal verdict";
+            else
+                EXPECT_LT(CountIn(shot, holder, Colour(kEqual, 14)), Area(holder) / 10) << "a better and a worse verdict";
             EXPECT_GT(CountIn(shot, At(at + "/Text"), Light), 80) << "the value in type";
             EXPECT_GT(CountIn(shot, At(at + "/Arrow"), Light), 60) << "the verdict's mark";
         }

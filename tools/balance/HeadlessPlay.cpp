@@ -10,6 +10,11 @@
 #include "economy/players/PlayersManager.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputFeed.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/cards/courts/CourtLevelUpPanel.h"
 #include "ui/shell/OfflineEarningsPanel.h"
 #include "ui/shell/UIManager.h"
 
@@ -53,14 +58,36 @@ bool HeadlessPlay::StartFirstSession() {
     return true;
 }
 
+bool HeadlessPlay::NextTap(engine::Vector2& at) {
+    at = kTapPoint;
+    engine::Scene& scene = host_.scene();
+    const engine::GameObject* popup = scene.Find("UI/CourtLevelUpPanel");
+    const CourtLevelUpPanel* levelUp = popup ? popup->GetComponent<CourtLevelUpPanel>() : nullptr;
+    if (levelUp && levelUp->IsShown) {
+        const engine::GameObject* button = scene.Find("UI/CourtLevelUpPanel/Card/CloseButton");
+        if (const auto* rect = button ? button->GetComponent<engine::RectTransform>() : nullptr) at = rect->ScreenCenter();
+        return true;
+    }
+    engine::EventSystem events(scene);
+    const engine::GameObject* cover = events.Raycast(kTapPoint);
+    const engine::GameObject* loading = scene.Find("UI/LoadingPanel");
+    for (const engine::GameObject* o = cover; o; o = o->parent())
+        if (o == loading) return true; // the loading cover leaves at a tap
+    return cover == nullptr;
+}
+
 void HeadlessPlay::Play(double seconds) {
     auto& feed = host_.inputFeed();
     for (const double end = played_ + seconds; played_ < end; played_ += kFrame) {
         if (fingerUpInFrames_ >= 0 && fingerUpInFrames_-- == 0)
-            feed.PushFinger({0, engine::input::FingerPhase::Up, kTapPoint});
+            feed.PushFinger({0, engine::input::FingerPhase::Up, fingerAt_});
         if (tapInterval_ > 0 && played_ >= nextTap_ && fingerUpInFrames_ < 0) {
-            feed.PushFinger({0, engine::input::FingerPhase::Down, kTapPoint});
-            fingerUpInFrames_ = kFingerDownFrames;
+            if (NextTap(fingerAt_)) {
+                feed.PushFinger({0, engine::input::FingerPhase::Down, fingerAt_});
+                fingerUpInFrames_ = kFingerDownFrames;
+            } else {
+                feed.PushBackKey();
+            }
             nextTap_ += tapInterval_;
         }
         Frame();
@@ -69,7 +96,7 @@ void HeadlessPlay::Play(double seconds) {
 
 double HeadlessPlay::AwayAndBack(double seconds) {
     if (fingerUpInFrames_ >= 0) {
-        host_.inputFeed().PushFinger({0, engine::input::FingerPhase::Up, kTapPoint});
+        host_.inputFeed().PushFinger({0, engine::input::FingerPhase::Up, fingerAt_});
         fingerUpInFrames_ = -1;
     }
     host_.SetPaused(true);

@@ -40,6 +40,10 @@ public:
 
 private:
     void Frame();
+    // The next tap as a player makes it: on the court; on the Continue button of a court level-up
+    // popup that a court part's new level brought up over it; or, when another screen the game
+    // opened covers the court, the back key instead, which leaves it. False when it is the back key.
+    bool NextTap(engine::Vector2& at);
 
     engine::MemoryPreferenceStore store_;
     engine::ManualClock clock_;
@@ -52,6 +56,7 @@ private:
     double played_ = 0;
     double nextTap_ = 0;
     int fingerUpInFrames_ = -1;
+    engine::Vector2 fingerAt_{};
     long tappedBaskets_ = 0;
     engine::Subscriptions subscriptions_;
 };

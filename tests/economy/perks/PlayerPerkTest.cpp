@@ -252,7 +252,8 @@ TEST(PlayerPerkKindTest, SeatingKinds) {
              });
     rarity->PlayerRemovedFromSlot();
 
-    // Seated in slot 2 of the court; the first basket of anyone grants it once per seat.
+    // Seated in slot 2 of the court; the first basket of anyone on its court grants it once per seat.
+    world.Seat(world.Card(9), 0);
     Player_PassiveAbility_BonusInSlotByBasket_SO slotDef;
     slotDef.amount = 100;
     slotDef.slotIndex = 2;
@@ -261,7 +262,8 @@ TEST(PlayerPerkKindTest, SeatingKinds) {
     RunSteps(world, *inSlot, owner,
              {
                  {[](auto&, auto& p) { p.Activate(); }, 1, "seated"},
-                 {Basket(9), 2, "any basket"},
+                 {Basket(5), 1, "a basket on another court"},
+                 {Basket(9), 2, "any basket on its court"},
                  {Basket(1), 2, "once"},
                  {[](auto&, auto& p) { p.PlayerRemovedFromSlot(); }, 1, "leaving takes it"},
                  {[](auto&, auto& p) { p.Activate(); }, 1, "seated again"},

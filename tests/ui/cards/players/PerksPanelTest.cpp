@@ -1,14 +1,13 @@
-// A player's perks page in the real game scene, filled for a card given its shipped perk data (a
-// rare card: its rarity reaches four stars, its perks unlock at stars 1, 3 and 5) and running perks
-// of its own: which rows show, in which look, and the count the perks badge is given. The game
-// itself attaches no perks to the cards yet.
+// A player's perks page in the real game scene, filled for a card with its shipped perk data (a
+// rare card: its rarity reaches four stars, its perks unlock at stars 1, 3 and 5) and the perks the
+// game runs for it once it is seated: which rows show, in which look, and the count the perks badge
+// is given.
 #include "tests/host/HeadlessGame.h"
 
 #include "core/data/Card_Player_SO.h"
-#include "core/data/DataAsset.h"
 #include "core/events/UIEventManager.h"
-#include "economy/perks/AllPlayerPerks_SO.h"
-#include "economy/perks/PlayerPassiveAbilityController.h"
+#include "core/events/EventManager.h"
+#include "economy/perks/Player_PassiveAbility_SO.h"
 #include "economy/queries/CalculatorHelper_SO.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -34,7 +33,6 @@ struct PerksPanelTest : ::testing::Test {
     void SetUp() override {
         game.StartUp();
         page = game.host->scene().Find("UI/PlayerUpgradePanel/Content/PerksPage")->GetComponent<PerksPanelController>();
-        AllPlayerPerks_SO::Instance();
         card = CalculatorHelper_SO::Instance().GetPlayer(25);
         ASSERT_EQ(card->GetRarity(), Rarity::RARE);
         ASSERT_EQ(card->PassiveAbilities().size(), 3u);
@@ -46,7 +44,6 @@ struct PerksPanelTest : ::testing::Test {
         });
     }
     void TearDown() override {
-        DataAsset<AllPlayerPerks_SO>::Unload(); // the cards' perk lists empty again
         UIEventManager::OnShowAttentionNotification.Unsubscribe(this);
         UIEventManager::OnHideAttentionNotification.Unsubscribe(this);
     }
@@ -60,7 +57,6 @@ struct PerksPanelTest : ::testing::Test {
 TEST_F(PerksPanelTest, RowsByStarAndRunningStateAndTheBadgeCountsUnlockedPerksBeyondTheFirstActiveOne) {
     card->IsPerkNotificationSeen = false;
     card->StarLevel().SetValue(1);
-    PlayerPassiveAbilityController perks(card);
 
     // Not seated: nothing runs. Star 1 unlocks the first perk; the third needs a star the rarity
     // never reaches.
@@ -74,7 +70,7 @@ TEST_F(PerksPanelTest, RowsByStarAndRunningStateAndTheBadgeCountsUnlockedPerksBe
     EXPECT_EQ(badgeCount, 1);
 
     // Seated, the first perk runs: the card's own, not counted.
-    perks.PlayerPlacedInSlot();
+    EventManager::AssignCharacterToSlot(1, card->Id(), false, false, true);
     Fill();
     EXPECT_EQ(Row(0).look(), Look::Active);
     EXPECT_EQ(badgeCount, 0);
