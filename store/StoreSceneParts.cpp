@@ -12,10 +12,12 @@
 #include "store/SpecialTimeLimitedPlayerOfferManager.h"
 #include "store/StoreManager.h"
 #include "store/TimeLimitedPackManager.h"
+#include "store/packs/AllPacks_SO.h"
 
 void AddStoreParts(const GameSceneParts& parts) {
     ReferenceManager& refs = parts.references;
     engine::GameObject& managers = parts.managers;
+    refs.SetAllPacks(AllPacks_SO::Instance());
     refs.SetPackManager(managers.AddComponent<PackManager>());
     refs.SetInAppManager(managers.AddComponent<InAppManager>());
     refs.SetStoreManager(managers.AddComponent<StoreManager>());

@@ -13,6 +13,7 @@
 #include "core/save/CurrencyData.h"
 #include "core/save/SaveFlusher.h"
 #include "core/save/GlobalGameData.h"
+#include "core/save/GuaranteedPackCounters.h"
 #include "core/save/TutorialData.h"
 #include "core/text/VDebug.h"
 #include "engine/core/CallTrace.h"
@@ -170,6 +171,7 @@ void SaveManager::LoadAll() {
 
     kept.quests = LoadRecord(AllQuestDataKey, AllQuestData::FromJson).value_or(AllQuestData{});
     kept.guaranteedPacks = LoadRecord(AllGuaranteePacketDataKey, AllGuaranteedInXPackData::FromJson).value_or(AllGuaranteedInXPackData{});
+    GuaranteedPackCounters::Current().LoadCounters(kept.guaranteedPacks);
 
     LoadRecord(CurrencyDataKey, checked(CurrencyData::FromJson, [](const CurrencyData& r) { r.CheckRanges(); }))
         .value_or(CurrencyData{})
@@ -227,6 +229,7 @@ void SaveManager::SaveQuestData(bool flush) {
 }
 
 void SaveManager::SaveGuaranteedInXPacketData(bool flush) {
+    GuaranteedPackCounters::Current().WriteCounters(kept.guaranteedPacks);
     if (RefuseEmpty(kept.guaranteedPacks.guaranteedInXPacketVariablesDatas.empty())) return;
     Write(AllGuaranteePacketDataKey, kept.guaranteedPacks, flush);
 }
