@@ -12,6 +12,7 @@
 #include "store/SpecialTimeLimitedPlayerOfferManager.h"
 #include "store/StoreManager.h"
 #include "store/TimeLimitedPackManager.h"
+#include "store/opening/PackOpeningSceneParts.h"
 #include "store/packs/AllPacks_SO.h"
 
 void AddStoreParts(const GameSceneParts& parts) {
@@ -28,4 +29,5 @@ void AddStoreParts(const GameSceneParts& parts) {
     refs.SetSpecialTimeLimitedPlayerOfferManager(managers.AddComponent<SpecialTimeLimitedPlayerOfferManager>());
     refs.SetNoAdsOfferManager(managers.AddComponent<NoAdsOfferManager>());
     refs.SetPlayerRequirementGoldOfferManager(managers.AddComponent<PlayerRequirementGoldOfferManager>());
+    AddPackOpeningParts(parts);
 }
