@@ -86,13 +86,13 @@ engine::GameObject& BuildPack(engine::GameObject& root, CardPackOpeningPanel& pa
     PanelTree::AddImage(PanelTree::Placed(pack, "Band", {0.5f, 0.5f}, {kPackSize.x, 120}, {0, -120}), p.panel, false);
     engine::GameObject& emblem = PanelTree::Placed(pack, "Emblem", {0.5f, 0.5f}, {200, 200}, {0, 80});
     PanelTree::AddImage(emblem, p.panel, false).sprite = "Circle";
-    Title(emblem, "Mark", {0.5f, 0.5f}, {180, 180}, {}, style.type.panelTitle * 1.8f, p.gold).SetText("Q");
+    Title(emblem, "Mark", {0.5f, 0.5f}, {180, 180}, {}, style.type.panelTitle * 1.8f, p.gold).SetText("?");
     engine::Text& rarity = Title(pack, "Rarity", {0.5f, 0.5f}, {kPackSize.x - 40, 70}, {0, -120}, style.type.panelTitle, kWhite);
     rarity.SetTerm("PLAYER_RARITY_LABEL");
     auto& rarityLabel = rarity.gameObject().AddComponent<PlayerRarityTextUI>();
     rarityLabel.playerRarityText = &rarity;
     panel.playerRarityTextUI = &rarityLabel;
-    Title(pack, "Kind", {0.5f, 0}, {kPackSize.x - 40, 50}, {0, 60}, style.type.body, kWhite).SetText("PACK");
+    Title(pack, "Kind", {0.5f, 0}, {kPackSize.x - 40, 50}, {0, 60}, style.type.body, kWhite).SetTerm("CARD_PACK");
 
     auto& animator = pack.AddComponent<engine::anim::Animator>(engine::anim::AnimatorGraph::Load("card_pack"));
     pack.AddComponent<CardPackAnimationController>();

@@ -9,6 +9,7 @@
 #include "core/data/Card_Booster_SO.h"
 #include "core/data/Card_CashCurrency_SO.h"
 #include "core/data/Card_Player_SO.h"
+#include "core/data/GameContstansHolder_SO.h"
 #include "core/data/GlobalVariablesHolder_SO.h"
 #include "core/events/UIEventManager.h"
 #include "core/save/SaveManager.h"
@@ -223,6 +224,36 @@ TEST_F(CardPackOpeningPanelTest, TwoCopiesOfOnePlayerShowOneCardThatCountsBoth) 
         game.host->scene().Find("UI/CardPackOpeningPanel/Summary/Card/ScrollView/Cards/PlayerCard/CardCountToGive/Text");
     ASSERT_NE(badge, nullptr);
     EXPECT_EQ(badge->GetComponent<engine::Text>()->text(), "x2");
+}
+
+// The count animation of a player this opening unlocked, from the request 0.6 s after its turn.
+TEST_F(CardPackOpeningPanelTest, APlayerUnlockedByTheOpeningPopsItsStarThenBreaksItsLockAndFillsItsBar) {
+    Card_Player_SO* locked = nullptr;
+    for (Card_Player_SO* card : AllPlayerCards_SO::Instance().PlayerCards())
+        if (card->GetRarity() == Rarity::COMMON && card->GetLockStatus() != LockStatus::UNLOCKED && card->CardCount().Value() == 0)
+            locked = card;
+    ASSERT_NE(locked, nullptr);
+    const int unlock = GameContstansHolder_SO::Instance().CardsNeededForNextStar()[0][static_cast<std::size_t>(Rarity::COMMON)];
+    ListedPack pack(std::vector<Card_Base_SO*>(static_cast<std::size_t>(unlock), locked));
+    std::optional<double> request;
+    std::vector<std::pair<double, bool>> bars; // time, animated
+    UIEventManager::OnPlayLargeCardCountTween.Subscribe(this, [&](Card_Base_SO*, bool) { request = now; });
+    UIEventManager::OnAnimateCardCountBar.Subscribe(this, [&](int, int, bool animate, bool) { bars.emplace_back(now, animate); });
+    OpenAndSwipe(pack);
+    ASSERT_TRUE(locked->IsUnlockedAtThisPackOpening());
+    Run(8.0f);
+    UIEventManager::OnPlayLargeCardCountTween.Unsubscribe(this);
+    UIEventManager::OnAnimateCardCountBar.Unsubscribe(this);
+    ASSERT_TRUE(request);
+    const auto unlocked = EnteredAt("Large3DPlayerCard", "Card_Unlock");
+    ASSERT_TRUE(unlocked);
+    EXPECT_NEAR(*unlocked - *request, 3.3, kFrameSlack);
+    // Set before the animation, then animated at 0.75 s, set at 2.8 s and animated last at 4.05 s.
+    ASSERT_GE(bars.size(), 4u);
+    EXPECT_FALSE(bars[0].second);
+    EXPECT_NEAR(bars[1].first - *request, 0.75, kFrameSlack);
+    EXPECT_NEAR(bars.back().first - *request, 4.05, kFrameSlack);
+    EXPECT_TRUE(bars.back().second);
 }
 
 TEST_F(CardPackOpeningPanelTest, ASecondOpeningWaitsInThePopupLaneAndShowsItsOwnLootAfterTheClaim) {
