@@ -11,7 +11,12 @@
 #include "core/data/Card_Player_SO.h"
 #include "core/data/GameContstansHolder_SO.h"
 #include "core/data/GlobalVariablesHolder_SO.h"
+#include "core/data/RemoteConfigValuesHolder_SO.h"
 #include "core/events/UIEventManager.h"
+#include "core/bootstrap/ReferenceManager.h"
+#include "engine/services/RemoteConfigService.h"
+#include "store/PackManager.h"
+#include "store/packs/Pack_Random_SO.h"
 #include "core/save/SaveManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -23,6 +28,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -290,6 +297,50 @@ TEST_F(CardPackOpeningPanelTest, TheClaimClosesTheOpeningAndBringsTheTopBarBack)
     EXPECT_FALSE(SummaryOpen());
     EXPECT_FALSE(GlobalVariablesHolder_SO::Instance().PanelVisibilityVariables().IsCardOpeningPanelVisible());
     EXPECT_EQ(Booster()->NewCardCountAtLastOpen(), 0);
+}
+
+// Remote values for one test: the flag of interstitials after an opening.
+class FlagService final : public engine::RemoteConfigService {
+public:
+    explicit FlagService(bool on) : on_(on) {}
+    void CheckDependencies(DependencyCallback done) override { done(true, ""); }
+    void SetDefaults(std::map<std::string, engine::RemoteValue>) override {}
+    void Fetch(FetchCallback done, std::chrono::seconds) override { done(true); }
+    bool Activate() override { return true; }
+    std::optional<engine::RemoteValue> GetValue(std::string_view key) const override {
+        if (key == "Interstitial_Pack_Open") return engine::RemoteValue{on_};
+        return std::nullopt;
+    }
+    std::vector<std::string> Keys() const override { return {"Interstitial_Pack_Open"}; }
+    engine::FetchStatus LastFetchStatus() const override { return engine::FetchStatus::Success; }
+    std::optional<engine::DateTime> LastFetchTime() const override { return std::nullopt; }
+    void Poll() override {}
+
+private:
+    bool on_;
+};
+
+// The interstitial after a claim follows the remote flag and leaves out the daily ads pack, which
+// is known by itself, whatever its name reads in the player's language.
+TEST_F(CardPackOpeningPanelTest, TheClaimShowsAnInterstitialUnlessTheFlagIsOffOrThePackIsTheDailyAdsPack) {
+    ListedPack other({Booster()});
+    RemoteConfigValuesHolder_SO* remote = GlobalVariablesHolder_SO::Instance().RemoteConfigValuesHolder();
+    ASSERT_NE(remote, nullptr);
+    auto* summary = panel->itemDetailPanelInCardPackOpening.Get();
+    Pack_SO_Base* rewarded = summary->referenceManager->PackManager().rewardedPack;
+    ASSERT_NE(rewarded, nullptr);
+    struct Case {
+        bool flag;
+        Pack_SO_Base* pack;
+        bool interstitial;
+    };
+    FlagService on(true), off(false);
+    for (const Case& c : {Case{true, &other, true}, Case{true, rewarded, false}, Case{false, &other, false}}) {
+        remote->UseService(c.flag ? static_cast<const engine::RemoteConfigService&>(on) : off);
+        summary->pack = c.pack;
+        EXPECT_EQ(summary->ShowsInterstitialAfterClaim(), c.interstitial) << c.flag << " " << c.pack->name;
+    }
+    remote->UseInstalledService();
 }
 
 // A stop at any point after the request keeps the loot: the records were saved with it.
