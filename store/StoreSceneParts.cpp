@@ -15,8 +15,9 @@
 #include "store/TimeLimitedPackManager.h"
 #include "store/inapp/InAppSceneParts.h"
 #include "store/items/StoreItems_SO.h"
-#include "ui/shell/hud/AttentionNotificationManager.h"
+#include "store/opening/PackOpeningSceneParts.h"
 #include "store/packs/AllPacks_SO.h"
+#include "ui/shell/hud/AttentionNotificationManager.h"
 
 void AddStoreParts(const GameSceneParts& parts) {
     ReferenceManager& refs = parts.references;
@@ -38,4 +39,5 @@ void AddStoreParts(const GameSceneParts& parts) {
     refs.SetSpecialTimeLimitedPlayerOfferManager(managers.AddComponent<SpecialTimeLimitedPlayerOfferManager>());
     refs.SetNoAdsOfferManager(managers.AddComponent<NoAdsOfferManager>());
     refs.SetPlayerRequirementGoldOfferManager(managers.AddComponent<PlayerRequirementGoldOfferManager>());
+    AddPackOpeningParts(parts);
 }
