@@ -12,6 +12,7 @@
 #include "store/SpecialTimeLimitedPlayerOfferManager.h"
 #include "store/StoreManager.h"
 #include "store/TimeLimitedPackManager.h"
+#include "store/page/StorePageSceneParts.h"
 
 void AddStoreParts(const GameSceneParts& parts) {
     ReferenceManager& refs = parts.references;
@@ -26,4 +27,5 @@ void AddStoreParts(const GameSceneParts& parts) {
     refs.SetSpecialTimeLimitedPlayerOfferManager(managers.AddComponent<SpecialTimeLimitedPlayerOfferManager>());
     refs.SetNoAdsOfferManager(managers.AddComponent<NoAdsOfferManager>());
     refs.SetPlayerRequirementGoldOfferManager(managers.AddComponent<PlayerRequirementGoldOfferManager>());
+    AddStorePageParts(parts);
 }
