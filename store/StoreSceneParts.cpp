@@ -2,6 +2,7 @@
 
 #include "core/bootstrap/ReferenceManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "store/DailyCashPackPriceSetter.h"
 #include "store/InAppManager.h"
 #include "store/LiveOpsPackManager.h"
@@ -13,13 +14,22 @@
 #include "store/StoreManager.h"
 #include "store/TimeLimitedPackManager.h"
 #include "store/page/StorePageSceneParts.h"
+#include "store/items/StoreItems_SO.h"
+#include "ui/shell/hud/AttentionNotificationManager.h"
+#include "store/packs/AllPacks_SO.h"
 
 void AddStoreParts(const GameSceneParts& parts) {
     ReferenceManager& refs = parts.references;
     engine::GameObject& managers = parts.managers;
+    refs.SetAllPacks(AllPacks_SO::Instance());
     refs.SetPackManager(managers.AddComponent<PackManager>());
     refs.SetInAppManager(managers.AddComponent<InAppManager>());
-    refs.SetStoreManager(managers.AddComponent<StoreManager>());
+    // The store's fronts exist from the start: the in-app layer and the store page find them there.
+    engine::GameObject& storeObject = parts.scene.CreateGameObject("Store", &managers);
+    StoreManager& store = storeObject.AddComponent<StoreManager>();
+    store.BuildFronts(StoreItems_SO::Instance());
+    store.OfferPremiumPackPrices(refs.AttentionNotificationManager());
+    refs.SetStoreManager(store);
     refs.SetPackOpener(managers.AddComponent<PackOpener>());
     refs.SetLiveOpsPackManager(managers.AddComponent<LiveOpsPackManager>());
     refs.SetTimeLimitedPackManager(managers.AddComponent<TimeLimitedPackManager>());

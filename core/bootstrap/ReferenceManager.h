@@ -11,6 +11,7 @@ class AllGoldCurrencyCards_SO;
 class AllCashCurrencyCards_SO;
 class AllMapPerks_SO;
 class AllSlots_SO;
+class AllPacks_SO;
 class PlayersManager;
 class BoosterCardsManager;
 class AllMapsManager;
@@ -87,6 +88,7 @@ class GDPRConsentManager;
     X(AllCashCurrencyCards_SO, allCashCurrencyCards, AllCashCurrencyCards)              \
     X(AllMapPerks_SO, allMapPerks, AllMapPerks)                                         \
     X(AllSlots_SO, allSlotsSO, AllSlots_SO)                                             \
+    X(AllPacks_SO, allPacks, AllPacks)                                                  \
     /* economy and court managers */                                                    \
     X(PlayersManager, playersManager, PlayersManager)                                   \
     X(BoosterCardsManager, boosterCardsManager, BoosterCardsManager)                    \

@@ -59,6 +59,7 @@ void GlobalVariablesHolder_SO::Load(const engine::DataReader& data) {
         link.Fail(std::string("the linked remote config values cannot be loaded: ") + error.what());
     }
     LoadNotificationSets(data);
+    if (data.Has("stockContainer")) stockContainer.Load(data["stockContainer"]);
 }
 
 void GlobalVariablesHolder_SO::LoadNotificationSets(const engine::DataReader& data) {

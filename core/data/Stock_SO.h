@@ -2,10 +2,15 @@
 
 #include "core/data/ValueCells.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+namespace engine {
+class DataReader;
+}
 
 // The kinds of limited stock; saved by member name as dictionary keys.
 enum class StockType : int { NONE = 0, DAILY_FREE_PACK = 1, DAILY_BASIC_PACK = 2, DAILY_REWARDED_PACK = 3 };
@@ -42,4 +47,12 @@ public:
     std::vector<std::pair<StockType, Stock_SO*>> stockDictionary;
 
     void SetStockValuesToDefault();
+    // The stock listed under type, or none.
+    Stock_SO* StockOf(StockType type) const;
+    // The authored stocks, owned here, each at its default count:
+    // [{"stockType": "DAILY_FREE_PACK", "name": "...", "defaultStockCount": 1}], each kind once.
+    void Load(const engine::DataReader& list);
+
+private:
+    std::vector<std::unique_ptr<Stock_SO>> owned_;
 };

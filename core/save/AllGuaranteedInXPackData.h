@@ -10,7 +10,8 @@ struct GuaranteedInXPacketVariablesData {
 };
 
 // The saved guarantee counters (key "allGuaranteePacketData"): "1" from pack id to its record.
-// The packs are not part of the game yet; SaveManager keeps the loaded record and writes it back.
+// Loaded into the packs and written from them through GuaranteedPackCounters; ids no pack has are
+// kept as loaded.
 struct AllGuaranteedInXPackData {
     std::map<int, GuaranteedInXPacketVariablesData> guaranteedInXPacketVariablesDatas;
 

@@ -13,6 +13,7 @@
 #include "core/save/CurrencyData.h"
 #include "core/save/SaveFlusher.h"
 #include "core/save/GlobalGameData.h"
+#include "core/save/GuaranteedPackCounters.h"
 #include "core/save/TutorialData.h"
 #include "core/text/VDebug.h"
 #include "engine/core/CallTrace.h"
@@ -170,12 +171,14 @@ void SaveManager::LoadAll() {
 
     kept.quests = LoadRecord(AllQuestDataKey, AllQuestData::FromJson).value_or(AllQuestData{});
     kept.guaranteedPacks = LoadRecord(AllGuaranteePacketDataKey, AllGuaranteedInXPackData::FromJson).value_or(AllGuaranteedInXPackData{});
+    GuaranteedPackCounters::Current().LoadCounters(kept.guaranteedPacks);
 
     LoadRecord(CurrencyDataKey, checked(CurrencyData::FromJson, [](const CurrencyData& r) { r.CheckRanges(); }))
         .value_or(CurrencyData{})
         .SetVariablesWithLoadedData(CurrencyManager_SO::Instance());
 
     kept.stock = LoadRecord(StockDataKey, StockData::FromJson).value_or(StockData{});
+    kept.stock.ApplyTo(globals.stockContainer);
     // The saved timers wait in the global lists until the booster manager restores them.
     const auto timers = checked(BoosterTimerData::FromJson,
                                 [&](const BoosterTimerData& r) { r.CheckRanges(boosters, maps, players); });
@@ -227,6 +230,7 @@ void SaveManager::SaveQuestData(bool flush) {
 }
 
 void SaveManager::SaveGuaranteedInXPacketData(bool flush) {
+    GuaranteedPackCounters::Current().WriteCounters(kept.guaranteedPacks);
     if (RefuseEmpty(kept.guaranteedPacks.guaranteedInXPacketVariablesDatas.empty())) return;
     Write(AllGuaranteePacketDataKey, kept.guaranteedPacks, flush);
 }
@@ -237,7 +241,11 @@ void SaveManager::SaveCurrencyData(bool flush) {
     Write(CurrencyDataKey, record, flush);
 }
 
-void SaveManager::SaveStockData(bool flush) { Write(StockDataKey, kept.stock, flush); }
+void SaveManager::SaveStockData(bool flush) {
+    // Before the load the live counts are the defaults, not the player's: the loaded record stays.
+    if (recordsLoaded) kept.stock.SetFrom(GlobalVariablesHolder_SO::Instance().stockContainer);
+    Write(StockDataKey, kept.stock, flush);
+}
 
 void SaveManager::SaveBoosterTimers(bool flush) {
     const auto& globals = GlobalVariablesHolder_SO::Instance();

@@ -21,9 +21,9 @@ class ReferenceManager;
 // replaced by that record's fresh values; the other records still load. No number that is not
 // finite is ever written.
 //
-// The records whose live owners are not part of the game yet (quests, guaranteed packs, stock,
-// dunk rotation, and the court perk ids) are kept here as loaded, so that every
-// save writes them back unchanged.
+// The records whose live owners are not part of the game yet (quests, dunk rotation, and the court
+// perk ids) are kept here as loaded, so that every save writes them back unchanged. The guarantee
+// counters are kept too, and reach their packs through GuaranteedPackCounters.
 class SaveManager : public engine::Component {
 public:
     static constexpr std::string_view GlobalDataKey = "globalData";

@@ -5,10 +5,17 @@
 #include <map>
 #include <string>
 
+class StockContainer_SO;
+
 // The saved stock counts (key "stockData"): "1" from stock kind name ("DAILY_FREE_PACK") to its
-// count. The stock container is not part of the game yet; SaveManager keeps the loaded record.
+// count. A kind the container does not list stays in the record as it was.
 struct StockData {
     std::map<std::string, int> StockDataDictionary;
+
+    // Every listed stock takes its saved count (at least 0), or its default count when none is saved.
+    void ApplyTo(StockContainer_SO& container) const;
+    // The counts of every listed stock, by kind name.
+    void SetFrom(const StockContainer_SO& container);
 
     void Write(savejson::Writer& w) const {
         w.BeginObject();

@@ -1,4 +1,5 @@
 #include "economy/queries/CalculatorHelper_SO.h"
+#include "economy/queries/PremiumPackQueries.h"
 
 #include "core/bootstrap/ReferenceManager.h"
 #include "core/bootstrap/UnbiasedTimerObject.h"
@@ -462,4 +463,12 @@ std::string CalculatorHelper_SO::FormatTime(double seconds) {
     char text[16];
     std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", h, m, s);
     return text;
+}
+
+void CalculatorHelper_SO::CheckPremiumPackNotificationForStoreButton() const {
+    PremiumPackQueries::Current().CheckPremiumPackNotificationForStoreButton();
+}
+
+std::array<int, 4> CalculatorHelper_SO::GetAvailablePremiumPackAmounts() const {
+    return PremiumPackQueries::Current().GetAvailablePremiumPackAmounts();
 }

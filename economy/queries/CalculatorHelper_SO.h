@@ -5,6 +5,7 @@
 #include "core/text/AbbreviatedNumber.h"
 #include "engine/core/Math.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +41,10 @@ public:
     void SetReferenceManager(ReferenceManager* referenceManager) { _referenceManager = referenceManager; }
 
     using TimerList = std::vector<std::shared_ptr<BoosterTimer>>;
+
+    // The store's premium packs against the gold (answered by the store).
+    void CheckPremiumPackNotificationForStoreButton() const;
+    std::array<int, 4> GetAvailablePremiumPackAmounts() const;
 
     // Income and XP.
     double FinalIncomePerSecond() const;

@@ -4,6 +4,7 @@
 #include "store/items/StoreItemEnums.h"
 #include "store/items/StorePrice.h"
 #include "store/items/StoreReward.h"
+#include "ui/shell/hud/AttentionNotificationManager.h"
 #include "ui/shell/timers/UnbiasedTimerSaveNames.h"
 
 #include <memory>
@@ -16,7 +17,7 @@ struct PlayerUIElementsForRarity;
 // One offer of the store: what it costs, what it gives (in list order) and, for the daily packs, the
 // stock each purchase spends. Authored data, shared by every screen that shows it; also a place
 // where cards can be found (the card sources popup lists the items whose packs can give a card).
-class StoreItem : public ICardResource {
+class StoreItem : public ICardResource, public IPremiumPackPrice {
 public:
     std::string name;            // the item's asset name ("Gold Pack 01 Store Item")
     std::string specialPackName; // localization key of the shown name; "" for the first pack's name
@@ -50,4 +51,7 @@ public:
     std::vector<Card_Base_SO*> GetPossibleCards() const override;
     ResourceLocationType GetLocationType() const override;
     std::string RestockCountdownSaveName() const override;
+
+    // The gold price; 0 for an item sold in another currency.
+    double GoldPrice() const override;
 };

@@ -10,6 +10,10 @@
 namespace engine {
 class DataReader;
 }
+class Pack_Currency_SO;
+class Pack_Featured_SO;
+class Pack_Random_GuaranteedInX_SO;
+class Pack_Random_SO;
 class RarityDropRate_LookUp_SO;
 
 // The pack catalogue: every authored pack under its category, in authored order; it owns the packs
@@ -38,6 +42,24 @@ public:
     Pack_SO_Base* FindPack(const std::string& name) const;
     template <typename T>
     T* FindPack(const std::string& name) const { return dynamic_cast<T*>(FindPack(name)); }
+
+    // The asset names of the packs the game asks for by role.
+    static constexpr const char* DailyFreePackName = "DailyFreePack";
+    static constexpr const char* DailyAdsPackName = "DailyAdsPack";
+    static constexpr const char* DailyBasicPackName = "DailyBasicPack";
+    static constexpr const char* FeaturedPackName = "FeaturedPack";
+    static constexpr const char* GuaranteedPackName = "GuaranteedPack";
+    // Premium random packs by rarity: "CommonPack", "RarePack", "EpicPack", "LegendaryPack".
+    static const char* PremiumPackName(Rarity rarity);
+
+    // The packs by role; none when the catalogue lacks one (the shipped one has them all, a test
+    // checks).
+    Pack_Random_SO* DailyFreePack() const;
+    Pack_Random_SO* DailyAdsPack() const;
+    Pack_Random_SO* DailyBasicPack() const;
+    Pack_Random_SO* PremiumPack(Rarity rarity) const;
+    Pack_Featured_SO* FeaturedPack() const;
+    Pack_Random_GuaranteedInX_SO* GuaranteedPack() const;
 
     // {"rarityLookUps": [...], "packs": {"MILESTONE": [...], "STORE": [...], "OTHER": [...]}};
     // cards are named by id in the card catalogues. Every check fails naming the file and field.

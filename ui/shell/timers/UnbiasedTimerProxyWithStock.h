@@ -10,6 +10,7 @@ class Stock_SO;
 class UnbiasedTimerProxyWithStock : public UnbiasedTimerProxy_BASE {
 public:
     void SetStockSO(Stock_SO* stock) { stockSO = stock; }
+    Stock_SO* StockSO() const { return stockSO; }
 
     void OnEnable() override;
     void OnDisable() override;
