@@ -71,6 +71,11 @@ float Animator::normalizedTime() const {
     return static_cast<float>(current_.time / static_cast<double>(currentState().length));
 }
 
+void Animator::ResetToDefault() {
+    std::fill(triggers_.begin(), triggers_.end(), char{0});
+    Play(graph_->state(graph_->defaultState()).name);
+}
+
 void Animator::Play(std::string_view state) {
     const int target = graph_->StateIndex(state);
     if (target < 0) {

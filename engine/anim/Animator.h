@@ -37,6 +37,8 @@ public:
 
     // Jumps to the named state from its start, without a cross-fade.
     void Play(std::string_view state);
+    // Back to the default state from its start with no trigger set, as when the animator was made.
+    void ResetToDefault();
 
     float speed() const { return speed_; }
     void SetSpeed(float speed) { speed_ = speed < 0 ? 0 : speed; }

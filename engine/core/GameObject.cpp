@@ -43,6 +43,13 @@ void GameObject::SetAsFirstSibling() {
     std::rotate(siblings.begin(), it, it + 1);
 }
 
+void GameObject::SetAsLastSibling() {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    const auto it = std::find(siblings.begin(), siblings.end(), this);
+    std::rotate(it, it + 1, siblings.end());
+}
+
 GameObject* GameObject::Find(std::string_view path) const {
     const GameObject* node = this;
     while (!path.empty()) {

@@ -38,6 +38,8 @@ public:
     void SetParent(GameObject* parent);
     // Moves it before its siblings (drawn first, laid out first).
     void SetAsFirstSibling();
+    // Moves it after its siblings (drawn last, laid out last).
+    void SetAsLastSibling();
     // Finds a descendant by a path of names separated by '/'.
     GameObject* Find(std::string_view path) const;
 
