@@ -1,6 +1,7 @@
 #include "store/page/StoreDetailInfoItems.h"
 
 #include "core/bootstrap/UnbiasedTimerObject.h"
+#include "core/data/GameContstansHolder_SO.h"
 #include "core/data/GlobalVariablesHolder_SO.h"
 #include "core/data/Stock_SO.h"
 #include "core/events/EventManager.h"

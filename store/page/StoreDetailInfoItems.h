@@ -4,6 +4,7 @@
 #include "engine/core/Subscriptions.h"
 #include "store/page/StoreInfoItems.h"
 #include "ui/shell/timers/TimerUIElements.h"
+#include "ui/shell/timers/UnbiasedTimerTextSetter.h"
 
 #include <memory>
 

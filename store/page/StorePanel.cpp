@@ -1,13 +1,16 @@
 #include "store/page/StorePanel.h"
 
+#include "core/bootstrap/ReferenceManager.h"
 #include "core/data/GlobalVariablesHolder_SO.h"
 #include "core/events/UIEventManager.h"
 #include "core/save/TutorialData.h"
+#include "store/StoreManager.h"
 #include "store/page/PageAnchorController.h"
 #include "ui/shell/LayoutHelperManager.h"
 
 void StorePanel::Init(ReferenceManager& registry) {
     referenceManager = &registry;
+    storeManager = &registry.StoreManager();
     isStorePanelVisible = &GlobalVariablesHolder_SO::Instance().PanelVisibilityVariables().IsStorePanelVisible();
     isPanelFullPanel = true;
     subscriptions_.Clear();
@@ -55,6 +58,7 @@ void StorePanel::SetLayoutsActive(bool active) {
 void StorePanel::OpenPanel() {
     SetLayoutsActive(true);
     if (isStorePanelVisible) isStorePanelVisible->SetValue(true);
+    if (storeManager) storeManager->InitOnceWhenStoreIsShownTheFirstTime();
     Queue_Object_Panel_Base::OpenPanel();
     if (PageAnchorController* anchors = pageAnchorController.Get()) anchors->StartListening();
     SetLayoutsActive(false);
@@ -63,11 +67,15 @@ void StorePanel::OpenPanel() {
 }
 
 void StorePanel::ShowPanel() {
+    if (storeManager) storeManager->InitOnEnable();
     Queue_Object_Panel_Base::ShowPanel();
     UIEventManager::ShowTopMenu(TopInfoMenuTheme::BlackFontNoBG);
 }
 
-void StorePanel::HidePanel() { Queue_Object_Panel_Base::HidePanel(); }
+void StorePanel::HidePanel() {
+    if (storeManager && IsShown) storeManager->InitOnDisable();
+    Queue_Object_Panel_Base::HidePanel();
+}
 
 void StorePanel::ClosePanel() {
     if (!IsOpen) return;
