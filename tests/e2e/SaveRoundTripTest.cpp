@@ -6,6 +6,7 @@
 #include "core/data/AllPlayerCards_SO.h"
 #include "core/data/AnalyticsListenerVariables_SO.h"
 #include "core/data/CurrencyManager_SO.h"
+#include "core/data/Stock_SO.h"
 #include "core/events/EventManager.h"
 #include "core/save/SaveManager.h"
 #include "core/save/TutorialData.h"
@@ -44,7 +45,7 @@ TEST(SaveRoundTrip, EveryRecordComesBackAfterARestart) {
         AnalyticsListenerVariables_SO::Instance().totalCashAnalytics.step = 3;
         SaveManager::QuestData().questVariablesDatas[8] = QuestVariablesData{1, 20, 2, 0};
         SaveManager::GuaranteedInXPackData().guaranteedInXPacketVariablesDatas[301].currentCounter = 4;
-        SaveManager::Stock().StockDataDictionary["DAILY_FREE_PACK"] = 1;
+        g.stockContainer.StockOf(StockType::DAILY_FREE_PACK)->SetStockCountToSavedValue(0); // bought out
         const int mapBooster = AllBoosterCards_SO::Instance().BoosterCards()[0]->id;
         const int globalBooster = AllBoosterCards_SO::Instance().BoosterCards()[1]->id;
         const int court = AllMaps_SO::Instance().Map_SOs()[0]->id;
@@ -63,8 +64,9 @@ TEST(SaveRoundTrip, EveryRecordComesBackAfterARestart) {
     auto& g = GlobalVariablesHolder_SO::Instance();
     EXPECT_EQ(g.level.Value(), 4);
     EXPECT_EQ(g.dunkClickCounter, 9);
-    ASSERT_EQ(g.unbiasedTimerList.size(), 1u);
-    EXPECT_EQ(g.unbiasedTimerList[0]->SaveName(), "dailyFreePack");
+    ASSERT_EQ(g.unbiasedTimerList.size(), 2u) << "with the store's daily restock";
+    EXPECT_EQ(g.unbiasedTimerList[0]->SaveName(), "DAILY_PACKS");
+    EXPECT_EQ(g.unbiasedTimerList[1]->SaveName(), "dailyFreePack");
     EXPECT_EQ(g.TutorialData->tutorialGroupNameAndStateDict.at("FirstBasket"), tutorialState::Completed);
     EXPECT_TRUE(AllMaps_SO::Instance().Map_SOs()[1]->isUnlocked);
     EXPECT_EQ(AllMaps_SO::Instance().Map_SOs()[0]->upgradeLevels.floorSubLevel.Value(), 6);
@@ -75,7 +77,7 @@ TEST(SaveRoundTrip, EveryRecordComesBackAfterARestart) {
     EXPECT_EQ(AnalyticsListenerVariables_SO::Instance().totalCashAnalytics.step, 3);
     EXPECT_EQ(SaveManager::QuestData().questVariablesDatas.at(8).currentValue, 20);
     EXPECT_EQ(SaveManager::GuaranteedInXPackData().guaranteedInXPacketVariablesDatas.at(301).currentCounter, 4);
-    EXPECT_EQ(SaveManager::Stock().StockDataDictionary.at("DAILY_FREE_PACK"), 1);
+    EXPECT_EQ(g.stockContainer.StockOf(StockType::DAILY_FREE_PACK)->stockCountVariable.Value(), 0);
     ASSERT_EQ(g.activeBoosterTimers.size(), 1u);
     EXPECT_NEAR(g.activeBoosterTimers[0]->ElapsedTime, 30, 1) << "no time passed between the runs";
     ASSERT_EQ(g.boosterCooldownTimers.size(), 1u);
