@@ -34,6 +34,9 @@ void PackManager::Init(ReferenceManager& refs) {
     counters_.Use(allPacks);
     countersInstalled_.reset();
     countersInstalled_.emplace(&counters_);
+    milestoneSources_.Use(allPacks);
+    milestonesInstalled_.reset();
+    milestonesInstalled_.emplace(&milestoneSources_);
     SetFromRemoteConfig();
 }
 

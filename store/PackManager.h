@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "store/packs/MilestonePackSources.h"
 #include "store/packs/PackGuaranteeCounters.h"
 #include "store/packs/RandomPackRemoteValues.h"
 
@@ -17,7 +18,8 @@ class Stock_SO;
 // default stock of the daily free and daily ads packs, and the card-count multiplier of every
 // pack. A remote value that does not parse, is out of range, or whose rates of the kinds the pack
 // contains do not add up to 100, is refused with a log line and the authored values stay. It also
-// connects the saved guarantee counters to the catalogue's packs.
+// connects the saved guarantee counters to the catalogue's packs, and offers the milestone packs
+// as card sources.
 class PackManager : public engine::Component {
 public:
     static constexpr std::string_view FreePackValuesKey = "Daily_Free_Pack_Values";
@@ -46,4 +48,6 @@ public:
 private:
     PackGuaranteeCounters counters_;
     std::optional<GuaranteedPackCounters::Installation> countersInstalled_;
+    MilestonePackSources milestoneSources_;
+    std::optional<MilestonePackCardSources::Installation> milestonesInstalled_;
 };

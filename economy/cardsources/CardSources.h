@@ -10,8 +10,8 @@ class NoCardSources;
 
 // One kind of card source, in its own order, asked afresh at every card-source query: the store
 // items, in the store's order, and the milestone level-up packs, in catalogue order. The store
-// manager (store) is to install its items; it is a start-up stand-in today. The pack catalogue
-// that holds the packs is not built yet. Until something is installed, a kind lists no source.
+// manager (store) is to install its items; it is a start-up stand-in today. The pack manager
+// installs the milestone packs. Until something is installed, a kind lists no source.
 template <class Kind>
 class CardSources : public engine::Seam<CardSources<Kind>, NoCardSources<Kind>> {
 public:
