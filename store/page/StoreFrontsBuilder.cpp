@@ -43,6 +43,14 @@ const engine::Color kWhite{1, 1, 1, 1};
 
 const ScreenStyle& Style() { return ScreenStyle::Instance(); }
 
+// A card's node is named after its item without spaces, so that input scripts can name it.
+std::string NodeName(const StoreItem& item) {
+    std::string name;
+    for (char c : item.name)
+        if (c != ' ') name += c;
+    return name;
+}
+
 engine::Text& Label(GameObject& parent, const char* name, Vector2 anchor, Vector2 size, Vector2 offset, float fontSize,
                     engine::Color colour, bool bold = false, TextAlignment alignment = TextAlignment::MiddleCenter) {
     engine::Text& text = HudTree::Label(parent, name, anchor, size, offset, "", fontSize, colour, alignment);
@@ -112,7 +120,7 @@ void BindDetailButton(PackStoreFrontController_Base& front, GameObject& face) {
 void DailyCard(GameObject& row, float x, float width, PackStoreFrontController_Base& front, StoreManager& store) {
     const auto& p = Style().palette;
     StoreItem& item = *front.storeItem;
-    GameObject& card = PanelTree::Placed(row, item.name, {0, 1}, {width, 600}, {x + width / 2, -300});
+    GameObject& card = PanelTree::Placed(row, NodeName(item), {0, 1}, {width, 600}, {x + width / 2, -300});
     CardFace(card, p.row);
     Pack_SO_Base* pack = FirstPack(item);
     PackArt(card, {200, 240}, {0, -30 - 120}, RarityColour(pack ? pack->PackRarity() : Rarity::COMMON));
@@ -170,7 +178,7 @@ void DailyCard(GameObject& row, float x, float width, PackStoreFrontController_B
 void PremiumCard(GameObject& parent, Vector2 at, Vector2 size, PackStoreFrontController_Base& front) {
     const auto& p = Style().palette;
     StoreItem& item = *front.storeItem;
-    GameObject& card = PanelTree::Placed(parent, item.name, {0, 1}, size, {at.x + size.x / 2, -at.y - size.y / 2});
+    GameObject& card = PanelTree::Placed(parent, NodeName(item), {0, 1}, size, {at.x + size.x / 2, -at.y - size.y / 2});
     CardFace(card, p.row);
     Pack_SO_Base* pack = FirstPack(item);
     const engine::Color colour = RarityColour(pack ? pack->PackRarity() : Rarity::COMMON);
@@ -180,7 +188,7 @@ void PremiumCard(GameObject& parent, Vector2 at, Vector2 size, PackStoreFrontCon
     name.SetText(item.PackName());
     auto& ui = card.AddComponent<PremiumPackPackStoreFrontUi>();
     ui.grantsUpToCards = &UpTo(card, {0, 1}, {size.x - 260, 44}, {250 + (size.x - 260) / 2, -120}, TextAlignment::MiddleLeft);
-    ui.deal = &DealBadge(card, {-90, -170});
+    ui.deal = &DealBadge(card, {-85, -36});
     ui.priceUI = &PriceTag(card, {size.x - 60, 100}, 24, p.button);
     front.packStoreFrontUi = &ui;
     BindDetailButton(front, card);
@@ -190,7 +198,7 @@ void PremiumCard(GameObject& parent, Vector2 at, Vector2 size, PackStoreFrontCon
 void OfferCard(StorePageBuilder::Page& page, PackStoreFrontController_Base& front) {
     const auto& p = Style().palette;
     StoreItem& item = *front.storeItem;
-    GameObject& card = page.Next(item.name, {kPageWidth, 360});
+    GameObject& card = page.Next(NodeName(item), {kPageWidth, 360});
     CardFace(card, p.row);
     Pack_SO_Base* pack = FirstPack(item);
     const Rarity rarity = pack ? pack->PackRarity() : Rarity::COMMON;
@@ -230,7 +238,7 @@ void CurrencyCard(GameObject& parent, Vector2 at, Vector2 size, CurrencyStoreFro
     const auto& p = Style().palette;
     StoreItem& item = *front.storeItem;
     const bool cash = !item.rewards.empty() && dynamic_cast<const CashStoreReward*>(item.rewards.front().get());
-    GameObject& card = PanelTree::Placed(parent, item.name, {0, 1}, size, {at.x + size.x / 2, -at.y - size.y / 2});
+    GameObject& card = PanelTree::Placed(parent, NodeName(item), {0, 1}, size, {at.x + size.x / 2, -at.y - size.y / 2});
     PanelTree::AddImage(card, p.row).sprite = "Rounded";
     HudTree::Label(card, "Icon", {0.5f, 1}, {140, 120}, {0, -90}, cash ? "<sprite=1>" : "<sprite=0>", 110, kWhite);
     engine::Text& rewards = Label(card, "Rewards", {0.5f, 1}, {size.x - 24, 60}, {0, -190}, Style().type.body, cash ? p.cash : p.gold, true);
@@ -269,7 +277,7 @@ void CurrencyCard(GameObject& parent, Vector2 at, Vector2 size, CurrencyStoreFro
 void OneTimeCard(StorePageBuilder::Page& page, NonConsumableStoreFrontController& front, bool isTeamManager) {
     const auto& p = Style().palette;
     StoreItem& item = *front.storeItem;
-    GameObject& card = page.Next(item.name, {kPageWidth, 220});
+    GameObject& card = page.Next(NodeName(item), {kPageWidth, 220});
     PanelTree::AddImage(card, p.row).sprite = "Rounded";
     engine::Text& name = Label(card, "Name", {0, 0.5f}, {560, 60}, {40 + 280, 30}, Style().type.body, kWhite, true, TextAlignment::MiddleLeft);
     name.SetTerm(item.specialPackName);

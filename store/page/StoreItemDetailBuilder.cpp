@@ -57,8 +57,8 @@ engine::Text& Label(GameObject& parent, const char* name, Vector2 anchor, Vector
 // A part of a panel that shows and hides on its own canvas, drawn with the panel.
 GameObject& SubPanel(GameObject& parent, const char* name) {
     GameObject& node = PanelTree::Stretched(parent, name);
-    node.AddComponent<engine::Canvas>();
-    node.AddComponent<engine::GraphicRaycaster>();
+    node.AddComponent<engine::Canvas>().SetEnabled(false);
+    node.AddComponent<engine::GraphicRaycaster>().SetEnabled(false);
     return node;
 }
 
@@ -87,7 +87,7 @@ DropRatePanel::Row RateRow(GameObject& list, int index, std::string term, std::s
     engine::Text& name = Label(row, "Name", {0, 0.5f}, {520, 56}, {24 + 260, 0}, Style().type.smallLabel, colour, true,
                                TextAlignment::MiddleLeft);
     name.SetTerm(term);
-    if (!prefix.empty()) name.SetParameter("rarity", prefix);
+    if (!prefix.empty()) name.SetParameter("rarity", engine::Localization::Default().Translate(prefix));
     engine::Text& rate = Label(row, "Rate", {1, 0.5f}, {200, 56}, {-24 - 100, 0}, Style().type.smallLabel, kWhite, true,
                                TextAlignment::MiddleRight);
     row.SetActive(false);
