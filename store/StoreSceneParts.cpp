@@ -16,6 +16,7 @@
 #include "store/page/StorePageSceneParts.h"
 #include "store/items/StoreItems_SO.h"
 #include "ui/shell/hud/AttentionNotificationManager.h"
+#include "store/opening/PackOpeningSceneParts.h"
 #include "store/packs/AllPacks_SO.h"
 
 void AddStoreParts(const GameSceneParts& parts) {
@@ -38,4 +39,5 @@ void AddStoreParts(const GameSceneParts& parts) {
     refs.SetNoAdsOfferManager(managers.AddComponent<NoAdsOfferManager>());
     refs.SetPlayerRequirementGoldOfferManager(managers.AddComponent<PlayerRequirementGoldOfferManager>());
     AddStorePageParts(parts);
+    AddPackOpeningParts(parts);
 }

@@ -1,5 +1,7 @@
 #include "ui/cards/setters/LargePlayerCardWithImageVisualSetter.h"
 
+#include "ui/cards/widgets/PlayerCardStar3DUI.h"
+
 #include "core/data/Card_Player_SO.h"
 #include "core/data/GameContstansHolder_SO.h"
 #include "ui/cards/setters/LargeCardLooks.h"
@@ -11,6 +13,7 @@ void LargePlayerCardWithImageVisualSetter::SetCardProperties(Card_Player_SO& pla
     SetLockStatus();
     ShowNewCardCount();
     ShowRarity();
+    if (starUI3D) starUI3D->Init(playerCard);
 }
 
 bool LargePlayerCardWithImageVisualSetter::DrawsLocked() const {

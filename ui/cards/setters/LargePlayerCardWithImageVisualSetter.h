@@ -4,6 +4,8 @@
 
 #include "engine/ui/RawImage.h"
 
+class PlayerCardStar3DUI;
+
 // The large player card of the detail, star-up and pack-opening views: the 3D view of the player,
 // its rarity, the lock and the count of cards the last opening added. While that count shows, the
 // star-up marker and outline wait for ShowStarUpReady.
@@ -13,6 +15,7 @@ public:
     engine::Handle<engine::Text> rarityText;                  // optional
     engine::Handle<engine::Text> newCardsText3D;
     engine::Handle<engine::GameObject> newCardCountBG;        // optional
+    engine::Handle<PlayerCardStar3DUI> starUI3D;               // optional: the card's own star row
 
     void SetCardProperties(Card_Player_SO& playerCard, bool useLocked) override;
     using PlayerCardLockableWithImageVisualSetter::SetCardProperties;

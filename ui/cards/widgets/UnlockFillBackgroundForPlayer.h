@@ -2,6 +2,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/ui/Image.h"
 
 #include <memory>
@@ -47,5 +49,34 @@ protected:
 
 private:
     void KillTween();
+    std::weak_ptr<engine::tween::Tween> tween_;
+};
+
+// The large card's kind: a coloured background revealed from the bottom by a mask whose height is
+// the fraction. With shouldAnimateMask it shows the fraction before the opening and grows to the
+// new one when the pack opening asks.
+class UnlockFillBackgroundForPlayer_SpriteMask : public UnlockFillBackgroundForPlayer {
+public:
+    static constexpr float kGrowSeconds = 1.5f;
+
+    engine::Handle<engine::Image> coloredCardBackground;
+    engine::Handle<engine::GameObject> spriteMask; // its vertical scale reveals the colour
+    engine::Vector3 originalScaleOfSpriteMask{0, 0, 0};
+    engine::Vector3 previousScaleOfSpriteMaskForPreviousCardCount{0, 0, 0};
+    float originalMaskScaleY = 10; // the mask's full height
+
+    void Init(const Card_Player_SO& player) override;
+    void AnimateMask();
+    void OnEnable() override;
+    void OnDisable() override;
+
+protected:
+    void ShowWidgetObjects(bool shown) override;
+    void SetMask(const Card_Player_SO& player) override;
+    void SetMaskAmount(const Card_Player_SO& player) override;
+
+private:
+    void SetMaskHeight(float y);
+    engine::Subscriptions subscriptions_;
     std::weak_ptr<engine::tween::Tween> tween_;
 };
