@@ -49,6 +49,7 @@ CardPackOpeningPanel::~CardPackOpeningPanel() = default;
 void CardPackOpeningPanel::Init(ReferenceManager& references) {
     referenceManager = &references;
     Canvas();
+    BindControls();
     subscriptions_.Add(UIEventManager::OnOpenCardPackOpenPanel, this, &CardPackOpeningPanel::OpenPanelEvent);
     subscriptions_.Add(UIEventManager::OnCloseCardPackOpenPanel, this, &CardPackOpeningPanel::ClosePanelEvent);
     subscriptions_.Add(EventManager::OnPackOpeningLootDecided, this, &CardPackOpeningPanel::PackOpeningLootDecided);
@@ -63,6 +64,11 @@ void CardPackOpeningPanel::Init(ReferenceManager& references) {
 
 void CardPackOpeningPanel::OnEnable() {
     Queue_Object_Popup_Base::OnEnable();
+    BindControls();
+}
+
+// At the enable hook, and again at Init: the builder wires the controls after the panel is made.
+void CardPackOpeningPanel::BindControls() {
     if (skipButton) {
         skipButton->onClick.RemoveAllListeners();
         skipButton->onClick.AddListener([this] { OnClickSkip(); });

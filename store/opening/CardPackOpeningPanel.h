@@ -112,6 +112,7 @@ public:
 private:
     enum class TouchHandler { None, Swipe, Cards };
 
+    void BindControls();
     void PackOpeningLootDecided(std::vector<Card_Base_SO*> loot);
     void OnTouch();
     void OnSwipe();

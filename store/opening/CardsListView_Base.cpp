@@ -26,7 +26,7 @@ void CardsListView_Base::Init(const std::any& source) {
 }
 
 void CardsListView_Base::AddItemToList(Card_Base_SO* card, bool isFeatured, bool isGuarantee, int cardCount) {
-    if (!card || !UniqueSet.insert(card->Id()).second) return;
+    if (!card || !UniqueSet.insert({card->type(), card->Id()}).second) return;
     AllPossibleCardsList.emplace_back(card, isFeatured, isGuarantee, cardCount);
 }
 

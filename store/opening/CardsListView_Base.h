@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/CardEnums.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -36,7 +37,8 @@ public:
     engine::Handle<LayoutHelperManager> layoutHelperManager; // optional
 
     std::vector<StoreCard> AllPossibleCardsList;
-    std::set<int> UniqueSet;
+    // Cards already listed, by kind and id: ids are unique only within a kind's catalogue.
+    std::set<std::pair<CardType, int>> UniqueSet;
     std::vector<StoreCard> playerCards, boosterCards;
     std::vector<engine::Handle<CardWithImageController>> allCardWidgets;
 
