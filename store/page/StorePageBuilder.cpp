@@ -71,7 +71,9 @@ void Page::Finish() {
 Page BuildStorePanel(engine::GameObject& uiRoot) {
     const ScreenStyle& style = ScreenStyle::Instance();
     const auto& p = style.palette;
-    engine::GameObject& root = PanelTree::Root(uiRoot, "StorePanel", CardScreenTree::FullScreenOrder(), style.frame.referenceResolution);
+    // Over the bars, under the pack opening that a purchase starts over it.
+    engine::GameObject& root =
+        PanelTree::Root(uiRoot, "StorePanel", CardScreenTree::FullScreenOrder() - 10, style.frame.referenceResolution);
     CardScreenTree::Backdrop(root);
     engine::GameObject& frame = CardScreenTree::Content(root);
 
