@@ -41,6 +41,7 @@ void InsufficientFundsPopup::OpenPanel(std::any obj) {
 }
 
 void InsufficientFundsPopup::WriteHeader() {
+    if (engine::Text* icon = currencyIconText.Get()) icon->SetText(currencyType == CurrencyType::Gold ? "<sprite=0>" : "<sprite=1>");
     engine::Text* header = headerText.Get();
     if (!header) return;
     header->SetTerm("INSUFFICIENT_FUNDS_HEADER");

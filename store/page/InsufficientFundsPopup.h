@@ -18,6 +18,7 @@ class CloseInsufficientFundsPopup_Button;
 class InsufficientFundsPopup : public Queue_Object_Popup_Base {
 public:
     engine::Handle<engine::Text> headerText;
+    engine::Handle<engine::Text> currencyIconText; // optional: the missing currency's icon
     engine::Handle<OpenStorePanelForInsufficientFunds_Button> openStorePanelForInsufficientFundsButton;
     engine::Handle<CloseInsufficientFundsPopup_Button> closeInsufficientFundsPopupButton;
     CurrencyType currencyType = CurrencyType::Cash;

@@ -143,7 +143,7 @@ void DailyCard(GameObject& row, float x, float width, PackStoreFrontController_B
 
     // The restock countdown, in place of the price once sold out.
     GameObject& restock = PanelTree::Placed(card, "Restock", {0.5f, 0}, {width - 40, 90}, {0, 20 + 45});
-    PanelTree::AddImage(restock, p.panel, false).sprite = "Rounded";
+    PanelTree::AddImage(restock, p.row, false).sprite = "Rounded"; // opaque: it covers the price
     if (UnbiasedTimerProxyWithStock* proxy = store.RestockProxyFor(item.StockSO())) {
         auto text = [&](const char* part, float cx, float w) {
             return &Label(restock, part, {0, 0.5f}, {w, 50}, {cx, 0}, Style().type.smallLabel, p.gold, true);
@@ -183,11 +183,11 @@ void PremiumCard(GameObject& parent, Vector2 at, Vector2 size, PackStoreFrontCon
     Pack_SO_Base* pack = FirstPack(item);
     const engine::Color colour = RarityColour(pack ? pack->PackRarity() : Rarity::COMMON);
     PackArt(card, {190, 230}, {-size.x / 2 + 30 + 95, -30 - 115}, colour);
-    engine::Text& name = Label(card, "Name", {0, 1}, {size.x - 260, 60}, {250 + (size.x - 260) / 2, -60}, Style().type.body, colour,
+    engine::Text& name = Label(card, "Name", {0, 1}, {size.x - 260, 60}, {250 + (size.x - 260) / 2, -110}, Style().type.body, colour,
                                true, TextAlignment::MiddleLeft);
     name.SetText(item.PackName());
     auto& ui = card.AddComponent<PremiumPackPackStoreFrontUi>();
-    ui.grantsUpToCards = &UpTo(card, {0, 1}, {size.x - 260, 44}, {250 + (size.x - 260) / 2, -120}, TextAlignment::MiddleLeft);
+    ui.grantsUpToCards = &UpTo(card, {0, 1}, {size.x - 260, 44}, {250 + (size.x - 260) / 2, -165}, TextAlignment::MiddleLeft);
     ui.deal = &DealBadge(card, {-85, -36});
     ui.priceUI = &PriceTag(card, {size.x - 60, 100}, 24, p.button);
     front.packStoreFrontUi = &ui;

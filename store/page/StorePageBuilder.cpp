@@ -147,7 +147,7 @@ InsufficientFundsPopup& BuildInsufficientFundsPopup(engine::GameObject& uiRoot) 
     // The manager's figure stands in the middle, on the manager's view.
     engine::GameObject& figure = PanelTree::Placed(card, "ManagerView", {0.5f, 0.5f}, {260, 220}, {0, 20});
     PanelTree::AddImage(figure, p.row, false).sprite = "Rounded";
-    HudTree::Label(figure, "Icon", {0.5f, 0.5f}, {200, 160}, {}, "<sprite=1>", 120, white);
+    engine::Text& icon = HudTree::Label(figure, "Icon", {0.5f, 0.5f}, {200, 160}, {}, "", 120, white);
 
     engine::GameObject& toStore = HudTree::TermButtonFace(card, "GoToStoreButton", {0.5f, 0}, {560, style.sizes.buttonHeight},
                                                          {0, 110}, "GO_TO_STORE", p.button);
@@ -155,6 +155,7 @@ InsufficientFundsPopup& BuildInsufficientFundsPopup(engine::GameObject& uiRoot) 
 
     auto& popup = root.AddComponent<InsufficientFundsPopup>();
     popup.headerText = &header;
+    popup.currencyIconText = &icon;
     popup.openStorePanelForInsufficientFundsButton = &toStore.AddComponent<OpenStorePanelForInsufficientFunds_Button>();
     popup.closeInsufficientFundsPopupButton = &close.AddComponent<CloseInsufficientFundsPopup_Button>();
     popup.delayedButtonActiver = &HudTree::HoldButtonsWhileOpening(root, {&toStore, &close});
