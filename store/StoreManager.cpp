@@ -38,8 +38,11 @@ void StoreManager::BuildFronts(const StoreItems_SO& store) {
     isBuilt = true;
     engine::GameObject& root = gameObject();
     for (const auto& [kind, item] : store.staticPackFronts) {
-        if (kind == PackStoreFrontKind::Daily) staticPackStoreControllers.push_back(&AddFront<DailyPackStoreFrontController>(root, item));
-        else staticPackStoreControllers.push_back(&AddFront<PackStoreFrontController_Base>(root, item));
+        PackStoreFrontController_Base& front = kind == PackStoreFrontKind::Daily
+                                                   ? AddFront<DailyPackStoreFrontController>(root, item)
+                                                   : AddFront<PackStoreFrontController_Base>(root, item);
+        front.frontKind = kind;
+        staticPackStoreControllers.push_back(&front);
     }
     for (StoreItem* item : store.currencyFronts) currencyStoreFrontControllers.push_back(&AddFront<CurrencyStoreFrontController>(root, item));
     for (StoreItem* item : store.nonConsumableFronts)
@@ -63,14 +66,14 @@ void StoreManager::BuildFronts(const StoreItems_SO& store) {
     }
 }
 
-// One gold-priced pack front per rarity, the first in page order.
+// One random gold pack of the premium fronts per rarity, the first in page order.
 void StoreManager::OfferPremiumPackPrices(AttentionNotificationManager& attention) {
     IPremiumPackPrice** slots[] = {&attention.commonPack, &attention.rarePack, &attention.epicPack, &attention.legendaryPack};
     for (PackStoreFrontController_Base* front : staticPackStoreControllers) {
         StoreItem* item = front->storeItem;
         const PackStoreReward* reward = item->FirstPackReward();
-        if (dynamic_cast<DailyPackStoreFrontController*>(front) || !reward || !reward->pack ||
-            item->StorePriceOf()->Currency() != CurrencyType::Gold)
+        if (front->frontKind != PackStoreFrontKind::Premium || !reward || !reward->pack ||
+            reward->pack->packType() != PackTypes::Random_Pack || item->StorePriceOf()->Currency() != CurrencyType::Gold)
             continue;
         IPremiumPackPrice*& slot = *slots[static_cast<int>(reward->pack->PackRarity())];
         if (!slot) slot = item;

@@ -28,7 +28,7 @@ void AddStoreParts(const GameSceneParts& parts) {
     // The store's fronts exist from the start: the in-app layer and the store page find them there.
     engine::GameObject& storeObject = parts.scene.CreateGameObject("Store", &managers);
     StoreManager& store = storeObject.AddComponent<StoreManager>();
-    store.BuildFronts(StoreItems_SO::Instance());
+    store.BuildFronts(StoreItems_SO::LoadFresh());
     store.OfferPremiumPackPrices(refs.AttentionNotificationManager());
     refs.SetStoreManager(store);
     refs.SetPackOpener(managers.AddComponent<PackOpener>());

@@ -2,6 +2,7 @@
 
 #include "engine/core/Handle.h"
 #include "store/fronts/StoreFrontController_Base.h"
+#include "store/items/StoreItemEnums.h"
 
 class IPackStoreFrontCard;
 class OpenStoreItemDetail_Button;
@@ -10,6 +11,7 @@ class OpenStoreItemDetail_Button;
 // detail popup, where the buy buttons are.
 class PackStoreFrontController_Base : public StoreFrontController_Base {
 public:
+    PackStoreFrontKind frontKind = PackStoreFrontKind::Premium; // which card the store page gives it
     IPackStoreFrontCard* packStoreFrontUi = nullptr;               // else the card on its own object
     engine::Handle<OpenStoreItemDetail_Button> storeItemDetailButton; // else the button on its own object
 

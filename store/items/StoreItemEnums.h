@@ -14,3 +14,7 @@ enum class StoreItemInAppDiscountRatio : int { Original = 0, Discounted = 1, Ext
 
 // How many of an item one gold click buys.
 enum class BuyPackAmount : int { Buy_1 = 1, Buy_5 = 5 };
+
+// What a pack front of the store shows: a daily pack (stock and restock), a premium pack, or the
+// featured pack.
+enum class PackStoreFrontKind : int { Daily = 0, Premium = 1, Featured = 2 };

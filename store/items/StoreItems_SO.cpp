@@ -22,6 +22,11 @@ constexpr std::array<std::string_view, 3> kStockKindNames = {"DAILY_FREE_PACK", 
 
 StoreItems_SO& StoreItems_SO::Instance() { return DataAsset<StoreItems_SO>::Instance(); }
 
+StoreItems_SO& StoreItems_SO::LoadFresh() {
+    DataAsset<StoreItems_SO>::Unload();
+    return Instance();
+}
+
 StoreItem* StoreItems_SO::FindItem(const std::string& name) const {
     for (const auto& item : items_)
         if (item->name == name) return item.get();

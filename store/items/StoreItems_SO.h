@@ -3,6 +3,7 @@
 #include "store/items/InAppProduct_SO.h"
 #include "store/items/RarityStoreItemDictionary_SO.h"
 #include "store/items/StoreItem.h"
+#include "store/items/StoreItemEnums.h"
 
 #include <memory>
 #include <string>
@@ -13,8 +14,6 @@ namespace engine {
 class DataReader;
 }
 
-// What a pack front shows: a daily pack (stock and restock), a premium pack, or the featured pack.
-enum class PackStoreFrontKind : int { Daily = 0, Premium = 1, Featured = 2 };
 
 // The store as authored (assets/data/Store.json): the real-money products, every store item, and
 // which items the store's fronts sell, in page order. It owns the products and the items; packs are
@@ -24,6 +23,9 @@ class StoreItems_SO {
 public:
     static constexpr const char* ResourceName = "Store";
     static StoreItems_SO& Instance();
+    // Reads the store again, against the packs and stocks loaded now (each new game scene does: a
+    // reloaded pack catalogue must not leave the store pointing at the packs of the last one).
+    static StoreItems_SO& LoadFresh();
 
     void Load(const engine::DataReader& data);
 

@@ -1,7 +1,7 @@
 // The card-source popup in the game's window, opened by the player upgrade panel's "Where to get"
 // button: the popup over the dimmed screen, the player's card on top, the title, the count and its
-// header in type, and the list of sources: the milestone packs, which can give every player. Rects
-// come from the popup's builder.
+// header in type, and the list of sources: the store items whose packs can give the card, then the
+// milestone packs, which can give every player. Rects come from the popup's builder.
 #include "DesktopTestSupport.h"
 #include "GameShot.h"
 #include "NodeBox.h"
@@ -62,7 +62,7 @@ TEST_F(CardResourcePanelScreenshotTest, WhereToGetShowsThePlayersCardWithTheCard
     EXPECT_GT(CountIn(shot, box("/Count"), [&p](const std::uint8_t* px) { return Near(px, p.cash, 40); }), 60)
         << "the count in cash-coloured type";
     const Box sources = box("/Sources");
-    EXPECT_GT(CountIn(shot, sources, notPanel), Area(sources) / 4) << "the milestone packs' lines are drawn";
+    EXPECT_GT(CountIn(shot, sources, notPanel), Area(sources) / 4) << "the store items' and milestone packs' lines are drawn";
 }
 
 } // namespace

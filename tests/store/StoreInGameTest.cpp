@@ -2,7 +2,9 @@
 // restart and their restock on the online clock, and the store items as places to find cards.
 #include "tests/host/HeadlessGame.h"
 
+#include "core/data/CurrencyManager_SO.h"
 #include "core/data/Stock_SO.h"
+#include "economy/queries/CalculatorHelper_SO.h"
 #include "economy/cardsources/CardResourceManager.h"
 #include "engine/assets/DataReader.h"
 #include "engine/assets/ResourceLoader.h"
@@ -12,6 +14,9 @@
 #include "store/fronts/CurrencyStoreFrontController.h"
 #include "store/fronts/NonConsumableStoreFrontController.h"
 #include "store/fronts/PackStoreFrontController_Base.h"
+#include "store/fronts/StoreFrontCards.h"
+#include "core/events/EventManager.h"
+#include "core/events/UIEventManager.h"
 #include "store/items/BuyButtonWithStock.h"
 #include "store/items/StoreItems_SO.h"
 #include "ui/shell/timers/UnbiasedTimerProxyWithStock.h"
@@ -21,6 +26,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -58,6 +64,55 @@ TEST(StoreInGame, TheStoreIsBuiltAtStartUpWithItsFrontsInPageOrder) {
     EXPECT_EQ(store.DailyRestock()->unbiasedTimerProxiesWithStockList.size(), 3u) << "one countdown proxy per daily stock";
     EXPECT_EQ(Item(game, "Daily Free Pack Store Item")->PackName(), "DAILY FREE PACK");
     EXPECT_EQ(Item(game, "No Ads Store Item")->PackName(), "No Ads");
+}
+
+// Cards that count what their fronts ask of them.
+struct CountingPackCard final : engine::Component, IPackStoreFrontCard {
+    int awake = 0, start = 0, enable = 0;
+    void InitAwake(StoreItem*) override { ++awake; }
+    void InitStart() override { ++start; }
+    void InitOnEnable() override { ++enable; }
+    void InitOnDisable() override {}
+};
+struct CountingCurrencyCard final : engine::Component, ICurrencyStoreFrontCard {
+    int hidden = 0, drawn = 0, info = 0;
+    void HideDealBadge() override { ++hidden; }
+    void DealWithUI(StoreItem*) override { ++drawn; }
+    void SetInfoText(StoreItem*) override { ++info; }
+};
+
+TEST(StoreInGame, TheFrontsAreSetUpInStagesAndTheFirstVisitOnlyOnce) {
+    engine::MemoryPreferenceStore prefs;
+    HeadlessGame game(prefs);
+    game.Create();
+    StoreManager& store = Store(game);
+    auto& packCard = store.staticPackStoreControllers[3]->gameObject().AddComponent<CountingPackCard>();
+    auto& goldCard = store.currencyStoreFrontControllers[0]->gameObject().AddComponent<CountingCurrencyCard>();
+    store.staticPackStoreControllers[3]->packStoreFrontUi = &packCard;
+    store.currencyStoreFrontControllers[0]->currencyPackPackStoreFrontUI = &goldCard;
+    game.StartUp();
+    const int infoAtStart = goldCard.info; // the products may already be described
+    EXPECT_EQ(packCard.awake, 1);
+    EXPECT_EQ(goldCard.hidden, 1) << "the deal badge waits for the products";
+    EXPECT_EQ(packCard.start, 0) << "filled at the first visit";
+
+    UIEventManager::StorePanelOpened();
+    UIEventManager::StorePanelOpened();
+    EXPECT_EQ(packCard.start, 1) << "only the first visit fills the card";
+    EXPECT_EQ(goldCard.drawn, 2) << "every opening redraws a currency front";
+
+    EventManager::InAppInitialized(false); // the first notice ends the listening
+    EventManager::InAppInitialized(true);
+    EXPECT_EQ(goldCard.info, infoAtStart);
+}
+
+TEST(StoreInGame, ThePremiumPacksTheGoldBuysAreCountedPerRarity) {
+    engine::MemoryPreferenceStore prefs;
+    HeadlessGame game(prefs);
+    game.StartUp();
+    CurrencyManager_SO::Instance().CurrencyHolder().totalGold.SetValue(1000);
+    EXPECT_EQ(CalculatorHelper_SO::Instance().GetAvailablePremiumPackAmounts(), (std::array<int, 4>{16, 6, 2, 1}))
+        << "common 60, rare 150, epic 400 and legendary 1000 gold; the featured and guaranteed packs are not counted";
 }
 
 TEST(StoreInGame, WhereToGetACardListsTheStoreItemsWhosePacksCanGiveIt) {

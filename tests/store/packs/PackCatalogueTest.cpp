@@ -40,8 +40,8 @@ TEST(PackCatalogueTest, TheShippedCatalogueHoldsEveryPackTheGameAsksFor) {
     EXPECT_EQ(packs.GuaranteedPack()->GetBestRarity(), Rarity::EPIC);
 
     const auto currency = packs.GetPack_SOsByType<Pack_Currency_SO>(PackCategory::STORE);
-    EXPECT_EQ(std::count_if(currency.begin(), currency.end(), [](auto* p) { return p->IsCashPack(); }), 4);
-    EXPECT_EQ(std::count_if(currency.begin(), currency.end(), [](auto* p) { return !p->IsCashPack(); }), 5);
+    EXPECT_EQ(std::count_if(currency.begin(), currency.end(), [](auto* p) { return p->IsCashPack(); }), 9);
+    EXPECT_EQ(std::count_if(currency.begin(), currency.end(), [](auto* p) { return !p->IsCashPack(); }), 10);
     for (int level = 1; level <= 5; ++level) {
         int random = 0, currencyKind = 0, guaranteed = 0;
         for (Pack_SO_Base* pack : packs.Packs(PackCategory::MILESTONE)) {
