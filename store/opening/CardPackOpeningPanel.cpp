@@ -131,6 +131,7 @@ void CardPackOpeningPanel::OpenPanel(std::any obj) {
     currentCardIndex = 0;
     currentCard = nullptr;
     currentPanel = {};
+    if (remainingCount) remainingCount->gameObject().SetActive(false);
 
     EnableSwipe();
     SetCardPackTexture();
@@ -162,10 +163,15 @@ void CardPackOpeningPanel::SetCardPackTexture() {
     if (index < cardPackTextures.size()) cardPackImage->color = cardPackTextures[index];
 }
 
-void CardPackOpeningPanel::EnableSwipe() { handler_ = TouchHandler::Swipe; }
-void CardPackOpeningPanel::EnableClick() { handler_ = TouchHandler::Cards; }
+void CardPackOpeningPanel::SetHandler(TouchHandler handler) {
+    handler_ = handler;
+    if (tapHint) tapHint->SetActive(handler == TouchHandler::Cards);
+}
+
+void CardPackOpeningPanel::EnableSwipe() { SetHandler(TouchHandler::Swipe); }
+void CardPackOpeningPanel::EnableClick() { SetHandler(TouchHandler::Cards); }
 void CardPackOpeningPanel::DisableClick() {
-    if (handler_ == TouchHandler::Cards) handler_ = TouchHandler::None;
+    if (handler_ == TouchHandler::Cards) SetHandler(TouchHandler::None);
 }
 
 void CardPackOpeningPanel::EnableSkip() {
@@ -184,7 +190,7 @@ void CardPackOpeningPanel::OnTouch() {
 }
 
 void CardPackOpeningPanel::OnSwipe() {
-    handler_ = TouchHandler::None;
+    SetHandler(TouchHandler::None);
     if (auto* animation = cardPackOpeningAnimationController.Get()) animation->OnClickOpenPack();
 }
 
@@ -210,6 +216,7 @@ void CardPackOpeningPanel::ShowNextCard() {
     if (currentCardIndex > 0) CloseCurrentPanel();
     if (currentCardIndex >= static_cast<int>(cards.size())) return;
     if (remainingCount) {
+        remainingCount->gameObject().SetActive(true);
         remainingCount->SetTerm("CARDS_LEFT");
         remainingCount->SetParameter("count", std::to_string(static_cast<int>(cards.size()) - currentCardIndex - 1));
     }
@@ -279,7 +286,7 @@ void CardPackOpeningPanel::OnClickSkip() {
 }
 
 void CardPackOpeningPanel::OnCardsFinished() {
-    handler_ = TouchHandler::None;
+    SetHandler(TouchHandler::None);
     if (auto* animation = cardPackOpeningAnimationController.Get()) animation->OnCardsFinished();
 }
 
@@ -293,7 +300,8 @@ void CardPackOpeningPanel::SetScrollingBackGroundAndMaskColors() {
 void CardPackOpeningPanel::ShowAllCardsTogether() {
     CloseCurrentPanel();
     if (auto* summary = itemDetailPanelInCardPackOpening.Get()) summary->OpenDetailPanel(cards, pack);
-    handler_ = TouchHandler::None;
+    SetHandler(TouchHandler::None);
+    if (remainingCount) remainingCount->gameObject().SetActive(false);
     if (auto* particles = cardPackCardParticleController.Get()) particles->DespawnParticle();
 }
 
@@ -319,7 +327,7 @@ void CardPackOpeningPanel::ClosePanelEvent() {
 }
 
 void CardPackOpeningPanel::ClosePanel() {
-    handler_ = TouchHandler::None;
+    SetHandler(TouchHandler::None);
     UIEventManager::CloseScrollingBackground();
     UIEventManager::ShowTopMenu(TopInfoMenuTheme::LastThemeStateBeforeDontShow);
     CloseCurrentPanel();

@@ -60,6 +60,7 @@ public:
     // the game below.
     engine::Handle<engine::Button> touchArea;
     engine::Handle<engine::Image> backdrop; // tinted after the pack's rarity
+    engine::Handle<engine::GameObject> tapHint; // shown while a tap goes on to the next card
 
     CardPackOpeningPanel();
     ~CardPackOpeningPanel() override;
@@ -113,6 +114,7 @@ private:
     enum class TouchHandler { None, Swipe, Cards };
 
     void BindControls();
+    void SetHandler(TouchHandler handler);
     void PackOpeningLootDecided(std::vector<Card_Base_SO*> loot);
     void OnTouch();
     void OnSwipe();

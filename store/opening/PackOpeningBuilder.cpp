@@ -83,21 +83,21 @@ engine::GameObject& BuildPack(engine::GameObject& root, CardPackOpeningPanel& pa
     panel.cardPackImage = &face;
     engine::GameObject& top = PanelTree::Placed(pack, "Top", {0.5f, 1}, {kPackSize.x, 70}, {0, -35});
     PanelTree::AddImage(top, {0, 0, 0, 0.25f}, false).sprite = "Rounded";
-    PanelTree::AddImage(PanelTree::Placed(pack, "Band", {0.5f, 0.5f}, {kPackSize.x, 120}, {0, -120}), {0, 0, 0, 0.3f}, false);
+    PanelTree::AddImage(PanelTree::Placed(pack, "Band", {0.5f, 0.5f}, {kPackSize.x, 120}, {0, -120}), p.panel, false);
     engine::GameObject& emblem = PanelTree::Placed(pack, "Emblem", {0.5f, 0.5f}, {200, 200}, {0, 80});
     PanelTree::AddImage(emblem, p.panel, false).sprite = "Circle";
-    Title(emblem, "Mark", {0.5f, 0.5f}, {180, 180}, {}, style.type.panelTitle * 1.8f, p.gold).SetText("Q");
+    Title(emblem, "Mark", {0.5f, 0.5f}, {180, 180}, {}, style.type.panelTitle * 1.8f, p.gold).SetText("?");
     engine::Text& rarity = Title(pack, "Rarity", {0.5f, 0.5f}, {kPackSize.x - 40, 70}, {0, -120}, style.type.panelTitle, kWhite);
     rarity.SetTerm("PLAYER_RARITY_LABEL");
     auto& rarityLabel = rarity.gameObject().AddComponent<PlayerRarityTextUI>();
     rarityLabel.playerRarityText = &rarity;
     panel.playerRarityTextUI = &rarityLabel;
-    Title(pack, "Kind", {0.5f, 0}, {kPackSize.x - 40, 50}, {0, 60}, style.type.body, kWhite).SetText("PACK");
+    Title(pack, "Kind", {0.5f, 0}, {kPackSize.x - 40, 50}, {0, 60}, style.type.body, kWhite).SetTerm("CARD_PACK");
 
     auto& animator = pack.AddComponent<engine::anim::Animator>(engine::anim::AnimatorGraph::Load("card_pack"));
     pack.AddComponent<CardPackAnimationController>();
     auto& poses = pack.AddComponent<AnimatorStatePoses>();
-    poses.animator = &animator;
+    poses.Follow(animator);
     engine::Handle<engine::GameObject> node(&pack);
     engine::Handle<engine::CanvasGroup> alpha(&group);
     auto rect = [node] { return node ? node->GetComponent<engine::RectTransform>() : nullptr; };
@@ -150,14 +150,17 @@ engine::GameObject& BuildPack(engine::GameObject& root, CardPackOpeningPanel& pa
 
 // The sparks of one effect, laid at the card's centre.
 CardParticleSystemController& Effect(engine::GameObject& card, Rarity rarity, int sparks, float reach, float life, bool repeat,
-                                      float size, bool behind) {
+                                      float size, bool behind, bool loopSound = false) {
     engine::GameObject& node = PanelTree::Placed(card, "Effect", {0.5f, 0.5f}, {});
+    node.SetActive(false); // it starts emitting when enabled, once its sparks are in place
     if (behind) node.SetAsFirstSibling();
     auto& effect = node.AddComponent<CardParticleSystemController>();
     CardParticleSystemController::Emitter emitter;
     emitter.reach = reach;
     emitter.lifeSeconds = life;
     emitter.repeat = repeat;
+    effect.playSound = loopSound;
+    effect.fxSoundType = FxSoundType::Card_Fire_Loop;
     engine::Color color = GameContstansHolder_SO::Instance().RarityColors()[rarity];
     for (int i = 0; i < sparks; ++i) {
         engine::Image& spark = PanelTree::AddImage(PanelTree::Placed(node, "Spark" + std::to_string(i + 1), {0.5f, 0.5f}, {size, size}),
@@ -166,6 +169,7 @@ CardParticleSystemController& Effect(engine::GameObject& card, Rarity rarity, in
         emitter.sparks.emplace_back(&spark);
     }
     effect.particleSystems.push_back(std::move(emitter));
+    node.SetActive(true);
     return effect;
 }
 
@@ -174,20 +178,18 @@ void AddParticles(CardPackCardParticleController& particles) {
     for (const Rarity rarity : {Rarity::COMMON, Rarity::RARE, Rarity::EPIC, Rarity::LEGENDARY}) {
         const int rank = static_cast<int>(rarity);
         particles.particleList.push_back({[rarity, rank](engine::GameObject& card) -> CardParticleSystemController& {
-                                              return Effect(card, rarity, 12 + 4 * rank, 420 + 40.0f * rank, 0.9f, false, 26, false);
+                                              return Effect(card, rarity, 14 + 4 * rank, 520 + 40.0f * rank, 0.9f, false, 40, false);
                                           },
                                           rarity, Type::CardFront});
         if (rank >= 1)
             particles.particleList.push_back({[rarity](engine::GameObject& card) -> CardParticleSystemController& {
-                                                  return Effect(card, rarity, 10, 320, 0.5f, false, 20, false);
+                                                  return Effect(card, rarity, 10, 360, 0.5f, false, 30, false);
                                               },
                                               rarity, Type::CardTurning});
         if (rank >= 2) {
             particles.particleList.push_back({[rarity](engine::GameObject& card) -> CardParticleSystemController& {
-                                                  auto& aura = Effect(card, rarity, 10, 380, 1.0f, true, 34, true);
-                                                  aura.playSound = rarity == Rarity::LEGENDARY;
-                                                  aura.fxSoundType = FxSoundType::Card_Fire_Loop;
-                                                  return aura;
+                                                  return Effect(card, rarity, 10, 380, 1.0f, true, 34, true,
+                                                                rarity == Rarity::LEGENDARY);
                                               },
                                               rarity, Type::CardBack});
             particles.particleList.push_back({[rarity](engine::GameObject& card) -> CardParticleSystemController& {
@@ -357,7 +359,7 @@ CardPackOpeningPanel& PackOpeningBuilder::Build(engine::GameObject& uiRoot, Refe
 
     auto& uiAnimator = root.AddComponent<engine::anim::Animator>(engine::anim::AnimatorGraph::Load("pack_opening_panel"));
     auto& uiPoses = root.AddComponent<AnimatorStatePoses>();
-    uiPoses.animator = &uiAnimator;
+    uiPoses.Follow(uiAnimator);
     engine::Handle<engine::GameObject> hintNode(&hint), arrowNode(&arrow);
     uiPoses.poses["PackOpening_Start"] = [hintNode, arrowNode](AnimatorStatePoses& poses) {
         if (hintNode) hintNode->SetActive(true);
@@ -379,6 +381,10 @@ CardPackOpeningPanel& PackOpeningBuilder::Build(engine::GameObject& uiRoot, Refe
     panel.remainingCount = &HudTree::Label(controls, "RemainingCount", {0, 1}, {520, 80}, {300, -110}, "", style.type.body, kWhite,
                                            engine::TextAlignment::MiddleLeft);
     panel.remainingCount->bold = true;
+    engine::GameObject& tapHint = PanelTree::Placed(controls, "TapHint", {0.5f, 0}, {800, 80}, {0, 200});
+    HudTree::Label(tapHint, "Text", {0.5f, 0.5f}, {800, 80}, {}, "", style.type.body, p.mutedText).SetTerm("TAP_TO_CONTINUE");
+    tapHint.SetActive(false);
+    panel.tapHint = &tapHint;
     BuildDetailPanels(controls, panel);
     BuildSummary(root, panel, order + 3);
 

@@ -9,8 +9,14 @@
 #include "core/data/Card_Booster_SO.h"
 #include "core/data/Card_CashCurrency_SO.h"
 #include "core/data/Card_Player_SO.h"
+#include "core/data/GameContstansHolder_SO.h"
 #include "core/data/GlobalVariablesHolder_SO.h"
+#include "core/data/RemoteConfigValuesHolder_SO.h"
 #include "core/events/UIEventManager.h"
+#include "core/bootstrap/ReferenceManager.h"
+#include "engine/services/RemoteConfigService.h"
+#include "store/PackManager.h"
+#include "store/packs/Pack_Random_SO.h"
 #include "core/save/SaveManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -22,6 +28,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -225,6 +233,36 @@ TEST_F(CardPackOpeningPanelTest, TwoCopiesOfOnePlayerShowOneCardThatCountsBoth) 
     EXPECT_EQ(badge->GetComponent<engine::Text>()->text(), "x2");
 }
 
+// The count animation of a player this opening unlocked, from the request 0.6 s after its turn.
+TEST_F(CardPackOpeningPanelTest, APlayerUnlockedByTheOpeningPopsItsStarThenBreaksItsLockAndFillsItsBar) {
+    Card_Player_SO* locked = nullptr;
+    for (Card_Player_SO* card : AllPlayerCards_SO::Instance().PlayerCards())
+        if (card->GetRarity() == Rarity::COMMON && card->GetLockStatus() != LockStatus::UNLOCKED && card->CardCount().Value() == 0)
+            locked = card;
+    ASSERT_NE(locked, nullptr);
+    const int unlock = GameContstansHolder_SO::Instance().CardsNeededForNextStar()[0][static_cast<std::size_t>(Rarity::COMMON)];
+    ListedPack pack(std::vector<Card_Base_SO*>(static_cast<std::size_t>(unlock), locked));
+    std::optional<double> request;
+    std::vector<std::pair<double, bool>> bars; // time, animated
+    UIEventManager::OnPlayLargeCardCountTween.Subscribe(this, [&](Card_Base_SO*, bool) { request = now; });
+    UIEventManager::OnAnimateCardCountBar.Subscribe(this, [&](int, int, bool animate, bool) { bars.emplace_back(now, animate); });
+    OpenAndSwipe(pack);
+    ASSERT_TRUE(locked->IsUnlockedAtThisPackOpening());
+    Run(8.0f);
+    UIEventManager::OnPlayLargeCardCountTween.Unsubscribe(this);
+    UIEventManager::OnAnimateCardCountBar.Unsubscribe(this);
+    ASSERT_TRUE(request);
+    const auto unlocked = EnteredAt("Large3DPlayerCard", "Card_Unlock");
+    ASSERT_TRUE(unlocked);
+    EXPECT_NEAR(*unlocked - *request, 3.3, kFrameSlack);
+    // Set before the animation, then animated at 0.75 s, set at 2.8 s and animated last at 4.05 s.
+    ASSERT_GE(bars.size(), 4u);
+    EXPECT_FALSE(bars[0].second);
+    EXPECT_NEAR(bars[1].first - *request, 0.75, kFrameSlack);
+    EXPECT_NEAR(bars.back().first - *request, 4.05, kFrameSlack);
+    EXPECT_TRUE(bars.back().second);
+}
+
 TEST_F(CardPackOpeningPanelTest, ASecondOpeningWaitsInThePopupLaneAndShowsItsOwnLootAfterTheClaim) {
     Card_Player_SO* player = PlayerOf(Rarity::COMMON);
     ListedPack first({Booster()}), second({player, player, player});
@@ -259,6 +297,50 @@ TEST_F(CardPackOpeningPanelTest, TheClaimClosesTheOpeningAndBringsTheTopBarBack)
     EXPECT_FALSE(SummaryOpen());
     EXPECT_FALSE(GlobalVariablesHolder_SO::Instance().PanelVisibilityVariables().IsCardOpeningPanelVisible());
     EXPECT_EQ(Booster()->NewCardCountAtLastOpen(), 0);
+}
+
+// Remote values for one test: the flag of interstitials after an opening.
+class FlagService final : public engine::RemoteConfigService {
+public:
+    explicit FlagService(bool on) : on_(on) {}
+    void CheckDependencies(DependencyCallback done) override { done(true, ""); }
+    void SetDefaults(std::map<std::string, engine::RemoteValue>) override {}
+    void Fetch(FetchCallback done, std::chrono::seconds) override { done(true); }
+    bool Activate() override { return true; }
+    std::optional<engine::RemoteValue> GetValue(std::string_view key) const override {
+        if (key == "Interstitial_Pack_Open") return engine::RemoteValue{on_};
+        return std::nullopt;
+    }
+    std::vector<std::string> Keys() const override { return {"Interstitial_Pack_Open"}; }
+    engine::FetchStatus LastFetchStatus() const override { return engine::FetchStatus::Success; }
+    std::optional<engine::DateTime> LastFetchTime() const override { return std::nullopt; }
+    void Poll() override {}
+
+private:
+    bool on_;
+};
+
+// The interstitial after a claim follows the remote flag and leaves out the daily ads pack, which
+// is known by itself, whatever its name reads in the player's language.
+TEST_F(CardPackOpeningPanelTest, TheClaimShowsAnInterstitialUnlessTheFlagIsOffOrThePackIsTheDailyAdsPack) {
+    ListedPack other({Booster()});
+    RemoteConfigValuesHolder_SO* remote = GlobalVariablesHolder_SO::Instance().RemoteConfigValuesHolder();
+    ASSERT_NE(remote, nullptr);
+    auto* summary = panel->itemDetailPanelInCardPackOpening.Get();
+    Pack_SO_Base* rewarded = summary->referenceManager->PackManager().rewardedPack;
+    ASSERT_NE(rewarded, nullptr);
+    struct Case {
+        bool flag;
+        Pack_SO_Base* pack;
+        bool interstitial;
+    };
+    FlagService on(true), off(false);
+    for (const Case& c : {Case{true, &other, true}, Case{true, rewarded, false}, Case{false, &other, false}}) {
+        remote->UseService(c.flag ? static_cast<const engine::RemoteConfigService&>(on) : off);
+        summary->pack = c.pack;
+        EXPECT_EQ(summary->ShowsInterstitialAfterClaim(), c.interstitial) << c.flag << " " << c.pack->name;
+    }
+    remote->UseInstalledService();
 }
 
 // A stop at any point after the request keeps the loot: the records were saved with it.

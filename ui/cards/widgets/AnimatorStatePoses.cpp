@@ -7,6 +7,12 @@ void AnimatorStatePoses::OnEnable() {
         subscriptions_.Add(source->onStateEnter, this, &AnimatorStatePoses::OnStateEnter);
 }
 
+void AnimatorStatePoses::Follow(engine::anim::Animator& source) {
+    subscriptions_.Clear();
+    animator = &source;
+    if (isActiveAndEnabled()) OnEnable();
+}
+
 void AnimatorStatePoses::OnDisable() {
     subscriptions_.Clear();
     CutRunningPose();

@@ -24,6 +24,8 @@ public:
     engine::Handle<engine::anim::Animator> animator;
     std::map<std::string, Pose, std::less<>> poses;
 
+    // Follows this animator from now on (also when set after the component was enabled).
+    void Follow(engine::anim::Animator& source);
     void OnEnable() override;
     void OnDisable() override;
     // Keeps a tween of the running pose, to be cut when the next pose runs.

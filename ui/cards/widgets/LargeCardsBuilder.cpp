@@ -73,8 +73,9 @@ engine::GameObject& BuildBack(engine::GameObject& card) {
 // width through zero as the face replaces the back), shaken while an EPIC or LEGENDARY player keeps
 // the player waiting, and lifted away.
 void AddOpeningPoses(engine::GameObject& card, engine::anim::Animator& animator, engine::GameObject& back) {
+    back.SetAsLastSibling(); // over everything the card shows on its face
     auto& poses = card.AddComponent<AnimatorStatePoses>();
-    poses.animator = &animator;
+    poses.Follow(animator);
     engine::Handle<engine::GameObject> cardNode(&card), backNode(&back);
     engine::Handle<engine::CanvasGroup> group(card.GetComponent<engine::CanvasGroup>());
     auto floatTween = [](std::function<float()> get, std::function<void(float)> set, float to, float seconds) -> engine::tween::Tween& {

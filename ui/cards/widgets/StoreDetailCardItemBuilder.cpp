@@ -163,7 +163,9 @@ engine::GameObject& BuildCurrencyCard(engine::GameObject& parent) {
     const ScreenStyle& style = ScreenStyle::Instance();
     engine::GameObject& root = Item(parent, "CurrencyCard");
     auto& setter = root.AddComponent<CurrencyCardWithImageVisualSetter>();
-    setter.backgroundImage = std::make_unique<ImageAdapter>(&Face(root));
+    engine::Image& face = Face(root);
+    face.color = style.palette.row; // the currency's picture, where there is one, is drawn over it
+    setter.backgroundImage = std::make_unique<ImageAdapter>(&face);
     setter.nameText = &Caption(root, "Name", {0, 240}, 50, style.type.smallLabel, kWhite);
     engine::Text& amount = Caption(root, "Amount", {0, 60}, 70, style.type.body, kWhite);
     amount.bold = true;
