@@ -92,12 +92,12 @@ PriceUI& PriceTag(GameObject& card, Vector2 size, float bottom, engine::Color fa
     return price;
 }
 
-DealUI& DealBadge(GameObject& card, Vector2 offset) {
+DealUI& DealBadge(GameObject& card, Vector2 offset, const char* term = "DEAL_PERCENT") {
     const auto& p = Style().palette;
     GameObject& badge = PanelTree::Placed(card, "Deal", {1, 1}, {150, 56}, offset);
     PanelTree::AddImage(badge, p.warning, false).sprite = "Rounded";
     engine::Text& text = Label(badge, "Text", {0.5f, 0.5f}, {140, 50}, {}, Style().type.badge, kWhite, true);
-    text.SetTerm("DEAL_PERCENT");
+    text.SetTerm(term);
     auto& deal = badge.AddComponent<DealUI>();
     deal.dealText = &text;
     badge.SetActive(false);
@@ -188,7 +188,8 @@ void PremiumCard(GameObject& parent, Vector2 at, Vector2 size, PackStoreFrontCon
     name.SetText(item.PackName());
     auto& ui = card.AddComponent<PremiumPackPackStoreFrontUi>();
     ui.grantsUpToCards = &UpTo(card, {0, 1}, {size.x - 260, 44}, {250 + (size.x - 260) / 2, -165}, TextAlignment::MiddleLeft);
-    ui.deal = &DealBadge(card, {-85, -36});
+    // A gold pack's deal is on five bought at once.
+    ui.deal = &DealBadge(card, {-85, -36}, "BUY_FIVE_DEAL");
     ui.priceUI = &PriceTag(card, {size.x - 60, 100}, 24, p.button);
     front.packStoreFrontUi = &ui;
     BindDetailButton(front, card);
@@ -226,7 +227,7 @@ void OfferCard(StorePageBuilder::Page& page, PackStoreFrontController_Base& fron
         info.SetTerm("GUARANTEED_PACK_INFO");
         auto& ui = card.AddComponent<PremiumPackPackStoreFrontUi>();
         ui.grantsUpToCards = &upTo;
-        ui.deal = &DealBadge(card, {-100, -40});
+        ui.deal = &DealBadge(card, {-100, -40}, "BUY_FIVE_DEAL");
         ui.priceUI = &price;
         front.packStoreFrontUi = &ui;
     }

@@ -221,8 +221,14 @@ StoreItemDetailPanel& BuildDetailPopup(GameObject& uiRoot, DropRatePanel& dropRa
     // The buy buttons: each shows only for an item of its currency (gold shows one and five).
     GameObject& buttons = PanelTree::Placed(packView, "BuyButtons", {0.5f, 0}, {900, 300}, {0, 60 + 150});
     const Vector2 wide{600, Style().sizes.buttonHeight}, half{420, Style().sizes.buttonHeight};
-    BuyButton<BuyButtonWithGold>(buttons, "BuyWithGold", half, {-220, 90}, p.button, true);
-    BuyButton<BuyButtonWithGold>(buttons, "BuyFiveWithGold", half, {220, 90}, p.button, true).buyPackAmount = BuyPackAmount::Buy_5;
+    for (const bool five : {false, true}) {
+        auto& gold = BuyButton<BuyButtonWithGold>(buttons, five ? "BuyFiveWithGold" : "BuyWithGold", half, {five ? 220.0f : -220.0f, 90},
+                                                  p.button, true);
+        if (five) gold.buyPackAmount = BuyPackAmount::Buy_5;
+        // How many a press buys, over the button (and hidden with it).
+        Label(gold.gameObject(), "Amount", {0.5f, 0.5f}, {half.x, 44}, {0, half.y / 2 + 30}, Style().type.smallLabel, kWhite, true)
+            .SetTerm(five ? "BUY_FIVE" : "BUY_ONE");
+    }
     BuyButton<BuyButtonWithCash>(buttons, "BuyWithCash", wide, {0, 90}, p.button, true);
     auto& free = BuyButton<BuyButtonWithFree>(buttons, "BuyFree", wide, {0, 90}, p.cash, false);
     free.priceText->SetTerm("FREE_BADGE");
