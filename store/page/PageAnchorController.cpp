@@ -30,7 +30,9 @@ void PageAnchorController::OpenToggle(int orderId, bool isSetScrollPosition, boo
     for (int i = 0; i < static_cast<int>(anchorToggles.size()); ++i) {
         AnchorToggle* tab = anchorToggles[static_cast<std::size_t>(i)].Get();
         if (!tab) continue;
+        // The tabs are one group: the others go off, as one toggle of a group turning on does.
         if (i == orderId) tab->SetToggle(true, isSetScrollPosition, isCashSection);
+        else tab->SetToggle(false, false, false);
         tab->SetLabelActive(i == orderId);
     }
 }
