@@ -13,12 +13,15 @@
 #include "core/data/Card_GoldCurrency_SO.h"
 #include "core/data/Card_Player_SO.h"
 #include "core/data/CurrencyManager_SO.h"
+#include "core/data/GameContstansHolder_SO.h"
+#include "core/data/ShippedContent.h"
 #include "core/data/GlobalVariablesHolder_SO.h"
 #include "core/events/EventManager.h"
 #include "core/save/SaveManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/desktop/DesktopSession.h"
+#include "engine/desktop/InlineSpriteSheet.h"
 #include "engine/desktop/UiPainter.h"
 #include "engine/store/MemoryPreferenceStore.h"
 #include "engine/ui/Canvas.h"
@@ -53,16 +56,23 @@ protected:
         store.Flush();
         game = std::make_unique<HeadlessGame>(store);
         GameHost& host = game->Create();
-        painter.SetDisabledLook({ScreenStyle::Instance().palette.disabled});
         session = std::make_unique<engine::desktop::DesktopSession>(host.loop(), host.inputFeed());
-        session->SetUiPainter([this](ImDrawList& drawList) { painter.Paint(game->host->scene(), drawList); });
-        painter.SetRenderTextures(&session->renderTextures());
+        // Drawn as the game's window draws: its icons in the texts and its card pictures.
+        painter = std::make_unique<engine::UiPainter>();
+        painter->SetDisabledLook({ScreenStyle::Instance().palette.disabled});
+        painter->SetInlineSprites(std::make_shared<const engine::desktop::InlineSpriteSheet>(
+            engine::desktop::InlineSpriteSheet::Load(ShippedContent::AssetsRoot() / "sprites" / "InlineIcons.json")));
+        painter->SetSpriteFolder(ShippedContent::AssetsRoot() / "sprites" / "cards",
+                                 GameContstansHolder_SO::Instance().UiGrayScaleMaterial());
+        painter->SetRenderTextures(&session->renderTextures());
+        session->SetUiPainter([this](ImDrawList& drawList) { painter->Paint(game->host->scene(), drawList); });
         game->StartUp();
         Frames(180); // past the loading cover
         listening.Add(EventManager::OnPackOpeningLootDecided, this, [this](std::vector<Card_Base_SO*> loot) { decided = loot; });
     }
     void TearDown() override {
         listening.Clear();
+        painter.reset(); // its textures go with the window's context
         session.reset();
         game.reset();
     }
@@ -114,7 +124,7 @@ protected:
 
     engine::MemoryPreferenceStore store;
     std::unique_ptr<HeadlessGame> game;
-    engine::UiPainter painter;
+    std::unique_ptr<engine::UiPainter> painter;
     std::unique_ptr<engine::desktop::DesktopSession> session;
     engine::Subscriptions listening;
     std::vector<Card_Base_SO*> decided;
@@ -181,6 +191,7 @@ TEST_F(StoreWindowTest, APackBoughtWithGoldIsOpenedAndTheSaveHoldsWhatTheSummary
     const int cardsAfter = OwnedCards();
     const double goldAfter = Gold();
     listening.Clear();
+    painter.reset();
     session.reset();
     game.reset();
     store.DiscardUnflushed();
