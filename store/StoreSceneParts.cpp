@@ -17,6 +17,7 @@
 #include "store/items/StoreItems_SO.h"
 #include "store/opening/PackOpeningSceneParts.h"
 #include "store/packs/AllPacks_SO.h"
+#include "store/page/StorePageSceneParts.h"
 #include "ui/shell/hud/AttentionNotificationManager.h"
 
 void AddStoreParts(const GameSceneParts& parts) {
@@ -39,5 +40,6 @@ void AddStoreParts(const GameSceneParts& parts) {
     refs.SetSpecialTimeLimitedPlayerOfferManager(managers.AddComponent<SpecialTimeLimitedPlayerOfferManager>());
     refs.SetNoAdsOfferManager(managers.AddComponent<NoAdsOfferManager>());
     refs.SetPlayerRequirementGoldOfferManager(managers.AddComponent<PlayerRequirementGoldOfferManager>());
+    AddStorePageParts(parts);
     AddPackOpeningParts(parts);
 }

@@ -123,6 +123,9 @@ TEST_F(UnlockSlotPopUpTest, TooLittleCashOrACancelChangesNothing) {
         EXPECT_EQ(Cash(), price - 1) << "nothing spent, nothing granted";
         EXPECT_EQ(insufficientFunds, c.insufficientFunds);
         EXPECT_EQ(cancelled, c.cancelled);
+        // The store's insufficient-funds popup, shown for the short purchase, is closed as a player would.
+        UIEventManager::CloseInsufficientFundsPopup();
+        Frames(1);
     }
 }
 
