@@ -358,8 +358,9 @@ TEST(CardPackOpeningGrant, TheRecordsHoldTheLootRightAfterTheRequest) {
         UIEventManager::OpenCardPackOpenPanel(&first, false);
         UIEventManager::OpenCardPackOpenPanel(&second, false); // waits behind the first
         granted = player->CardCount().Value();
-        // The game stops here, with one opening on screen and one in the lane.
+        // The game is killed here, with one opening on screen and one in the lane.
     }
+    store.DiscardUnflushed(); // what no flush made durable dies with the process
     player->CardCount().SetValue(0);
     HeadlessGame again{store};
     again.StartUp();
