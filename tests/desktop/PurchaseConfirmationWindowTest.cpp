@@ -1,6 +1,7 @@
 // A real-money purchase in the game's window: the simulated app store's confirmation is drawn over
 // the game, takes every press, and pressing Buy where it is drawn grants the item once.
 #include "DesktopTestSupport.h"
+#include "NodeBox.h"
 #include "WindowClicks.h"
 
 #include "core/data/GlobalVariablesHolder_SO.h"
@@ -32,6 +33,7 @@ namespace {
 constexpr const char* kPanel = "UI/PurchaseConfirmationPanel";
 constexpr const char* kBuy = "UI/PurchaseConfirmationPanel/Card/BuyButton";
 constexpr const char* kCancel = "UI/PurchaseConfirmationPanel/Card/CancelButton";
+constexpr const char* kCard = "UI/PurchaseConfirmationPanel/Card";
 
 class PurchaseConfirmationWindowTest : public qvtest::DesktopTest {
 protected:
@@ -144,6 +146,22 @@ TEST_F(PurchaseConfirmationWindowTest, TheConfirmationShowsTheProductAndPriceAnd
     EXPECT_TRUE(appStore->Ledger().IsDurably("T0000000001", engine::PurchaseState::Finished));
     for (int i = 0; i < 30; ++i) Frame();
     EXPECT_EQ(bought, 1);
+}
+
+// Asked from the store, the card is drawn over the page's busy rows of prices and art: none of it
+// shows through the card.
+TEST_F(PurchaseConfirmationWindowTest, TheCardHidesTheStorePageBehindIt) {
+    for (int i = 0; i < 120; ++i) Frame(); // past the loading cover
+    Click(PixelOf("UI/UpperNavigationPanel/Bar/StoreButton"));
+    for (int i = 0; i < 30; ++i) Frame();
+    ASSERT_TRUE(game->host->scene().Find("UI/StorePanel")->GetComponent<engine::Canvas>()->enabled());
+    Ask();
+    for (int i = 0; i < 60; ++i) Frame(); // well past its opening
+    ASSERT_TRUE(Shown());
+    const engine::desktop::FrameImage image = Shot();
+    image.WritePng("purchase-confirmation-over-store.png");
+    EXPECT_GT(qvtest::BareGroundShareOf(image, *game->host->scene().Find(kCard), ScreenStyle::Instance().palette.popupCard),
+              0.98);
 }
 
 TEST_F(PurchaseConfirmationWindowTest, CancelGrantsNothing) {

@@ -214,7 +214,9 @@ TEST_F(StoreWindowTest, ShortOfGoldThePopupNamesGoldAndNothingIsSpent) {
     Frames(40);
     ASSERT_TRUE(Shown("UI/InsufficientFundsPopup"));
     EXPECT_EQ(Component<InsufficientFundsPopup>("UI/InsufficientFundsPopup")->currencyType, CurrencyType::Gold);
-    Shot("store-insufficient-funds.png");
+    const FrameImage popup = Shot("store-insufficient-funds.png");
+    EXPECT_GT(qvtest::BareGroundShareOf(popup, *Node("UI/InsufficientFundsPopup/Card"), p.popupCard), 0.98)
+        << "the popup's card hides the page's cards and texts behind it";
     EXPECT_DOUBLE_EQ(Gold(), 100);
     EXPECT_DOUBLE_EQ(SavedGold(), 100);
     EXPECT_TRUE(decided.empty()) << "no pack opened";
