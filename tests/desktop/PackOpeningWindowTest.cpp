@@ -68,17 +68,12 @@ protected:
         session.reset();
         game.reset();
     }
-    void Frame() {
-        session->PollEvents();
-        game->Frame();
-    }
+    void Frame() { qvtest::Frame(*session, *game); }
     void Run(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) Frame();
     }
     FrameImage Shot(const char* name) {
-        session->CaptureNextFrame();
-        Frame();
-        FrameImage image = session->lastCapture().value_or(FrameImage{});
+        FrameImage image = qvtest::Shot(*session, *game);
         const char* dir = std::getenv("QV_SHOT_DIR");
         const std::filesystem::path out = dir ? dir : std::filesystem::temp_directory_path();
         image.WritePng(out / name);

@@ -1,6 +1,7 @@
 // A real-money purchase in the game's window: the simulated app store's confirmation is drawn over
 // the game, takes every press, and pressing Buy where it is drawn grants the item once.
 #include "DesktopTestSupport.h"
+#include "GameWindow.h"
 #include "NodeBox.h"
 #include "WindowClicks.h"
 
@@ -65,22 +66,12 @@ protected:
         installed.reset();
     }
 
-    void Frame() {
-        session->PollEvents();
-        game->Frame();
-    }
-    engine::desktop::FrameImage Shot() {
-        session->PollEvents();
-        session->CaptureNextFrame();
-        game->Frame();
-        return session->lastCapture().value_or(engine::desktop::FrameImage{});
-    }
+    void Frame() { qvtest::Frame(*session, *game); }
+    engine::desktop::FrameImage Shot() { return qvtest::Shot(*session, *game); }
     SDL_Point PixelOf(const char* path) {
         engine::GameObject* node = game->host->scene().Find(path);
         EXPECT_NE(node, nullptr) << path;
-        if (!node) return {};
-        const engine::Vector2 at = node->GetComponent<engine::RectTransform>()->ScreenCenter();
-        return {static_cast<int>(at.x), 960 - static_cast<int>(at.y)};
+        return node ? qvtest::PixelOf(*node) : SDL_Point{};
     }
     void Click(SDL_Point at) {
         qvtest::PushMouseButton(*session, SDL_MOUSEBUTTONDOWN, at.x, at.y);
