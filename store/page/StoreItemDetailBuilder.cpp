@@ -102,7 +102,7 @@ DropRatePanel& BuildDropRatePanel(GameObject& uiRoot) {
     GameObject& root = PanelTree::Root(uiRoot, "DropRatePanel", Style().sortingOrders.popups + 2, Style().frame.referenceResolution);
     PanelTree::AddImage(PanelTree::Stretched(root, "Dim"), {0, 0, 0, 0.6f});
     GameObject& card = PanelTree::Placed(root, "Card", {0.5f, 0.5f}, {880, 1500});
-    PanelTree::AddImage(card, p.panel).sprite = "Rounded";
+    PanelTree::AddImage(card, p.popupCard).sprite = "Rounded";
     Label(card, "Title", {0.5f, 1}, {800, 90}, {0, -70}, Style().type.panelTitle, kWhite, true).SetTerm("DROP_RATES");
     GameObject& list = PanelTree::Placed(card, "Rows", {0.5f, 1}, {800, 1200}, {0, -140 - 600});
 

@@ -20,4 +20,17 @@ inline std::unique_ptr<engine::desktop::DesktopSession> OpenGameWindow(HeadlessG
     return session;
 }
 
+// One frame of the game in its window: the window's input is taken first, as the game's loop does.
+inline void Frame(engine::desktop::DesktopSession& session, HeadlessGame& game) {
+    session.PollEvents();
+    game.Frame();
+}
+
+// The next frame as the window draws it; empty when the window captured none.
+inline engine::desktop::FrameImage Shot(engine::desktop::DesktopSession& session, HeadlessGame& game) {
+    session.CaptureNextFrame();
+    Frame(session, game);
+    return session.lastCapture().value_or(engine::desktop::FrameImage{});
+}
+
 } // namespace qvtest

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <vector>
 
 namespace qvtest {
 
@@ -47,6 +48,28 @@ inline bool Near(const std::uint8_t* p, engine::Color c, int tolerance = 12) {
 inline double ShareOf(const engine::desktop::FrameImage& image, Box box, engine::Color c) {
     const long area = static_cast<long>(box.x1 - box.x0) * (box.y1 - box.y0);
     return area > 0 ? static_cast<double>(CountIn(image, box, [c](const std::uint8_t* p) { return Near(p, c); })) / area : 0;
+}
+
+// The share of a card's bare ground that is the colour within a few levels: its box, less its rounded
+// corners and the boxes of its shown children. A card that lets the page behind it through shows that
+// page's lights and edges in its ground.
+inline double BareGroundShareOf(const engine::desktop::FrameImage& image, const engine::GameObject& card, engine::Color c,
+                                int corner = 16) {
+    const Box whole = BoxOf(card, image.height);
+    const Box inner{whole.x0 + corner, whole.y0 + corner, whole.x1 - corner, whole.y1 - corner};
+    std::vector<Box> covered;
+    for (const engine::GameObject* child : card.children())
+        if (child->activeInHierarchy() && child->GetComponent<engine::RectTransform>()) covered.push_back(BoxOf(*child, image.height));
+    long bare = 0, matching = 0;
+    for (int y = std::max(0, inner.y0); y < std::min(image.height, inner.y1); ++y)
+        for (int x = std::max(0, inner.x0); x < std::min(image.width, inner.x1); ++x) {
+            if (std::any_of(covered.begin(), covered.end(),
+                            [x, y](const Box& b) { return x >= b.x0 && x < b.x1 && y >= b.y0 && y < b.y1; }))
+                continue;
+            ++bare;
+            matching += Near(image.Pixel(x, y), c, 3);
+        }
+    return bare > 0 ? static_cast<double>(matching) / bare : 0;
 }
 
 // Near white: the strokes of light type on a dark ground.

@@ -68,17 +68,12 @@ protected:
         session.reset();
         game.reset();
     }
-    void Frame() {
-        session->PollEvents();
-        game->Frame();
-    }
+    void Frame() { qvtest::Frame(*session, *game); }
     void Run(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) Frame();
     }
     FrameImage Shot(const char* name) {
-        session->CaptureNextFrame();
-        Frame();
-        FrameImage image = session->lastCapture().value_or(FrameImage{});
+        FrameImage image = qvtest::Shot(*session, *game);
         const char* dir = std::getenv("QV_SHOT_DIR");
         const std::filesystem::path out = dir ? dir : std::filesystem::temp_directory_path();
         image.WritePng(out / name);
@@ -92,6 +87,14 @@ protected:
     engine::UiPainter painter;
     std::unique_ptr<engine::desktop::DesktopSession> session;
 };
+
+// The count bar's card icon is drawn as a picture: a light outline, not the icon's box filled white.
+void ExpectCardIconPicture(const FrameImage& shot, const Box& icon) {
+    const long area = static_cast<long>(icon.x1 - icon.x0) * (icon.y1 - icon.y0);
+    const long bright = qvtest::CountIn(shot, icon, qvtest::Bright);
+    EXPECT_GT(bright, area / 10) << "the icon is shown";
+    EXPECT_LT(bright, area / 2) << "not a white square";
+}
 
 Card_Player_SO* PlayerOf(Rarity rarity) {
     for (Card_Player_SO* card : AllPlayerCards_SO::Instance().PlayerCards())
@@ -140,6 +143,7 @@ TEST_F(PackOpeningWindowTest, ThePackFallsInACardTurnsWithItsEffectAndTheSummary
     EXPECT_GT(qvtest::CountIn(turned, name, qvtest::Bright), 150) << "the player's name in type";
     EXPECT_GT(qvtest::ShareOf(turned, BoxOf("UI/Large3DCards/Large3DPlayerCard/CountBar/Fill"), p.cash), 0.5)
         << "the count bar filled";
+    ExpectCardIconPicture(turned, BoxOf("UI/Large3DCards/Large3DPlayerCard/CountBar/CardIcon"));
     EXPECT_GT(qvtest::CountIn(turned, BoxOf("UI/CardPackOpeningPanel/Controls/SkipButton"), qvtest::Bright), 60);
 
     ASSERT_TRUE(Press("UI/CardPackOpeningPanel/Controls/SkipButton"));
@@ -153,6 +157,7 @@ TEST_F(PackOpeningWindowTest, ThePackFallsInACardTurnsWithItsEffectAndTheSummary
                               qvtest::Bright),
               20)
         << "x2 on the player won twice";
+    ExpectCardIconPicture(summary, BoxOf("UI/CardPackOpeningPanel/Summary/Card/ScrollView/Cards/PlayerCard/CountBar/CardIcon"));
     ASSERT_TRUE(Press("UI/CardPackOpeningPanel/Summary/Card/ClaimButton"));
     Run(0.3f);
     EXPECT_FALSE(game->host->scene().Find("UI/CardPackOpeningPanel")->GetComponent<CardPackOpeningPanel>()->IsOpen);

@@ -1,6 +1,8 @@
 // A real-money purchase in the game's window: the simulated app store's confirmation is drawn over
 // the game, takes every press, and pressing Buy where it is drawn grants the item once.
 #include "DesktopTestSupport.h"
+#include "GameWindow.h"
+#include "NodeBox.h"
 #include "WindowClicks.h"
 
 #include "core/data/GlobalVariablesHolder_SO.h"
@@ -32,6 +34,7 @@ namespace {
 constexpr const char* kPanel = "UI/PurchaseConfirmationPanel";
 constexpr const char* kBuy = "UI/PurchaseConfirmationPanel/Card/BuyButton";
 constexpr const char* kCancel = "UI/PurchaseConfirmationPanel/Card/CancelButton";
+constexpr const char* kCard = "UI/PurchaseConfirmationPanel/Card";
 
 class PurchaseConfirmationWindowTest : public qvtest::DesktopTest {
 protected:
@@ -63,22 +66,12 @@ protected:
         installed.reset();
     }
 
-    void Frame() {
-        session->PollEvents();
-        game->Frame();
-    }
-    engine::desktop::FrameImage Shot() {
-        session->PollEvents();
-        session->CaptureNextFrame();
-        game->Frame();
-        return session->lastCapture().value_or(engine::desktop::FrameImage{});
-    }
+    void Frame() { qvtest::Frame(*session, *game); }
+    engine::desktop::FrameImage Shot() { return qvtest::Shot(*session, *game); }
     SDL_Point PixelOf(const char* path) {
         engine::GameObject* node = game->host->scene().Find(path);
         EXPECT_NE(node, nullptr) << path;
-        if (!node) return {};
-        const engine::Vector2 at = node->GetComponent<engine::RectTransform>()->ScreenCenter();
-        return {static_cast<int>(at.x), 960 - static_cast<int>(at.y)};
+        return node ? qvtest::PixelOf(*node) : SDL_Point{};
     }
     void Click(SDL_Point at) {
         qvtest::PushMouseButton(*session, SDL_MOUSEBUTTONDOWN, at.x, at.y);
@@ -144,6 +137,22 @@ TEST_F(PurchaseConfirmationWindowTest, TheConfirmationShowsTheProductAndPriceAnd
     EXPECT_TRUE(appStore->Ledger().IsDurably("T0000000001", engine::PurchaseState::Finished));
     for (int i = 0; i < 30; ++i) Frame();
     EXPECT_EQ(bought, 1);
+}
+
+// Asked from the store, the card is drawn over the page's busy rows of prices and art: none of it
+// shows through the card.
+TEST_F(PurchaseConfirmationWindowTest, TheCardHidesTheStorePageBehindIt) {
+    for (int i = 0; i < 120; ++i) Frame(); // past the loading cover
+    Click(PixelOf("UI/UpperNavigationPanel/Bar/StoreButton"));
+    for (int i = 0; i < 30; ++i) Frame();
+    ASSERT_TRUE(game->host->scene().Find("UI/StorePanel")->GetComponent<engine::Canvas>()->enabled());
+    Ask();
+    for (int i = 0; i < 60; ++i) Frame(); // well past its opening
+    ASSERT_TRUE(Shown());
+    const engine::desktop::FrameImage image = Shot();
+    image.WritePng("purchase-confirmation-over-store.png");
+    EXPECT_GT(qvtest::BareGroundShareOf(image, *game->host->scene().Find(kCard), ScreenStyle::Instance().palette.popupCard),
+              0.98);
 }
 
 TEST_F(PurchaseConfirmationWindowTest, CancelGrantsNothing) {

@@ -4,6 +4,7 @@
 // pack bought, after which its card and its popup count down to the restock. Each screen is kept as
 // a PNG beside the test.
 #include "DesktopTestSupport.h"
+#include "GameWindow.h"
 #include "NodeBox.h"
 #include "WindowClicks.h"
 
@@ -77,16 +78,10 @@ protected:
         game.reset();
     }
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            session->PollEvents();
-            game->Frame();
-        }
+        for (int i = 0; i < n; ++i) qvtest::Frame(*session, *game);
     }
     FrameImage Shot(const char* file) {
-        session->PollEvents();
-        session->CaptureNextFrame();
-        game->Frame();
-        FrameImage image = session->lastCapture().value_or(FrameImage{});
+        FrameImage image = qvtest::Shot(*session, *game);
         image.WritePng(file);
         return image;
     }
@@ -100,11 +95,10 @@ protected:
     void Click(const std::string& path) {
         engine::GameObject* node = Node(path);
         ASSERT_NE(node, nullptr) << path;
-        const engine::Vector2 at = node->GetComponent<engine::RectTransform>()->ScreenCenter();
-        const int x = static_cast<int>(at.x), y = 960 - static_cast<int>(at.y);
-        qvtest::PushMouseButton(*session, SDL_MOUSEBUTTONDOWN, x, y);
+        const SDL_Point at = qvtest::PixelOf(*node);
+        qvtest::PushMouseButton(*session, SDL_MOUSEBUTTONDOWN, at.x, at.y);
         Frames(1);
-        qvtest::PushMouseButton(*session, SDL_MOUSEBUTTONUP, x, y);
+        qvtest::PushMouseButton(*session, SDL_MOUSEBUTTONUP, at.x, at.y);
         Frames(20);
     }
     static double Gold() { return CurrencyManager_SO::Instance().TotalGoldAmount(); }
@@ -214,7 +208,9 @@ TEST_F(StoreWindowTest, ShortOfGoldThePopupNamesGoldAndNothingIsSpent) {
     Frames(40);
     ASSERT_TRUE(Shown("UI/InsufficientFundsPopup"));
     EXPECT_EQ(Component<InsufficientFundsPopup>("UI/InsufficientFundsPopup")->currencyType, CurrencyType::Gold);
-    Shot("store-insufficient-funds.png");
+    const FrameImage popup = Shot("store-insufficient-funds.png");
+    EXPECT_GT(qvtest::BareGroundShareOf(popup, *Node("UI/InsufficientFundsPopup/Card"), p.popupCard), 0.98)
+        << "the popup's card hides the page's cards and texts behind it";
     EXPECT_DOUBLE_EQ(Gold(), 100);
     EXPECT_DOUBLE_EQ(SavedGold(), 100);
     EXPECT_TRUE(decided.empty()) << "no pack opened";

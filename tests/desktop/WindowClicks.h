@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/core/GameObject.h"
 #include "engine/desktop/DesktopSession.h"
+#include "engine/ui/RectTransform.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -19,6 +21,12 @@ inline void PushMouseButton(const engine::desktop::DesktopSession& session, Uint
     event.button.x = x;
     event.button.y = y;
     ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+}
+
+// Where the middle of a node is drawn in a window of the given height, in pixels from its top left.
+inline SDL_Point PixelOf(const engine::GameObject& node, int windowHeight = 960) {
+    const engine::Vector2 at = node.GetComponent<engine::RectTransform>()->ScreenCenter();
+    return {static_cast<int>(at.x), windowHeight - static_cast<int>(at.y)};
 }
 
 } // namespace qvtest

@@ -4,8 +4,9 @@
 Each player card gets a portrait: a figure on a ground tinted by its rarity, told apart by skin
 tone, hair, jersey colour and jersey number, all chosen from the card's id. Each booster card gets
 the emblem of its booster type. The card frames per rarity, the locked frame, the two star
-images and the compare screen's three verdict marks are drawn too. For every picture the inventory loads by address, a sprite document
-(assets/objects/<address>.json) names it. Run from anywhere; the output is deterministic.
+images, the compare screen's three verdict marks and the count bar's two card icons are drawn too.
+For every picture the inventory loads by address, a sprite document (assets/objects/<address>.json)
+names it. Run from anywhere; the output is deterministic.
 """
 import json
 import math
@@ -252,6 +253,20 @@ def verdict_marks():
     level.save("CompareEqual")
 
 
+def count_bar_icons(unlocked_name, locked_name):
+    # The little card at the left end of a card-count bar, drawn at text height: a white card with
+    # a star cut out for a player already owned, a grey one with a padlock cut out for one still
+    # locked. Solid shapes, so that they still read at a dozen pixels.
+    card = box(12, 3, 36, 45, 5)
+    owned = Canvas(48, 48)
+    owned.fill(cut(card, polygon(star_points(24, 25, 10, 4.5))), (1, 1, 1))
+    owned.save(unlocked_name)
+    locked = Canvas(48, 48)
+    padlock = union(cut(circle(24, 20, 6.5), circle(24, 20, 3.5)), box(17, 21, 31, 33, 2))
+    locked.fill(cut(card, padlock), (0.55, 0.58, 0.64))
+    locked.save(locked_name)
+
+
 def sprite_document(address, sprite):
     (OBJECTS / f"{address}.json").write_text(json.dumps({"sprite": sprite}) + "\n")
 
@@ -283,6 +298,7 @@ def main():
     for address in ("CourtIcon", "CourtIcon_ptBR", "CourtIcon_ru"):
         sprite_document(address, "CourtIcon")
     verdict_marks()
+    count_bar_icons(constants["existingCardUnLockedIcon"], constants["existingCardLockedIcon"])
 
 
 if __name__ == "__main__":

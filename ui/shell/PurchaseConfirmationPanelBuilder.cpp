@@ -33,7 +33,7 @@ PurchaseConfirmationPanel& PurchaseConfirmationPanelBuilder::Build(engine::GameO
                                                style.frame.referenceResolution);
     PanelTree::AddImage(PanelTree::Stretched(root, "Dim"), {0, 0, 0, 1 - style.motion.popupCourtBrightness});
     engine::GameObject& card = PanelTree::Placed(root, "Card", {0.5f, 0.5f}, {880, 700});
-    PanelTree::AddImage(card, p.panel).sprite = "Rounded";
+    PanelTree::AddImage(card, p.popupCard).sprite = "Rounded";
 
     auto& title = HudTree::Label(card, "Title", {0.5f, 1}, {800, 90}, {0, -90}, "", style.type.panelTitle, white);
     title.SetTerm("PURCHASE_CONFIRM_TITLE");

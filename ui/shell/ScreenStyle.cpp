@@ -40,6 +40,7 @@ void ScreenStyle::Load(const engine::DataReader& data) {
 
     const std::pair<engine::Color Palette::*, const char*> colours[] = {
         {&Palette::panel, "panel"},         {&Palette::row, "row"},
+        {&Palette::popupCard, "popupCard"},
         {&Palette::cash, "cash"},           {&Palette::gold, "gold"},
         {&Palette::xp, "xp"},               {&Palette::warning, "warning"},
         {&Palette::disabled, "disabled"},   {&Palette::button, "button"},

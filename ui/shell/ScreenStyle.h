@@ -23,6 +23,8 @@ public:
     };
     struct Palette {
         engine::Color panel, row;                           // panel backgrounds, cards and rows on them
+        engine::Color popupCard;                            // a popup's card: opaque, so that the busy
+                                                            // page under the dim does not show through
         engine::Color cash, gold, xp, warning, disabled;
         engine::Color button, buttonText;                   // the primary button
         engine::Color backdrop, shade, brand, mutedText;    // the loading cover: its ground, the shadow

@@ -298,7 +298,7 @@ CourtUpgradePanel& BuildCourtUpgradePanel(engine::GameObject& uiRoot) {
     const float perksTop = kFirstRowY - 2 * kRowStep - kRowHeight / 2 - 20;
     const float height = -perksTop + kPerkRows * kPerkRowStep + 20;
     engine::GameObject& card = PanelTree::Placed(root, "Card", {0.5f, 0.5f}, {kCardWidth, height}, CardOffset(style));
-    PanelTree::AddImage(card, p.panel).sprite = "Rounded";
+    PanelTree::AddImage(card, p.popupCard).sprite = "Rounded";
 
     HudTree::Label(card, "Title", {0.5f, 1}, {760, 80}, {0, -70}, "", style.type.panelTitle, white).SetTerm("COURT_UPGRADES");
     engine::GameObject& close = HudTree::ButtonFace(card, "CloseButton", {1, 1}, {96, 96}, {-70, -70}, "X", p.row);

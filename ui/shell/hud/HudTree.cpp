@@ -60,7 +60,7 @@ engine::GameObject& PopupCard(engine::GameObject& uiRoot, std::string name, engi
         PanelTree::Root(uiRoot, std::move(name), style.sortingOrders.popups, style.frame.referenceResolution);
     PanelTree::AddImage(PanelTree::Stretched(root, "Dim"), {0, 0, 0, 1 - style.motion.popupCourtBrightness});
     engine::GameObject& card = PanelTree::Placed(root, "Card", {0.5f, 0.5f}, cardSize);
-    PanelTree::AddImage(card, style.palette.panel).sprite = "Rounded";
+    PanelTree::AddImage(card, style.palette.popupCard).sprite = "Rounded";
     return card;
 }
 

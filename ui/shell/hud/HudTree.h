@@ -31,7 +31,7 @@ engine::GameObject& TermButtonFace(engine::GameObject& parent, std::string name,
                                    engine::Vector2 size, engine::Vector2 offset, std::string term, engine::Color face);
 
 // A popup's frame on its own root canvas: a dim over the court that takes every press missing the
-// card, and the rounded card in the middle, which is returned (its parent is the root).
+// card, and the opaque rounded card in the middle, which is returned (its parent is the root).
 engine::GameObject& PopupCard(engine::GameObject& uiRoot, std::string name, engine::Vector2 cardSize);
 // Keeps the popup's buttons switched off while it opens, so that a press meant for what was on
 // screen before cannot press them; the popup starts it when it opens.
