@@ -4,18 +4,13 @@
 #include "core/data/GameContstansHolder_SO.h"
 #include "engine/anim/AnimatorGraph.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "store/opening/CardPackCardParticleController.h"
 #include "store/opening/CardPackOpeningAnimationController.h"
@@ -34,10 +29,10 @@
 #include "ui/cards/widgets/RarityLabels.h"
 #include "ui/cards/widgets/StoreDetailCardItemBuilder.h"
 #include "ui/cards/widgets/UnlockFillBackgroundForPlayer.h"
-#include "ui/shell/LayoutHelperManager.h"
 #include "ui/shell/PanelTree.h"
 #include "ui/shell/ScreenStyle.h"
 #include "ui/shell/hud/HudTree.h"
+#include "ui/shell/widgets/VerticalGridScrollBuilder.h"
 
 #include <cmath>
 #include <string>
@@ -290,32 +285,14 @@ void BuildSummary(engine::GameObject& root, CardPackOpeningPanel& panel, int sor
     ui.earnedCardsText = &earned;
 
     engine::GameObject& view = PanelTree::Placed(card, "ScrollView", {0.5f, 1}, {1008, 1160}, {0, -240 - 580});
-    PanelTree::AddImage(view, {0, 0, 0, 0});
-    view.AddComponent<engine::Mask>().showMaskGraphic = false;
-    auto& scroll = view.AddComponent<engine::ScrollRect>();
-    scroll.horizontal = false;
-    engine::GameObject& cards = view.scene().CreateGameObject("Cards", &view);
-    auto& content = cards.AddComponent<engine::RectTransform>();
-    content.anchorMin = {0, 1};
-    content.anchorMax = {1, 1};
-    content.pivot = {0.5f, 1};
-    content.sizeDelta = {0, 0};
-    auto& grid = cards.AddComponent<engine::GridLayoutGroup>();
-    grid.cellSize = StoreDetailCardItemBuilder::kCardSize;
-    grid.spacing = {16, 20};
-    grid.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
-    grid.constraintCount = 4;
-    grid.childAlignment = engine::ChildAlignment::UpperCenter;
-    grid.padding.top = grid.padding.bottom = 10;
-    cards.AddComponent<engine::ContentSizeFitter>().verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
-    auto& layout = cards.AddComponent<LayoutHelperManager>();
-    layout.dealWithLayoutsManually = true;
-    scroll.content = &content;
+    const auto grid = VerticalGridScrollBuilder::Build(
+        view, {.cellSize = StoreDetailCardItemBuilder::kCardSize, .spacing = {16, 20}, .columns = 4, .verticalPadding = 10});
+    engine::GameObject& cards = grid.content;
 
     auto& list = card.AddComponent<CardsListView_PackOpening>();
-    list.scrollRect = &scroll;
+    list.scrollRect = &grid.scroll;
     list.contentTransform = &cards;
-    list.layoutHelperManager = &layout;
+    list.layoutHelperManager = &grid.layout;
     list.PlayerCardInStoreDetailTemplate = StoreDetailCardItemBuilder::BuildPlayerCard;
     list.BoosterCardInStoreDetailTemplate = StoreDetailCardItemBuilder::BuildBoosterCard;
     list.CurrencyCardInStoreDetailTemplate = StoreDetailCardItemBuilder::BuildCurrencyCard;

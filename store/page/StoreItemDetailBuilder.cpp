@@ -3,16 +3,11 @@
 #include "core/data/GameContstansHolder_SO.h"
 #include "core/data/GlobalVariablesHolder_SO.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "store/items/BuyButtonWithGold.h"
 #include "store/items/BuyButtonWithInApp.h"
@@ -25,11 +20,11 @@
 #include "store/page/StoreItemDetailUI.h"
 #include "ui/cards/widgets/StoreDetailCardItemBuilder.h"
 #include "ui/shell/BasicPanel.h"
-#include "ui/shell/LayoutHelperManager.h"
 #include "ui/shell/PanelTree.h"
 #include "ui/shell/ScreenStyle.h"
 #include "ui/shell/buttons/CloseButtons.h"
 #include "ui/shell/hud/HudTree.h"
+#include "ui/shell/widgets/VerticalGridScrollBuilder.h"
 
 #include <string>
 
@@ -252,31 +247,12 @@ StoreItemDetailPanel& BuildDetailPopup(GameObject& uiRoot, DropRatePanel& dropRa
     possiblePanel.possibleItemsInThisPackUI = &titleUi;
 
     GameObject& view = PanelTree::Placed(possible, "ScrollView", {0.5f, 1}, {900, 1130}, {0, -210 - 565});
-    PanelTree::AddImage(view, {0, 0, 0, 0});
-    view.AddComponent<engine::Mask>().showMaskGraphic = false;
-    auto& scroll = view.AddComponent<engine::ScrollRect>();
-    scroll.horizontal = false;
-    GameObject& cards = view.scene().CreateGameObject("Cards", &view);
-    auto& content = cards.AddComponent<engine::RectTransform>();
-    content.anchorMin = {0, 1};
-    content.anchorMax = {1, 1};
-    content.pivot = {0.5f, 1};
-    content.sizeDelta = {0, 0};
-    auto& grid = cards.AddComponent<engine::GridLayoutGroup>();
-    grid.cellSize = StoreDetailCardItemBuilder::kCardSize;
-    grid.spacing = {24, 24};
-    grid.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
-    grid.constraintCount = 3;
-    grid.childAlignment = engine::ChildAlignment::UpperCenter;
-    grid.padding.top = grid.padding.bottom = 8;
-    cards.AddComponent<engine::ContentSizeFitter>().verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
-    auto& layout = cards.AddComponent<LayoutHelperManager>();
-    layout.dealWithLayoutsManually = true;
-    scroll.content = &content;
+    const auto grid = VerticalGridScrollBuilder::Build(
+        view, {.cellSize = StoreDetailCardItemBuilder::kCardSize, .spacing = {24, 24}, .columns = 3, .verticalPadding = 8});
     auto& list = possible.AddComponent<CardsListView_Store>();
-    list.scrollRect = &scroll;
-    list.contentTransform = &cards;
-    list.layoutHelperManager = &layout;
+    list.scrollRect = &grid.scroll;
+    list.contentTransform = &grid.content;
+    list.layoutHelperManager = &grid.layout;
     list.PlayerCardInStoreDetailTemplate = StoreDetailCardItemBuilder::BuildPlayerCard;
     list.BoosterCardInStoreDetailTemplate = StoreDetailCardItemBuilder::BuildBoosterCard;
     list.CurrencyCardInStoreDetailTemplate = StoreDetailCardItemBuilder::BuildCurrencyCard;

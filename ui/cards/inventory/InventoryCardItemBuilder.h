@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/Vector2.h"
+#include "ui/cards/widgets/CardItemParts.h"
 
 namespace engine {
 class GameObject;
@@ -11,7 +12,7 @@ class GameObject;
 namespace InventoryCardItemBuilder {
 
 // Reference units of one grid cell.
-inline constexpr engine::Vector2 kCardSize{240, 330};
+inline constexpr engine::Vector2 kCardSize = CardItemParts::kCardSize;
 
 // The card pictures load through the screens' shared catalogue.
 engine::GameObject& BuildPlayerCard(engine::GameObject& parent);

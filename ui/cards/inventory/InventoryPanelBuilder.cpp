@@ -1,14 +1,9 @@
 #include "ui/cards/inventory/InventoryPanelBuilder.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "ui/cards/inventory/DoubleToggleWithText.h"
@@ -17,12 +12,12 @@
 #include "ui/cards/inventory/InventoryPopupNavigationMenus.h"
 #include "ui/cards/inventory/InventoryUIManager.h"
 #include "ui/cards/inventory/ToggleCheckMark.h"
-#include "ui/shell/LayoutHelperManager.h"
 #include "ui/shell/PanelTree.h"
 #include "ui/shell/ScreenStyle.h"
 #include "ui/shell/buttons/ActionButtons.h"
 #include "ui/shell/buttons/CloseButtons.h"
 #include "ui/shell/hud/HudTree.h"
+#include "ui/shell/widgets/VerticalGridScrollBuilder.h"
 
 #include <string>
 
@@ -203,31 +198,15 @@ Parts Build(engine::GameObject& uiRoot) {
                                               kInk, engine::TextAlignment::MiddleLeft);
 
     engine::GameObject& view = Span(root, "ScrollView", kListTop, kListBottom);
-    PanelTree::AddImage(view, {0, 0, 0, 0});
-    view.AddComponent<engine::Mask>().showMaskGraphic = false;
-    view.AddComponent<engine::Button>().onClick.AddListener([&inventory] { inventory.OnEmptyAreaClicked(); });
-    auto& scroll = view.AddComponent<engine::ScrollRect>();
-    scroll.horizontal = false;
-    engine::GameObject& cards = view.scene().CreateGameObject("Cards", &view);
-    auto& content = cards.AddComponent<engine::RectTransform>();
-    content.anchorMin = {0, 1};
-    content.anchorMax = {1, 1};
-    content.pivot = {0.5f, 1};
-    content.sizeDelta = {0, 0};
-    auto& grid = cards.AddComponent<engine::GridLayoutGroup>();
-    grid.cellSize = InventoryCardItemBuilder::kCardSize;
-    grid.spacing = {16, 16};
-    grid.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
-    grid.constraintCount = 4;
-    grid.childAlignment = engine::ChildAlignment::UpperCenter;
-    grid.padding.top = grid.padding.bottom = 8;
-    cards.AddComponent<engine::ContentSizeFitter>().verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
-    auto& layout = cards.AddComponent<LayoutHelperManager>();
-    layout.dealWithLayoutsManually = true;
-    scroll.content = &content;
-    inventory.scrollRect = &scroll;
-    inventory.cardsParent = &cards;
-    inventory.layoutHelperManager = &layout;
+    const auto grid = VerticalGridScrollBuilder::Build(
+        view, {.cellSize = InventoryCardItemBuilder::kCardSize,
+               .spacing = {16, 16},
+               .columns = 4,
+               .verticalPadding = 8,
+               .onEmptyAreaPressed = [&inventory] { inventory.OnEmptyAreaClicked(); }});
+    inventory.scrollRect = &grid.scroll;
+    inventory.cardsParent = &grid.content;
+    inventory.layoutHelperManager = &grid.layout;
     inventory.playerCard = InventoryCardItemBuilder::BuildPlayerCard;
     inventory.boosterCard = InventoryCardItemBuilder::BuildBoosterCard;
     // The list's two layouts: the browsing one, and the one of choosing a player to compare.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/Vector2.h"
+#include "ui/cards/widgets/CardItemParts.h"
 
 namespace engine {
 class GameObject;
@@ -11,7 +12,7 @@ class GameObject;
 // templates of the lists' pools; the cards take no presses.
 namespace StoreDetailCardItemBuilder {
 
-inline constexpr engine::Vector2 kCardSize{240, 330};
+inline constexpr engine::Vector2 kCardSize = CardItemParts::kCardSize;
 
 engine::GameObject& BuildPlayerCard(engine::GameObject& parent);
 engine::GameObject& BuildBoosterCard(engine::GameObject& parent);
