@@ -714,10 +714,11 @@ TEST_F(GameScreenshotTest, TheSwipeModeShowsThePowerBarAtTheRightEdge) {
     GameInWindow windowed(store);
     windowed.StartUp();
     for (int i = 0; i < 150; ++i) windowed.Frame(); // the green zone is laid out 2 s after the start
-    // Green at the right edge: the zone, not the crowd's green shirts further in.
+    // Green at the right edge under the top bars: the zone, not the crowd's green shirts further in
+    // nor the store button's "free" tag above.
     const auto zone = [](const FrameImage& shot) {
         Region region;
-        for (int y = 0; y < shot.height; ++y)
+        for (int y = shot.height * 15 / 100; y < shot.height; ++y)
             for (int x = shot.width * 9 / 10; x < shot.width; ++x)
                 if (const std::uint8_t* p = shot.Pixel(x, y); p[1] > 150 && p[0] < 110 && p[2] < 130) {
                     ++region.pixels;

@@ -1,6 +1,8 @@
 #include "ui/shell/UiShellSceneParts.h"
 
 #include "core/bootstrap/ReferenceManager.h"
+#include "core/data/GlobalVariablesHolder_SO.h"
+#include "core/data/Stock_SO.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/shell/hud/AttentionNotificationManager.h"
@@ -24,6 +26,8 @@
 #include "ui/shell/hud/ScrollingBackgroundSetter.h"
 #include "ui/shell/hud/ShellNavigationBars.h"
 #include "ui/shell/hud/SwitchToGameViewOnClickOverview.h"
+#include "ui/shell/buttons/OpenBoosterPanel_Button.h"
+#include "ui/shell/hud/StoreButtonController.h"
 #include "ui/shell/hud/TopBarsBuilder.h"
 #include "ui/shell/hud/TopPanel.h"
 #include "ui/shell/hud/UpperNavigationPanel.h"
@@ -54,6 +58,16 @@ void AddHudParts(engine::GameObject& ui, ReferenceManager& refs, UIManager& uiMa
     uiManager.ProvideStep("UpperNavigationPanel::InitAwake", [&upper](ReferenceManager&) {
         upper.InitAwake();
         upper.OpenPanel();
+    });
+    uiManager.ProvideStep("OpenBoosterPanel_Button::Init",
+                          [button = upper.openBoosterPanelButton](ReferenceManager&) { button->Init(); });
+    uiManager.ProvideStep("StoreButtonController::Init", [store = upper.storeButtonController, &refs](ReferenceManager&) {
+        // The stocks are the loaded ones by now.
+        store->freeStocks.clear();
+        if (Stock_SO* free = GlobalVariablesHolder_SO::Instance().stockContainer.StockOf(StockType::DAILY_FREE_PACK))
+            store->freeStocks.push_back(free);
+        store->attentionNotificationManager = &refs.AttentionNotificationManager();
+        store->Init();
     });
     uiManager.ProvideStep("OverviewLowerNavigationPanel::Init", [bar = overview.bar](ReferenceManager& r) { bar->Init(r); });
     uiManager.ProvideStep("OverviewSlotsUI::Init", [slots = overview.slots](ReferenceManager&) { slots->Init(); });

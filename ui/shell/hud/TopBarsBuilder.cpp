@@ -1,7 +1,5 @@
 #include "ui/shell/hud/TopBarsBuilder.h"
 
-#include "ui/shell/buttons/OpenBoosterPanel_Button.h"
-
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -12,6 +10,8 @@
 #include "ui/shell/buttons/ActionButtons.h"
 #include "ui/shell/buttons/OpenBoosterPanel_Button.h"
 #include "ui/shell/hud/HudTree.h"
+#include "ui/shell/hud/ScaleTween.h"
+#include "ui/shell/hud/StoreButtonController.h"
 #include "ui/shell/hud/TopPanel.h"
 #include "ui/shell/hud/UpperNavigationPanel.h"
 
@@ -67,6 +67,31 @@ TopPanel& BuildTopPanel(engine::GameObject& uiRoot) {
     return panel;
 }
 
+namespace {
+
+// While a free daily pack waits in the store, the button wears a pulsing "FREE" tag.
+StoreButtonController& BuildStoreButtonLooks(engine::GameObject& button) {
+    const ScreenStyle& style = ScreenStyle::Instance();
+    auto& controller = button.AddComponent<StoreButtonController>();
+    engine::Image* face = button.GetComponent<engine::Image>();
+    controller.buttonImage = face;
+    controller.freeButtonSprite = controller.normalButtonSprite = face ? face->sprite : std::string();
+    engine::GameObject& tag = PanelTree::Placed(button, "FreeTag", {1, 1}, {96, 40}, {-40, -6});
+    PanelTree::AddImage(tag, style.palette.cash, false).sprite = "Rounded";
+    PanelTree::AddText(PanelTree::Stretched(tag, "Caption"), "", style.type.badge, {1, 1, 1, 1}).SetTerm("FREE_BADGE");
+    tag.SetActive(false);
+    controller.freeModeObjects = {&tag};
+    engine::tween::Tween& pulse = ScaleTween(tag, style.motion.badgePulseScale, 0.5f)
+                                      .SetEase(engine::tween::Ease::InOutSine)
+                                      .SetLoops(engine::tween::kInfiniteLoops, engine::tween::LoopType::Yoyo)
+                                      .SetAutoKill(false);
+    pulse.Pause();
+    controller.tweenAnimations = {pulse};
+    return controller;
+}
+
+} // namespace
+
 UpperNavigationPanel& BuildUpperNavigationPanel(engine::GameObject& uiRoot) {
     const ScreenStyle& style = ScreenStyle::Instance();
     const auto& f = style.frame;
@@ -77,12 +102,15 @@ UpperNavigationPanel& BuildUpperNavigationPanel(engine::GameObject& uiRoot) {
     HudTree::TermButtonFace(bar, "SettingsButton", {0, 0.5f}, size, {f.sideMargin + size.x / 2, 0}, "SETTINGS",
                         style.palette.row)
         .AddComponent<OpenSettings_Button>();
-    HudTree::TermButtonFace(bar, "StoreButton", {1, 0.5f}, size, {-f.sideMargin - size.x / 2, 0}, "STORE",
-                        style.palette.button)
-        .AddComponent<OpenStorePanel_Button>();
-    HudTree::TermButtonFace(bar, "BoostersButton", {0.5f, 0.5f}, size, {}, "BOOSTERS", style.palette.row)
-        .AddComponent<OpenBoosterPanel_Button>();
-    return root.AddComponent<UpperNavigationPanel>();
+    engine::GameObject& store = HudTree::TermButtonFace(bar, "StoreButton", {1, 0.5f}, size,
+                                                        {-f.sideMargin - size.x / 2, 0}, "STORE", style.palette.button);
+    store.AddComponent<OpenStorePanel_Button>();
+    auto& boosters = HudTree::TermButtonFace(bar, "BoostersButton", {0.5f, 0.5f}, size, {}, "BOOSTERS", style.palette.row)
+                         .AddComponent<OpenBoosterPanel_Button>();
+    auto& panel = root.AddComponent<UpperNavigationPanel>();
+    panel.storeButtonController = &BuildStoreButtonLooks(store);
+    panel.openBoosterPanelButton = &boosters;
+    return panel;
 }
 
 } // namespace TopBarsBuilder
