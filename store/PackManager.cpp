@@ -14,22 +14,14 @@
 #include <cmath>
 #include <utility>
 
-namespace {
-Stock_SO* ListedStock(const GlobalVariablesHolder_SO& globals, StockType type) {
-    for (const auto& [listed, stock] : globals.stockContainer.stockDictionary)
-        if (listed == type) return stock;
-    return nullptr;
-}
-} // namespace
-
 void PackManager::Init(ReferenceManager& refs) {
     engine::CallTrace::Mark("PackManager::Init");
     referenceManager = &refs;
     allPacks = &refs.AllPacks();
     freePack = allPacks->DailyFreePack();
     rewardedPack = allPacks->DailyAdsPack();
-    freePackStock = ListedStock(refs.GlobalVariables(), StockType::DAILY_FREE_PACK);
-    rewardedPackStock = ListedStock(refs.GlobalVariables(), StockType::DAILY_REWARDED_PACK);
+    freePackStock = refs.GlobalVariables().stockContainer.StockOf(StockType::DAILY_FREE_PACK);
+    rewardedPackStock = refs.GlobalVariables().stockContainer.StockOf(StockType::DAILY_REWARDED_PACK);
     // The save is loaded after this, so the guarantee counters reach the packs with it.
     counters_.Use(allPacks);
     countersInstalled_.reset();

@@ -91,7 +91,6 @@ protected:
     void GrantByArea(float bonusAmount, BonusEffectArea area);
     // Takes back every bonus of that amount noted by GrantByArea, once per grant.
     void RevokeGrants(float bonusAmount);
-    bool HasGrants() const { return !granted_.empty(); }
 
     engine::Subscriptions listeners_;
 

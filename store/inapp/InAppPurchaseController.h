@@ -37,7 +37,6 @@ public:
     void Start(engine::AppStoreService* appStore);
 
     static std::vector<InAppProduct_SO*> GetAllInAppProductsInStoreItemWithStorePriceInApp(const StoreItem& item);
-    const std::vector<StoreItem*>& StoreItemsWithStorePriceInApp() const { return storeItemsWithStorePriceInApp; }
     bool IsInAppInitialized() const;
 
     void BuyProductID(std::string_view productId, StoreItem* item) override;

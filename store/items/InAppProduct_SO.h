@@ -30,7 +30,6 @@ public:
     // Sets the store's data from its decimal price text; false (and nothing set) for a text that is
     // no plain non-negative decimal number.
     bool SetStoreData(const std::string& localizedPriceText, const std::string& isoCurrencyCode);
-    void ClearStoreData() { product.reset(); }
 
     // The store's price, or DummyPrice while there is none.
     double PriceOrDummy() const { return product ? product->localizedPrice : DummyPrice; }

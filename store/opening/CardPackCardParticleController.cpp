@@ -62,7 +62,9 @@ void CardParticleSystemController::Emit(std::size_t index) {
                       .OnComplete([self, index] {
                           if (self && self->emitting_ && self->particleSystems[index].repeat) self->Emit(index);
                       });
-    tweens_.push_back(tween.shared_from_this());
+    // One running burst per emitter: a repeating emitter's next burst takes its place.
+    if (tweens_.size() < particleSystems.size()) tweens_.resize(particleSystems.size());
+    tweens_[index] = tween.shared_from_this();
 }
 
 void CardParticleSystemController::Stop() {

@@ -314,8 +314,7 @@ void CardPackOpeningPanel::EnableBoosterRenderTexture() {
 }
 
 void CardPackOpeningPanel::EnableCurrencyRenderTexture() {
-    if (auto* currency = dynamic_cast<Card_Currency_SO*>(currentCard))
-        EventManager::EnableCurrencyRenderTexture(currency, RenderTextureCameraState::Currency);
+    if (auto* panel = currencyDetailsPanelInPackOpening.Get()) panel->InstantiateRenderRexture();
 }
 
 void CardPackOpeningPanel::OpenPackAndGetPackContents() {

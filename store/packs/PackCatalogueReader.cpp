@@ -234,7 +234,6 @@ std::unique_ptr<Pack_SO_Base> PackCatalogueReader::ReadPack(const engine::DataRe
     if (kind == "Currency") {
         auto pack = std::make_unique<Pack_Currency_SO>();
         pack->currencySO = ReadCardOf<Card_Currency_SO>(data["currencyCard"], "cash or gold");
-        pack->SetPackType(PackTypes::Random_Pack);
         result = std::move(pack);
     } else if (kind == "Random") {
         auto pack = ReadRandom(data, std::make_unique<Pack_Random_SO>(), lookUps);

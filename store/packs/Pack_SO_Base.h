@@ -18,7 +18,7 @@ public:
     std::string packNameLocalizeKey;
 
     // The stored kind; every kind but the currency pack answers with its own constant.
-    virtual PackTypes packType() const { return packType_; }
+    virtual PackTypes packType() const { return PackTypes::Random_Pack; }
     virtual std::string PackNameLocalizeKey() const { return packNameLocalizeKey; }
     virtual std::string PackLocalizedName() const;
     // Kinds that are no card source leave these two unimplemented: std::logic_error.
@@ -36,12 +36,10 @@ public:
     // Scales the random kinds' card counts; the others ignore it.
     virtual void SetCardCountMultiplier(float multiplier) { (void)multiplier; }
 
-    void SetPackType(PackTypes type) { packType_ = type; }
     // The authoring tool shows the name key only for the kinds that name themselves.
     bool ShouldShowPackNameLocalizeKey() const {
         return packType() == PackTypes::Featured_Pack || packType() == PackTypes::Random_GuaranteedInX_Pack;
     }
 
 private:
-    PackTypes packType_ = PackTypes::Random_Pack;
 };

@@ -18,10 +18,10 @@ RarityFloatDictionary RarityDropRate_LookUp_SO::getDropRate(float ratio) const {
     const int a = std::min(upper->atValue, c);
     for (const auto& [rarity, lowerRate] : lower->dropRate) {
         const float* upperRate = upper->dropRate.Find(rarity);
-        const float span = static_cast<float>(upper->atValue - lower->atValue);
         // A single point (load refuses it for the catalogue) holds its own rates.
-        const float rate = upperRate && span != 0
-                               ? lowerRate + static_cast<float>(a - lower->atValue) / span * (*upperRate - lowerRate)
+        const float rate = upperRate && upper->atValue != lower->atValue
+                               ? GetRatioBetween(static_cast<float>(lower->atValue), static_cast<float>(upper->atValue),
+                                                 static_cast<float>(a), lowerRate, *upperRate)
                                : lowerRate;
         result.entries.emplace_back(rarity, rate * ratio);
     }

@@ -1,18 +1,26 @@
 #include "store/page/BuyButtonAffordability.h"
 
+#include "core/data/GlobalVariablesHolder_SO.h"
 #include "core/events/EventManager.h"
+#include "core/events/UIEventManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "store/items/BuyButton_BASE.h"
 #include "store/items/StoreItem.h"
 #include "ui/shell/ScreenStyle.h"
 
+// Every basket changes the cash: the buttons follow it only while the store is on screen, and
+// catch up when it opens.
 void BuyButtonAffordability::OnEnable() {
     subscriptions_.Clear();
-    subscriptions_.Add(EventManager::OnCashEarned, this, [this](double) { Refresh(); });
-    subscriptions_.Add(EventManager::OnCashSpend, this, [this](double) { Refresh(); });
-    subscriptions_.Add(EventManager::OnGoldEarned, this, [this](double) { Refresh(); });
-    subscriptions_.Add(EventManager::OnGoldSpend, this, [this](double) { Refresh(); });
+    const auto whileShown = [this](double) {
+        if (GlobalVariablesHolder_SO::Instance().PanelVisibilityVariables().IsStorePanelVisible().Value()) Refresh();
+    };
+    subscriptions_.Add(EventManager::OnCashEarned, this, whileShown);
+    subscriptions_.Add(EventManager::OnCashSpend, this, whileShown);
+    subscriptions_.Add(EventManager::OnGoldEarned, this, whileShown);
+    subscriptions_.Add(EventManager::OnGoldSpend, this, whileShown);
+    subscriptions_.Add(UIEventManager::OnStorePanelOpened, this, [this] { Refresh(); });
     Refresh();
 }
 

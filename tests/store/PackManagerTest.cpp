@@ -38,7 +38,9 @@ TEST(PackManagerTest, ADailyPackRecordParsesOnlyWhenWholeAndInRange) {
         std::string problem;
         const auto values = PackManager::ParseRandomPackRemoteValues(c.text, problem);
         EXPECT_EQ(values.has_value(), c.valid) << c.text << " " << problem;
-        if (!c.valid) EXPECT_FALSE(problem.empty()) << c.text;
+        if (!c.valid) {
+            EXPECT_FALSE(problem.empty()) << c.text;
+        }
     }
     std::string problem;
     const auto values = PackManager::ParseRandomPackRemoteValues(cases[0].text, problem);
