@@ -36,9 +36,9 @@ void AllBoosterData::Apply(AllBoosterCards_SO& cards) const {
     }
 }
 
-void AllBoosterData::CheckRanges() const {
-    for (const auto& [id, entry] : boosterVariablesDatas)
-        savejson::RequireRange(entry.CardCount, 0, std::numeric_limits<int>::max(), "1: booster " + std::to_string(id) + ": 1");
+void AllBoosterData::CheckRanges() {
+    for (auto& [id, entry] : boosterVariablesDatas)
+        savejson::Bound(entry.CardCount, 0, savejson::kMostCount, "1: booster " + std::to_string(id) + ": 1");
 }
 
 void AllBoosterData::Write(savejson::Writer& w) const {

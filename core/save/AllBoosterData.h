@@ -21,8 +21,8 @@ struct AllBoosterData {
     void SetBoosterDataValuesToBoosterVariableValuesForSaving(const AllBoosterCards_SO& cards);
     // Unknown ids are skipped with an error line.
     void Apply(AllBoosterCards_SO& cards) const;
-    // Throws savejson::RecordError for a negative card count.
-    void CheckRanges() const;
+    // Brings each card count into 0 to savejson::kMostCount.
+    void CheckRanges();
 
     // The record as one JSON object.
     void Write(savejson::Writer& w) const;

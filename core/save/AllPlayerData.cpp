@@ -137,10 +137,10 @@ void AllPlayerData::Apply(AllPlayerCards_SO& cards) const {
     }
 }
 
-void AllPlayerData::CheckRanges(const AllPlayerCards_SO& cards) const {
+void AllPlayerData::CheckRanges(const AllPlayerCards_SO& cards) {
     const auto& constants = GameContstansHolder_SO::Instance();
     const auto& list = cards.PlayerCards();
-    for (const auto& [id, entry] : playerVariablesDatas) {
+    for (auto& [id, entry] : playerVariablesDatas) {
         auto it = std::find_if(list.begin(), list.end(), [id = id](const Card_Player_SO* c) { return c->id == id; });
         if (it == list.end()) continue; // skipped with its error line when applied
         const Rarity rarity = (*it)->rarity;
@@ -163,7 +163,8 @@ void AllPlayerData::CheckRanges(const AllPlayerCards_SO& cards) const {
             savejson::RequireRange(s.subLevel, 1, perLevel, at + std::to_string(7 + n));
             savejson::RequireRange(s.actualLevel, 1, cap * perLevel, at + std::to_string(11 + n));
         }
-        savejson::RequireRange(entry.stamina, 0.0f, 100.0f, at + "17");
+        savejson::Bound(entry.cardAmountAtCurrentStar, 0, savejson::kMostCount, at + "0");
+        savejson::Bound(entry.stamina, 0.0f, 100.0f, at + "17");
     }
 }
 

@@ -43,8 +43,9 @@ struct AllPlayerData {
     void Apply(AllPlayerCards_SO& cards) const;
     // Throws savejson::RecordError for a value the catalogues do not allow: a star past its
     // rarity's highest, a stat level past that star's cap, a sub-level past its stat's count, an
-    // actual level past what those make, stamina outside 0 to 100.
-    void CheckRanges(const AllPlayerCards_SO& cards) const;
+    // actual level past what those make. Stamina is brought into 0 to 100, and the cards owned
+    // into 0 to savejson::kMostCount.
+    void CheckRanges(const AllPlayerCards_SO& cards);
 
     // The record as one JSON object.
     void Write(savejson::Writer& w) const;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 using savejson::Json;
 
@@ -154,16 +155,25 @@ void GlobalGameData::SetGlobalVariablesWithLoadedData(GlobalVariablesHolder_SO& 
     g.freeStyleClickCounter = FreeStyleClickCounter < 0 ? 0 : FreeStyleClickCounter;
 }
 
-void GlobalGameData::CheckRanges(int courtCount) const {
+void GlobalGameData::CheckRanges(int courtCount) {
+    // Only a level below 1 makes the record unusable; every other member has a range of its own.
     savejson::RequireRange(level, 1, std::numeric_limits<int>::max(), "1");
-    savejson::RequireRange(XPGainedInCurrentLevel, 0.0, std::numeric_limits<double>::max(), "2");
+    savejson::Bound(level, 1, savejson::kMostCount, "1");
+    savejson::Bound(XPGainedInCurrentLevel, 0.0, std::numeric_limits<double>::max(), "2");
     const std::int64_t widest = (engine::PlausibleTime::Latest() - engine::PlausibleTime::Earliest()).Ticks();
-    savejson::RequireRange(LastOnlineTimeDifference, -widest, widest, "7");
-    savejson::RequireRange(LastActiveMapIndex, 0, std::max(courtCount - 1, 0), "11");
-    savejson::RequireRange(SoundFXVolume, 0.0f, 1.0f, "19");
-    savejson::RequireRange(MusicVolume, 0.0f, 1.0f, "20");
-    savejson::RequireRange(TimeSinceFirstSession, 0.0f, std::numeric_limits<float>::max(), "21");
-    savejson::RequireRange(LastOfferMapIndex, -1, courtCount - 1, "28");
+    savejson::BoundOr(LastOnlineTimeDifference, -widest, widest, std::int64_t{0}, "7");
+    savejson::BoundOr(LastActiveMapIndex, 0, std::max(courtCount - 1, 0), 0, "11");
+    for (auto [count, member] : {std::pair{&DunkClickCounter, "12"}, std::pair{&RateUsScreenShownCounter, "13"},
+                                 std::pair{&FreeRewardedCount, "18"}, std::pair{&DunkWithoutRewardedCounter, "24"},
+                                 std::pair{&FreeStyleClickCounter, "34"}})
+        savejson::Bound(*count, 0, savejson::kMostCount, member);
+    constexpr auto kMostStamps = static_cast<unsigned int>(savejson::kMostCount);
+    savejson::Bound(LastCardUpdatedCounter, 0u, kMostStamps, "14");
+    savejson::Bound(AdStartCounter, 0u, kMostStamps, "26");
+    savejson::Bound(SoundFXVolume, 0.0f, 1.0f, "19");
+    savejson::Bound(MusicVolume, 0.0f, 1.0f, "20");
+    savejson::Bound(TimeSinceFirstSession, 0.0f, std::numeric_limits<float>::max(), "21");
+    savejson::BoundOr(LastOfferMapIndex, -1, courtCount - 1, -1, "28");
 }
 
 void GlobalGameData::Write(savejson::Writer& w) const {

@@ -75,8 +75,9 @@ struct GlobalGameData {
     // The record as one JSON object.
     void Write(savejson::Writer& w) const;
     static GlobalGameData FromJson(const savejson::Json& record);
-    // Throws savejson::RecordError for a value the game does not allow: a court index past the
-    // court catalogue of courtCount courts, a user level below 1, negative XP or play time, a volume
-    // outside 0 to 1, or a clock difference wider than any two plausible times.
-    void CheckRanges(int courtCount) const;
+    // Throws savejson::RecordError for a user level below 1, which leaves nothing to load. Every
+    // other member out of its range is brought into it (savejson::Bound): a volume outside 0 to 1,
+    // negative XP or play time, a court index past the catalogue of courtCount courts, a clock
+    // difference wider than any two plausible times, a count past savejson::kMostCount.
+    void CheckRanges(int courtCount);
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Log.h"
 #include "engine/platform/DateTime.h"
 #include "engine/store/JsonWriter.h"
 
@@ -125,6 +126,31 @@ void RequireRange(T value, T lowest, T highest, std::string_view member) {
         Fail(member, "is out of range: " + Json(value).dump() + " (expected " + Json(lowest).dump() + " to " +
                          Json(highest).dump() + ")");
 }
+
+// A member with a range of its own (a volume, a counter, an index) is brought back into it on load
+// with a warning, and the rest of the record loads as saved: a value out of range in it is no
+// reason to lose the record. An index outside its list takes fallback; anything else the nearest
+// bound.
+template <typename T>
+void Bound(T& value, T lowest, T highest, std::string_view member) {
+    if (value >= lowest && value <= highest) return;
+    const T was = value;
+    value = value < lowest ? lowest : highest;
+    engine::Log::Warning("save member \"" + std::string(member) + "\" is out of range: " + Json(was).dump() + " (expected " +
+                         Json(lowest).dump() + " to " + Json(highest).dump() + "); it loads as " + Json(value).dump());
+}
+template <typename T>
+void BoundOr(T& value, T lowest, T highest, T fallback, std::string_view member) {
+    if (value >= lowest && value <= highest) return;
+    const T was = value;
+    value = fallback;
+    engine::Log::Warning("save member \"" + std::string(member) + "\" is out of range: " + Json(was).dump() + " (expected " +
+                         Json(lowest).dump() + " to " + Json(highest).dump() + "); it loads as " + Json(value).dump());
+}
+
+// The most a saved count may hold: the game adds cards, sessions and taps to the loaded counts, so
+// a count at the integer maximum would overflow at the next addition.
+inline constexpr int kMostCount = 1'000'000'000;
 
 inline void Write(Writer& w, std::string_view m, int value) {
     w.Key(m);

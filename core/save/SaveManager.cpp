@@ -1,5 +1,6 @@
 #include "core/save/SaveManager.h"
 
+#include "core/bootstrap/FirstSessionManager.h"
 #include "core/bootstrap/PlatformServices.h"
 #include "core/data/AllBoosterCards_SO.h"
 #include "core/data/AllMaps_SO.h"
@@ -7,6 +8,8 @@
 #include "core/data/AnalyticsListenerVariables_SO.h"
 #include "core/data/CurrencyManager_SO.h"
 #include "core/data/GlobalVariablesHolder_SO.h"
+#include "core/data/Map_SO.h"
+#include "core/data/Slot_SO.h"
 #include "core/save/AllBoosterData.h"
 #include "core/save/AllPlayerData.h"
 #include "core/save/AnalyticsListenerData.h"
@@ -23,6 +26,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <set>
@@ -31,6 +36,14 @@
 
 namespace {
 using savejson::Json;
+
+constexpr std::string_view kRecordKeys[] = {
+    SaveManager::GlobalDataKey,        SaveManager::AllMapDataKey,           SaveManager::AllPlayerDataKey,
+    SaveManager::AllBoosterDataKey,    SaveManager::AllQuestDataKey,         SaveManager::AllGuaranteePacketDataKey,
+    SaveManager::CurrencyDataKey,      SaveManager::StockDataKey,            SaveManager::TutorialDataKey,
+    SaveManager::AnalyticsListenerDataKey, SaveManager::BoosterActiveTimerDataKey, SaveManager::BoosterCooldownTimerDataKey,
+    SaveManager::DunkDataKey,
+};
 
 constexpr const char* kTutorialEnd = "tutorial_end";
 constexpr const char* kSessionCount = "SessionCount";
@@ -49,6 +62,12 @@ void KeepCorruptRecord(std::string_view key, const std::string& reason) {
                        "); kept as \"" + keptAs + "\" and started afresh");
 }
 
+// The records the current load set aside, in load order.
+std::vector<std::string_view>& SetAside() {
+    static std::vector<std::string_view> keys;
+    return keys;
+}
+
 // The stored record read by read, or none when the key is absent or the record cannot be read
 // (then it is kept aside). read builds the whole record before anything is applied.
 template <typename Read>
@@ -61,6 +80,7 @@ auto LoadRecord(std::string_view key, Read read) -> std::optional<decltype(read(
         return read(record);
     } catch (const std::exception& e) {
         KeepCorruptRecord(key, e.what());
+        SetAside().emplace_back(key);
         return std::nullopt;
     }
 }
@@ -138,6 +158,12 @@ void SaveManager::LoadAll() {
     auto& players = AllPlayerCards_SO::Instance();
     auto& boosters = AllBoosterCards_SO::Instance();
     kept = Kept{};
+    SetAside().clear();
+    // The start grant wrote the courts and the players in the flush that set its flag: a save with
+    // the flag and without one of them lost it (a damaged file that gave up the row).
+    const bool saveExists = Store().HasKey(FirstSessionManager::StartGrantDoneKey);
+    const auto lost = [saveExists](std::string_view key) { return saveExists && !Store().HasKey(key); };
+    const bool courtsMissing = lost(AllMapDataKey), playersMissing = lost(AllPlayerDataKey);
 
     // Each record is read whole and checked against the catalogues before any of it is applied.
     const auto checked = [](auto read, auto check) {
@@ -148,7 +174,7 @@ void SaveManager::LoadAll() {
         };
     };
     const int courtCount = static_cast<int>(maps.Map_SOs().size());
-    LoadRecord(GlobalDataKey, checked(GlobalGameData::FromJson, [&](const GlobalGameData& r) { r.CheckRanges(courtCount); }))
+    LoadRecord(GlobalDataKey, checked(GlobalGameData::FromJson, [&](GlobalGameData& r) { r.CheckRanges(courtCount); }))
         .value_or(GlobalGameData{})
         .SetGlobalVariablesWithLoadedData(globals);
 
@@ -159,12 +185,12 @@ void SaveManager::LoadAll() {
         kept.maps = AllMapData::CreateMapVariablesDataForAllMaps(maps);
     kept.maps.Apply(maps);
 
-    if (auto loaded = LoadRecord(AllPlayerDataKey, checked(AllPlayerData::FromJson, [&](const AllPlayerData& r) { r.CheckRanges(players); })))
+    if (auto loaded = LoadRecord(AllPlayerDataKey, checked(AllPlayerData::FromJson, [&](AllPlayerData& r) { r.CheckRanges(players); })))
         loaded->Apply(players);
     else
         AllPlayerData::CreatePlayerVariablesDataForAllPlayers(players).Apply(players);
 
-    if (auto loaded = LoadRecord(AllBoosterDataKey, checked(AllBoosterData::FromJson, [](const AllBoosterData& r) { r.CheckRanges(); })))
+    if (auto loaded = LoadRecord(AllBoosterDataKey, checked(AllBoosterData::FromJson, [](AllBoosterData& r) { r.CheckRanges(); })))
         loaded->Apply(boosters);
     else
         AllBoosterData::CreateBoosterVariablesDataForAllBoosters(boosters).Apply(boosters);
@@ -194,7 +220,49 @@ void SaveManager::LoadAll() {
         .SetWithLoadedData(AnalyticsListenerVariables_SO::Instance());
 
     kept.dunk = LoadRecord(DunkDataKey, DunkData::FromJson).value_or(DunkData{});
+
+    startedAfresh.clear();
+    for (const std::string_view key : kRecordKeys) {
+        const bool setAside = std::find(SetAside().begin(), SetAside().end(), key) != SetAside().end();
+        if (setAside || (key == AllMapDataKey && courtsMissing) || (key == AllPlayerDataKey && playersMissing))
+            startedAfresh.push_back(key);
+    }
+    RestoreWhatOthersNeed();
     recordsLoaded = true;
+}
+
+// The courts seat player cards and the start grant owns them: a fresh one of the two records must
+// not leave the game with nobody to play. Fresh players own no card, so every seat is cleared and
+// the start grant runs again at the first court load; fresh courts seat nobody, so an owned card
+// (the start player's when owned) takes the first slot of the first court, the one court open.
+void SaveManager::RestoreWhatOthersNeed() {
+    const auto afresh = [](std::string_view key) { return std::find(startedAfresh.begin(), startedAfresh.end(), key) != startedAfresh.end(); };
+    auto& players = AllPlayerCards_SO::Instance();
+    auto& courts = AllMaps_SO::Instance().Map_SOs();
+    const auto owned = [&players](int id) {
+        const auto& cards = players.PlayerCards();
+        const auto it = std::find_if(cards.begin(), cards.end(), [id](const Card_Player_SO* c) { return c->id == id; });
+        return it != cards.end() && (*it)->lockStatus == LockStatus::UNLOCKED;
+    };
+    if (afresh(AllPlayerDataKey)) {
+        for (Map_SO* court : courts)
+            for (Slot_SO* slot : court->slots)
+                if (slot && slot->assignedPlayerId != -1 && !owned(slot->assignedPlayerId)) slot->assignedPlayerId = -1;
+        Store().DeleteKey(FirstSessionManager::StartGrantDoneKey);
+        engine::Log::Warning("the players were started afresh: the start players are granted again at the first court");
+    }
+    if (afresh(AllMapDataKey)) {
+        GlobalVariablesHolder_SO::Instance().lastActiveMapIndex = 0;
+        const auto& cards = players.PlayerCards();
+        const auto start = std::find_if(cards.begin(), cards.end(), [&owned](const Card_Player_SO* c) { return c->id == FirstSessionManager::FirstPlayerId && owned(c->id); });
+        const auto any = std::find_if(cards.begin(), cards.end(), [&owned](const Card_Player_SO* c) { return owned(c->id); });
+        const Card_Player_SO* seated = start != cards.end() ? *start : any != cards.end() ? *any : nullptr;
+        if (seated && !courts.empty() && !courts.front()->slots.empty() && courts.front()->slots.front()) {
+            courts.front()->slots.front()->assignedPlayerId = seated->id;
+            courts.front()->slots.front()->lockStatus = LockStatus::UNLOCKED;
+            engine::Log::Warning("the courts were started afresh: " + seated->card_Name + " is seated on the first court again");
+        }
+    }
 }
 
 void SaveManager::SaveGlobalGameData(bool flush) {
@@ -316,7 +384,8 @@ void SaveManager::IsTutorialComplete(bool value) {
         Store().DeleteKey(kTutorialEnd);
 }
 
-int SaveManager::SessionCount() { return Store().GetInt(kSessionCount, 1); }
+// Bounded, so that the count of the next session never overflows.
+int SaveManager::SessionCount() { return std::clamp(Store().GetInt(kSessionCount, 1), 1, savejson::kMostCount); }
 void SaveManager::SetSessionCount(int count) { Store().SetInt(kSessionCount, count); }
 int SaveManager::LastNewCourtOfferCourtIndex() { return Store().GetInt(kLastNewCourtOfferCourtIndex, 0); }
 void SaveManager::LastNewCourtOfferCourtIndex(int value) { Store().SetInt(kLastNewCourtOfferCourtIndex, value); }

@@ -52,6 +52,11 @@ public:
 
     // Reads every record into the live state (Init does it once at start-up).
     static void LoadAll();
+    // The keys of the records the last load had to start afresh, in load order: set aside as
+    // unreadable, or, for the courts and the players, missing from a save that had them (its
+    // start grant is done).
+    // What the other records need of them is restored (RestoreWhatOthersNeed).
+    static const std::vector<std::string_view>& RecordsStartedAfresh() { return startedAfresh; }
     // Writes every record in load order and flushes the store once.
     static void SaveData();
     static void SaveGlobalGameData(bool savePrefsImmediately);
@@ -94,6 +99,7 @@ public:
 
 private:
     static void FlushStore();
+    static void RestoreWhatOthersNeed();
 
     struct Kept {
         AllMapData maps; // for the court perk ids
@@ -106,5 +112,6 @@ private:
     static inline SaveManager* instance = nullptr;
     static inline bool recordsLoaded = false; // from the first load until this instance goes
     static inline Kept kept;
+    static inline std::vector<std::string_view> startedAfresh;
     ReferenceManager* referenceManager = nullptr;
 };

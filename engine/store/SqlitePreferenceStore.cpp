@@ -156,6 +156,9 @@ void SqlitePreferenceStore::Salvage(const Options& options, const std::string& d
     Flush();
     Log::Error(damage + "; it is kept as " + rescued.keptAs.string() + ", and the " + std::to_string(rescued.rows.size()) +
                " row(s) that could still be read are in a new file");
+    for (const std::string& key : rescued.cutShort)
+        Log::Error("preference store " + pathText_ + ": the file holds only part of the value of " + Log::Excerpt(key) +
+                   "; that part is kept under its key");
 }
 
 void SqlitePreferenceStore::Close() noexcept {

@@ -1,6 +1,7 @@
 #include "engine/store/SqliteSalvage.h"
 
 #include "engine/store/PreferenceStore.h"
+#include "engine/store/SqlitePages.h"
 
 #include <sqlite3.h>
 
@@ -85,11 +86,11 @@ SqliteSalvage::Result SqliteSalvage::MoveAsideAndRead(const std::filesystem::pat
         const std::filesystem::path companion = file.string() + suffix;
         if (std::filesystem::exists(companion)) Move(companion, result.keptAs.string() + suffix);
     }
-    result.rows = ReadRows(result.keptAs);
+    result.rows = ReadRows(result.keptAs, result.cutShort);
     return result;
 }
 
-std::vector<SqliteRow> SqliteSalvage::ReadRows(const std::filesystem::path& copy) {
+std::vector<SqliteRow> SqliteSalvage::ReadRows(const std::filesystem::path& copy, std::vector<std::string>& cutShort) {
     const ReadOnlyDb db(copy);
     std::map<std::string, SqliteRow> found;
 
@@ -123,6 +124,23 @@ std::vector<SqliteRow> SqliteSalvage::ReadRows(const std::filesystem::path& copy
             }
             sqlite3_reset(byRowid.get());
         }
+    }
+
+    // SQLite gives up a row whose overflow pages it cannot follow to the end. Read from the pages,
+    // the row comes back whole when the file still has them all, and otherwise cut short under
+    // its key, so that its owner sees a value it cannot read (and says so) rather than none.
+    std::uint32_t root = 2; // the first table made in a new file
+    if (Statement schema{db.Prepare("SELECT rootpage FROM sqlite_master WHERE type = 'table' AND name = 'prefs'")};
+        schema && sqlite3_step(schema.get()) == SQLITE_ROW)
+        root = static_cast<std::uint32_t>(sqlite3_column_int64(schema.get(), 0));
+    for (SqlitePages::Row& raw : SqlitePages::Read(copy, root)) {
+        if (found.contains(raw.row.key)) continue;
+        if (!raw.whole) {
+            raw.row.kind = 1; // a text: what is left of the value
+            raw.row.isInteger = false;
+            cutShort.push_back(raw.row.key);
+        }
+        found.emplace(raw.row.key, std::move(raw.row));
     }
     return rows();
 }

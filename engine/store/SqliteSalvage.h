@@ -3,6 +3,7 @@
 #include "engine/store/SqliteRow.h"
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -15,6 +16,8 @@ public:
     struct Result {
         std::filesystem::path keptAs; // "<file>.damaged-<UTC yyyymmddThhmmssZ>", numbered when taken
         std::vector<SqliteRow> rows;  // each readable row once, in key order
+        // Keys of rows whose value the file holds only in part: their row holds that part, as text.
+        std::vector<std::string> cutShort;
     };
 
     // Throws StoreError (naming the file) when the file cannot be moved aside.
@@ -22,7 +25,7 @@ public:
 
 private:
     static std::filesystem::path AsideName(const std::filesystem::path& file);
-    static std::vector<SqliteRow> ReadRows(const std::filesystem::path& copy);
+    static std::vector<SqliteRow> ReadRows(const std::filesystem::path& copy, std::vector<std::string>& cutShort);
 };
 
 } // namespace engine

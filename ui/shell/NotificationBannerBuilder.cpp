@@ -9,12 +9,12 @@
 #include "ui/shell/ScreenStyle.h"
 #include "ui/shell/hud/HudTree.h"
 
-NotificationBanner& NotificationBannerBuilder::Build(engine::GameObject& uiRoot) {
+NotificationBanner& NotificationBannerBuilder::Build(engine::GameObject& uiRoot, std::string_view name) {
     const ScreenStyle& style = ScreenStyle::Instance();
     const auto& p = style.palette;
     const engine::Color white{1, 1, 1, 1};
     // Over popups, under the loading cover and the ads: a notice, not a screen.
-    engine::GameObject& root = PanelTree::Root(uiRoot, "NotificationBanner", style.sortingOrders.popups + 1,
+    engine::GameObject& root = PanelTree::Root(uiRoot, std::string(name), style.sortingOrders.popups + 1,
                                                style.frame.referenceResolution);
     engine::GameObject& strip = PanelTree::Placed(root, "Strip", {0.5f, 1}, {1000, 230}, {0, -400});
     PanelTree::AddImage(strip, {0.08f, 0.09f, 0.14f, 0.94f}, false);

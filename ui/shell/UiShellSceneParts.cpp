@@ -34,6 +34,8 @@
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UnlockSlotPopUp.h"
 #include "ui/shell/UnlockSlotPopUpBuilder.h"
+#include "ui/shell/NotificationBannerBuilder.h"
+#include "ui/shell/SaveResetNotice.h"
 
 namespace {
 
@@ -108,4 +110,7 @@ void AddUiShellParts(const GameSceneParts& parts) {
     auto& unlockSlot = UnlockSlotPopUpBuilder::Build(ui);
     uiManager.ProvideStep("UnlockSlotPopUp::Init", [&unlockSlot](ReferenceManager& r) { unlockSlot.Init(r); });
     SystemPopupsBuilder::Build(ui, uiManager);
+    auto& saveReset = ui.scene().CreateGameObject("SaveResetNotice", &ui).AddComponent<SaveResetNotice>();
+    saveReset.banner = &NotificationBannerBuilder::Build(ui, "SaveResetBanner");
+    saveReset.loadingCover = &loading;
 }

@@ -450,12 +450,9 @@ TEST_F(SaveRangesTest, AValueOutOfRangeSetsItsRecordAsideAndStartsItAfresh) {
         {SaveManager::AllPlayerDataKey, {{"1", {{"5", with(player, "2", -1)}}}}},
         {SaveManager::AllPlayerDataKey, {{"1", {{"5", with(player, "4", 10)}}}}}, // the cap at star 2 is 9
         {SaveManager::AllPlayerDataKey, {{"1", {{"5", with(player, "8", 8)}}}}},  // speed has 7 sub-levels
-        {SaveManager::AllPlayerDataKey, {{"1", {{"5", with(player, "17", 150)}}}}},
-        {SaveManager::AllBoosterDataKey, {{"1", {{"11", {{"1", -2}}}}}}},
+        {SaveManager::GlobalDataKey, {{"1", 0}, {"20", 0.5}}}, // no user level below 1
         {SaveManager::BoosterActiveTimerDataKey, {{"1", {{{"tp", 2}, {"id", 0}, {"2", 99}, {"3", 60}}}}}},
         {SaveManager::BoosterCooldownTimerDataKey, {{"1", {{{"tp", 1}, {"id", 8}, {"2", 11}, {"3", 60}}}}}},
-        {SaveManager::GlobalDataKey, {{"1", 7}, {"11", 3}}}, // three courts: indexes 0 to 2
-        {SaveManager::GlobalDataKey, {{"1", 7}, {"20", 2.5}}},
         {SaveManager::CurrencyDataKey, {{"1", -10.0}, {"2", 5.0}}},
     };
     for (const auto& c : cases) {
@@ -483,6 +480,61 @@ TEST_F(SaveRangesTest, AValueOutOfRangeSetsItsRecordAsideAndStartsItAfresh) {
     Load();
     EXPECT_EQ(Court(0).upgradeLevels.floorLevel.Value(), 2);
     EXPECT_EQ(Player(5).starLevel.Value(), 2);
+}
+
+// A member with a range of its own is brought into it, and the rest of its record loads as saved.
+TEST_F(SaveRangesTest, AMemberWithARangeOfItsOwnIsBoundedAndItsRecordLoads) {
+    const json player = {{"2", 2}, {"3", 2}, {"7", 3}, {"11", 28}, {"18", 2}};
+    const auto& g = GlobalVariablesHolder_SO::Instance();
+    constexpr int kMax = std::numeric_limits<int>::max();
+    const struct {
+        std::string_view key;
+        json record;
+        std::function<void()> check;
+    } cases[] = {
+        {SaveManager::GlobalDataKey, {{"1", 15}, {"19", 1.5}, {"20", -0.5}}, [&] {
+             EXPECT_EQ(g.level.Value(), 15) << "the level is kept";
+             EXPECT_EQ(g.soundFXVolumeVariable.Value(), 1.0f);
+             EXPECT_EQ(g.musicFXVolumeVariable.Value(), 0.0f);
+         }},
+        {SaveManager::GlobalDataKey, {{"1", 15}, {"11", 3}, {"28", 7}}, [&] { // three courts: indexes 0 to 2
+             EXPECT_EQ(g.level.Value(), 15);
+             EXPECT_EQ(g.lastActiveMapIndex, 0);
+             EXPECT_EQ(g.lastOfferMapIndex, -1);
+         }},
+        {SaveManager::GlobalDataKey, {{"1", kMax}, {"12", kMax}, {"14", 4294967295u}}, [&] {
+             EXPECT_EQ(g.level.Value(), savejson::kMostCount);
+             EXPECT_EQ(g.dunkClickCounter, savejson::kMostCount);
+             EXPECT_EQ(g.lastCardUpdatedCounter, static_cast<unsigned>(savejson::kMostCount));
+         }},
+        {SaveManager::AllPlayerDataKey, {{"1", {{"5", [&] { json p = player; p["17"] = 150; p["0"] = kMax; return p; }()}}}}, [] {
+             EXPECT_EQ(Player(5).starLevel.Value(), 2);
+             EXPECT_EQ(Player(5).stamina.Value(), 100.0f);
+             EXPECT_LE(Player(5).cardCount.Value(), savejson::kMostCount + 1000);
+         }},
+        {SaveManager::AllBoosterDataKey, {{"1", {{"11", {{"1", -2}}}, {"12", {{"1", kMax}}}}}}, [] {
+             EXPECT_EQ(AllBoosterCards_SO::Instance().BoosterCards()[0]->cardCount.Value(), 0);
+             EXPECT_EQ(AllBoosterCards_SO::Instance().BoosterCards()[1]->cardCount.Value(), savejson::kMostCount);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.record.dump());
+        for (auto key : savetest::kAllKeys) store.DeleteKey(key);
+        Put(c.key, c.record);
+        std::vector<std::string> warnings;
+        auto previousSink = engine::Log::SetSink([&](engine::LogLevel level, std::string_view line) {
+            if (level == engine::LogLevel::Warning) warnings.emplace_back(line);
+        });
+        Load();
+        engine::Log::SetSink(previousSink);
+        EXPECT_FALSE(store.HasKey(std::string(c.key) + ".corrupt"));
+        EXPECT_TRUE(SaveManager::RecordsStartedAfresh().empty());
+        EXPECT_FALSE(warnings.empty()) << "the bounded member is said";
+        c.check();
+    }
+    // A session count at the integer maximum: the next session is counted without overflow.
+    store.SetInt("SessionCount", kMax);
+    EXPECT_EQ(SaveManager::SessionCount(), savejson::kMostCount);
 }
 
 TEST_F(SaveRangesTest, NoNumberThatIsNotFiniteIsWrittenAndAFloatPastItsRangeLoadsAsItsLargest) {
