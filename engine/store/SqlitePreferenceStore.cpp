@@ -5,6 +5,9 @@
 #include "engine/store/SqliteSalvage.h"
 
 #include <sqlite3.h>
+#include <sys/statvfs.h>
+
+#include <cerrno>
 
 #include <cstdint>
 #include <limits>
@@ -44,9 +47,23 @@ public:
     using StoreError::StoreError;
 };
 
+// A disk with no room left: SQLite's own word for it, or an I/O error whose cause was ENOSPC (the
+// shared-memory index of the log cannot grow, for one).
+class DiskFull : public StoreError {
+public:
+    using StoreError::StoreError;
+};
+
 bool IsDamage(int code) {
     const int primary = code & 0xFF;
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+bool IsReadOnly(int code) { return (code & 0xFF) == SQLITE_READONLY; }
+
+bool FolderIsFull(const std::filesystem::path& folder) {
+    struct statvfs room {};
+    return statvfs(folder.empty() ? "." : folder.c_str(), &room) == 0 && room.f_bavail == 0;
 }
 
 } // namespace
@@ -86,10 +103,24 @@ void SqlitePreferenceStore::Open(const Options& options) {
         std::filesystem::create_directories(parent, error);
         if (error) Fail("cannot create the folder " + parent.string() + ": " + error.message());
     }
+    options_ = options;
     try {
-        Connect(options);
-        CheckIntact();
-        LoadAll();
+        try {
+            Connect(options);
+            CheckIntact();
+            LoadAll();
+        } catch (const DiskFull& full) {
+            // The log's index cannot grow on a full disk: the file is opened again without it
+            // (exclusive locking keeps the index in memory), so that the game can be played and
+            // every save tries again until there is room.
+            Close();
+            Log::Error("preference store " + pathText_ + ": the disk is full (" + full.what() +
+                       "); the game starts without its write-ahead log, and saves once there is room on the disk");
+            withoutLog_ = true;
+            Connect(options);
+            CheckIntact();
+            LoadAll();
+        }
     } catch (const DamagedFile& damage) {
         Close();
         Salvage(options, damage.what());
@@ -98,31 +129,43 @@ void SqlitePreferenceStore::Open(const Options& options) {
 
 void SqlitePreferenceStore::Connect(const Options& options) {
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    const int rc = sqlite3_open_v2(pathText_.c_str(), &db_, flags, nullptr);
+    const int rc = sqlite3_open_v2(pathText_.c_str(), &db_, flags, options.vfs.empty() ? nullptr : options.vfs.c_str());
     if (rc != SQLITE_OK) Fail("cannot open the database", rc);
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, options.busyTimeoutMs);
 
+    if (withoutLog_) Execute("PRAGMA locking_mode=EXCLUSIVE", "hold the file alone");
+
     bool wal = false;
     // The first statement reads the file header: a file that is not a database fails here.
     {
-        Statement journal = Prepare("PRAGMA journal_mode=WAL", "set the journal mode");
+        Statement journal = Prepare(withoutLog_ ? "PRAGMA journal_mode" : "PRAGMA journal_mode=WAL", "set the journal mode");
         const int step = sqlite3_step(journal.get());
         if (step != SQLITE_ROW) Fail("cannot set the journal mode", step);
         const auto* mode = reinterpret_cast<const char*>(sqlite3_column_text(journal.get(), 0));
         wal = mode != nullptr && std::string_view(mode) == "wal";
-        if (!wal) {
+        if (!wal && !withoutLog_) {
             Log::Warning("preference store " + pathText_ + ": journal mode is " +
                          (mode ? std::string(mode) : std::string("unknown")) + ", not WAL");
         }
     }
-    if (wal) {
+    // Read-only (a file or folder without write permission, a read-only mount): the game plays, and
+    // says at once that nothing is saved until the store can be written.
+    readOnly_ = sqlite3_db_readonly(db_, "main") == 1;
+    if (readOnly_ && !saidReadOnly_)
+        Log::Error("preference store " + pathText_ + ": the file cannot be written (it is read-only); the game plays on, "
+                   "and saves once it can be written");
+    saidReadOnly_ = readOnly_;
+    // Without the sync thread (no log, or no writes) each commit syncs inside itself.
+    const bool syncThread = wal && !withoutLog_ && !readOnly_;
+    if (syncThread) {
         Execute("PRAGMA synchronous=NORMAL", "set synchronous=NORMAL");
         Execute("PRAGMA wal_autocheckpoint=0", "leave the checkpoints to the sync thread");
     } else {
         Execute("PRAGMA synchronous=FULL", "set synchronous=FULL");
     }
-    Execute(kSchema, "create the prefs table");
+    if (!readOnly_) Execute(kSchema, "create the prefs table");
+    CheckShape();
 
     begin_ = Prepare("BEGIN IMMEDIATE", "prepare BEGIN");
     commit_ = Prepare("COMMIT", "prepare COMMIT");
@@ -131,7 +174,23 @@ void SqlitePreferenceStore::Connect(const Options& options) {
                       "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
                       "prepare the write statement");
     erase_ = Prepare("DELETE FROM prefs WHERE key = ?1", "prepare the delete statement");
-    if (wal) walSync_ = std::make_unique<WalSync>(path_);
+    if (syncThread) walSync_ = std::make_unique<WalSync>(path_);
+}
+
+// A prefs table of another shape (left by another program, or an older form) cannot be read or
+// written: the file is treated like a damaged one, moved aside with whatever it holds.
+void SqlitePreferenceStore::CheckShape() {
+    Statement columns = Prepare("SELECT name FROM pragma_table_info('prefs') ORDER BY cid", "read the shape of the prefs table");
+    std::string names;
+    for (int rc; (rc = sqlite3_step(columns.get())) != SQLITE_DONE;) {
+        if (rc != SQLITE_ROW) Fail("cannot read the shape of the prefs table", rc);
+        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(columns.get(), 0));
+        names += (names.empty() ? "" : ", ") + std::string(name ? name : "");
+    }
+    if (names != "key, kind, value")
+        Throw("preference store " + pathText_ + ": the prefs table has another shape (" + Log::Excerpt(names) +
+                  "; expected key, kind, value)",
+              SQLITE_CORRUPT);
 }
 
 // Bad pages that a read of the table would not meet (an index, the free list) would fail a later
@@ -225,6 +284,9 @@ void SqlitePreferenceStore::KeepAside(const std::vector<SqliteRow>& unusable) {
 
 void SqlitePreferenceStore::WritePending(const EntryMap& pending) {
     if (!HasPendingWrites()) return;
+    // A connection opened read-only stays so: only a new one sees the file made writable.
+    if (readOnly_) Reopen();
+    if (readOnly_) Throw("preference store " + pathText_ + ": the file cannot be written (it is read-only)", SQLITE_READONLY);
 
     StepDone(begin_.get(), "cannot begin the flush transaction");
     try {
@@ -262,20 +324,10 @@ void SqlitePreferenceStore::WritePending(const EntryMap& pending) {
 
 // The names are checked by Table() (plain lower-case words), so they can stand in the statements.
 void SqlitePreferenceStore::OpenTable(StoreTable& table) {
+    PrepareTable(table);
     const auto& columns = table.Columns();
-    std::string create = "CREATE TABLE IF NOT EXISTS " + table.Name() + " (" + columns.front() + " TEXT PRIMARY KEY NOT NULL";
     std::string names = columns.front();
-    std::string places = "?1";
-    std::string updates;
-    for (std::size_t i = 1; i < columns.size(); ++i) {
-        create += ", " + columns[i] + " TEXT NOT NULL";
-        names += ", " + columns[i];
-        places += ", ?" + std::to_string(i + 1);
-        updates += (i > 1 ? ", " : "") + columns[i] + " = excluded." + columns[i];
-    }
-    create += ")";
-    Execute(create.c_str(), ("create the table " + table.Name()).c_str());
-
+    for (std::size_t i = 1; i < columns.size(); ++i) names += ", " + columns[i];
     // A table left by an older game with other columns fails here, by name, rather than at a flush.
     const std::string selectText = "SELECT " + names + " FROM " + table.Name();
     Statement select = Prepare(selectText.c_str(), ("read the table " + table.Name()).c_str());
@@ -290,6 +342,23 @@ void SqlitePreferenceStore::OpenTable(StoreTable& table) {
         }
         if (!row.front().empty()) AdoptDurableRow(table, std::move(row));
     }
+}
+
+// Makes the table when absent and prepares its write; its upsert takes its place in the order of Tables().
+void SqlitePreferenceStore::PrepareTable(StoreTable& table) {
+    const auto& columns = table.Columns();
+    std::string create = "CREATE TABLE IF NOT EXISTS " + table.Name() + " (" + columns.front() + " TEXT PRIMARY KEY NOT NULL";
+    std::string names = columns.front();
+    std::string places = "?1";
+    std::string updates;
+    for (std::size_t i = 1; i < columns.size(); ++i) {
+        create += ", " + columns[i] + " TEXT NOT NULL";
+        names += ", " + columns[i];
+        places += ", ?" + std::to_string(i + 1);
+        updates += (i > 1 ? ", " : "") + columns[i] + " = excluded." + columns[i];
+    }
+    create += ")";
+    if (!readOnly_) Execute(create.c_str(), ("create the table " + table.Name()).c_str());
     std::string upsert = "INSERT INTO " + table.Name() + "(" + names + ") VALUES(" + places + ") ON CONFLICT(" +
                          columns.front() + ") DO " + (updates.empty() ? std::string("NOTHING") : "UPDATE SET " + updates);
     tableUpserts_.push_back(Prepare(upsert.c_str(), ("prepare the write of the table " + table.Name()).c_str()));
@@ -327,7 +396,21 @@ void SqlitePreferenceStore::StepDone(sqlite3_stmt* statement, const char* what) 
                           std::to_string(rc) + ")";
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
+    if (IsReadOnly(rc)) readOnly_ = true;
     Throw("preference store " + pathText_ + ": " + message, rc);
+}
+
+void SqlitePreferenceStore::Reopen() {
+    Close();
+    try {
+        Connect(options_);
+        for (const auto& table : Tables()) PrepareTable(*table);
+    } catch (...) {
+        Close();
+        readOnly_ = true; // the next flush tries again
+        throw;
+    }
+    if (!readOnly_) Log::Info("preference store " + pathText_ + ": the file can be written again");
 }
 
 void SqlitePreferenceStore::Execute(const char* sql, const char* what) {
@@ -364,6 +447,10 @@ void SqlitePreferenceStore::Fail(const std::string& what) const {
 
 void SqlitePreferenceStore::Throw(std::string message, int code) const {
     if (IsDamage(code)) throw DamagedFile(pathText_, message);
+    const bool ioError = (code & 0xFF) == SQLITE_IOERR;
+    if ((code & 0xFF) == SQLITE_FULL ||
+        (ioError && ((db_ != nullptr && sqlite3_system_errno(db_) == ENOSPC) || FolderIsFull(path_.parent_path()))))
+        throw DiskFull(pathText_, message);
     throw StoreError(pathText_, message);
 }
 

@@ -22,8 +22,8 @@ namespace engine {
 //   thread of the store's own syncs it to the disk within WalSync::kSyncDelay, so that it is
 //   durable against a power loss too a moment later, and always before the store is destroyed
 //   (see the .cpp for why). A flush never waits for the disk.
-// - A file SQLite finds damaged at open (truncated, bad pages, not a database) does not stop the
-//   open: it is moved aside under a dated name (SqliteSalvage), the rows SQLite can still read are
+// - A file SQLite finds damaged at open (truncated, bad pages, not a database, a prefs table of
+//   another shape) does not stop the open: it is moved aside under a dated name (SqliteSalvage), the rows SQLite can still read are
 //   written into a new file, and an error line says so.
 // - A row the store cannot use (an unknown kind, an integer out of range, a text where an integer
 //   belongs) is not lost: its text is kept under "<key>.corrupt" (KeepAsideCopy) and the key reads
@@ -34,6 +34,10 @@ namespace engine {
 //   and keeps the pending changes.
 // - A table opened with Table() is a table of the same file, its columns all text; its staged rows
 //   are written by the same transaction as the preferences.
+// - A file that cannot be written (read-only) opens, and says so at once; each flush then opens the
+//   file again first, so that a store made writable during play takes the pending writes. A full
+//   disk at the open opens the file without its write-ahead log's shared index (exclusive locking),
+//   and says the disk is full; flushes fail and keep their writes until there is room.
 // - The destructor does NOT flush: only an explicit Flush() persists. Pending changes still there
 //   at destruction are dropped (and a warning is logged), exactly as a crash would drop them.
 // - One store per file and process; main thread only.
@@ -43,6 +47,8 @@ public:
         // How long a flush or the open waits for a lock held by another connection to the file
         // before it fails with SQLITE_BUSY.
         int busyTimeoutMs = 2000;
+        // The SQLite VFS by name; empty for the default one.
+        std::string vfs;
     };
 
     // Opens or creates the database at path, rescuing a damaged one. Throws StoreError (naming the
@@ -69,6 +75,10 @@ private:
 
     void Open(const Options& options);
     void Connect(const Options& options);
+    void CheckShape();
+    // A new connection in place of one that could not write, before a flush tries again.
+    void Reopen();
+    void PrepareTable(StoreTable& table);
     void CheckIntact();
     void Salvage(const Options& options, const std::string& damage);
     void Close() noexcept;
@@ -94,6 +104,10 @@ private:
     // One upsert per opened table, in the order of Tables().
     std::vector<Statement> tableUpserts_;
     std::unique_ptr<WalSync> walSync_;
+    Options options_;
+    bool withoutLog_ = false; // a full disk at the open: exclusive locking, the log's index in memory
+    bool readOnly_ = false;   // the connection cannot write (opened so, or a write refused so)
+    bool saidReadOnly_ = false;
 };
 
 } // namespace engine

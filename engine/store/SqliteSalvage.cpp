@@ -96,7 +96,9 @@ std::vector<SqliteRow> SqliteSalvage::ReadRows(const std::filesystem::path& copy
 
     // A walk of the whole table reads everything when the damage lies elsewhere.
     bool complete = false;
+    bool shaped = false; // the table has the store's columns: its cells are rows of the store
     if (Statement scan{db.Prepare("SELECT key, kind, value FROM prefs")}) {
+        shaped = true;
         int rc = SQLITE_ROW;
         while ((rc = sqlite3_step(scan.get())) == SQLITE_ROW) {
             SqliteRow row = SqliteRow::From(scan.get());
@@ -109,7 +111,7 @@ std::vector<SqliteRow> SqliteSalvage::ReadRows(const std::filesystem::path& copy
         for (auto& [key, row] : found) list.push_back(std::move(row));
         return list;
     };
-    if (complete) return rows();
+    if (complete || !shaped) return rows();
 
     // Else each row is looked up by its rowid, which reaches the rows on the pages that are intact.
     sqlite3_int64 highest = kRowidsToTry;
