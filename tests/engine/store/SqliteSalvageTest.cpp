@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -107,6 +108,35 @@ TEST(SqliteSalvage, ATruncatedFileGivesBackTheRowsOfItsRemainingPages) {
     EXPECT_EQ(KeptCopies(path).size(), 1u);
     store.SetString("after", "the salvage");
     store.Flush();
+}
+
+// A value longer than a page goes on in overflow pages; a cut through them loses its end, not its row.
+TEST(SqliteSalvage, ARowWhoseOverflowPagesAreCutComesBackCutShortUnderItsKey) {
+    qvtest::QuietLog log;
+    qvtest::TempDir dir;
+    const auto path = dir / "prefs.db";
+    std::string big;
+    for (int i = 0; big.size() < 6 * kPage; ++i) big += "{\"" + std::to_string(i) + "\": " + std::to_string(i * 7) + "}, ";
+    {
+        SqlitePreferenceStore store(path);
+        store.SetString("small", "kept");
+        store.SetString("big", big);
+        store.SetInt("count", 3);
+        store.Flush();
+    }
+    const std::string bytes = Bytes(path);
+    WriteBytes(path, bytes.substr(0, bytes.size() - 3 * kPage)); // the last overflow pages are gone
+
+    SqlitePreferenceStore store(path);
+    EXPECT_EQ(store.GetString("small", ""), "kept");
+    EXPECT_EQ(store.GetInt("count", 0), 3);
+    const std::string rest = store.GetString("big", "");
+    EXPECT_GT(rest.size(), kPage) << "the part on the pages still there";
+    EXPECT_LT(rest.size(), big.size());
+    EXPECT_TRUE(big.starts_with(rest));
+    EXPECT_TRUE(std::any_of(log.Lines().begin(), log.Lines().end(), [](const std::string& line) {
+        return line.find("only part of the value of \"big\"") != std::string::npos;
+    }));
 }
 
 TEST(SqliteSalvage, ASecondDamageIsKeptBesideTheFirst) {
