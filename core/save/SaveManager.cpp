@@ -27,7 +27,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <set>
@@ -232,18 +231,24 @@ void SaveManager::LoadAll() {
 }
 
 // The courts seat player cards and the start grant owns them: a fresh one of the two records must
-// not leave the game with nobody to play. Fresh players own no card, so every seat is cleared and
+// not leave the game with nobody to play; the global record counts the cards' stamps. Fresh players own no card, so every seat is cleared and
 // the start grant runs again at the first court load; fresh courts seat nobody, so an owned card
 // (the start player's when owned) takes the first slot of the first court, the one court open.
 void SaveManager::RestoreWhatOthersNeed() {
-    const auto afresh = [](std::string_view key) { return std::find(startedAfresh.begin(), startedAfresh.end(), key) != startedAfresh.end(); };
-    auto& players = AllPlayerCards_SO::Instance();
-    auto& courts = AllMaps_SO::Instance().Map_SOs();
-    const auto owned = [&players](int id) {
-        const auto& cards = players.PlayerCards();
+    const auto afresh = [](std::string_view key) {
+        return std::find(startedAfresh.begin(), startedAfresh.end(), key) != startedAfresh.end();
+    };
+    const auto& cards = AllPlayerCards_SO::Instance().PlayerCards();
+    const auto owned = [&cards](int id) {
         const auto it = std::find_if(cards.begin(), cards.end(), [id](const Card_Player_SO* c) { return c->id == id; });
         return it != cards.end() && (*it)->lockStatus == LockStatus::UNLOCKED;
     };
+    const auto& courts = AllMaps_SO::Instance().Map_SOs();
+    if (afresh(GlobalDataKey)) {
+        // The counter stamps every card gained: it goes on from the newest stamp the cards hold.
+        auto& counter = GlobalVariablesHolder_SO::Instance().lastCardUpdatedCounter;
+        for (const Card_Player_SO* card : cards) counter = std::max({counter, card->unlockTimeInt, card->lastCardUpdate});
+    }
     if (afresh(AllPlayerDataKey)) {
         for (Map_SO* court : courts)
             for (Slot_SO* slot : court->slots)
@@ -253,13 +258,15 @@ void SaveManager::RestoreWhatOthersNeed() {
     }
     if (afresh(AllMapDataKey)) {
         GlobalVariablesHolder_SO::Instance().lastActiveMapIndex = 0;
-        const auto& cards = players.PlayerCards();
-        const auto start = std::find_if(cards.begin(), cards.end(), [&owned](const Card_Player_SO* c) { return c->id == FirstSessionManager::FirstPlayerId && owned(c->id); });
-        const auto any = std::find_if(cards.begin(), cards.end(), [&owned](const Card_Player_SO* c) { return owned(c->id); });
-        const Card_Player_SO* seated = start != cards.end() ? *start : any != cards.end() ? *any : nullptr;
-        if (seated && !courts.empty() && !courts.front()->slots.empty() && courts.front()->slots.front()) {
-            courts.front()->slots.front()->assignedPlayerId = seated->id;
-            courts.front()->slots.front()->lockStatus = LockStatus::UNLOCKED;
+        // The start player when owned, else the first owned card; none when the players are fresh too
+        // (then the start grant seats the start player).
+        const Card_Player_SO* seated = nullptr;
+        for (const Card_Player_SO* card : cards)
+            if (owned(card->id) && (!seated || card->id == FirstSessionManager::FirstPlayerId)) seated = card;
+        Slot_SO* first = courts.empty() || courts.front()->slots.empty() ? nullptr : courts.front()->slots.front();
+        if (seated && first) {
+            first->assignedPlayerId = seated->id;
+            first->lockStatus = LockStatus::UNLOCKED;
             engine::Log::Warning("the courts were started afresh: " + seated->card_Name + " is seated on the first court again");
         }
     }

@@ -537,6 +537,38 @@ TEST_F(SaveRangesTest, AMemberWithARangeOfItsOwnIsBoundedAndItsRecordLoads) {
     EXPECT_EQ(SaveManager::SessionCount(), savejson::kMostCount);
 }
 
+// The records that refer to a record started afresh keep working with it.
+TEST_F(SaveRangesTest, ARecordStartedAfreshAgreesWithTheRecordsThatReferToIt) {
+    const json owned = {{"2", 1}, {"16", 9}, {"18", 2}};
+    const json court = {{"1", true}, {"10", json::array({{{"1", 5}, {"2", 2}}})}};
+    const auto& g = GlobalVariablesHolder_SO::Instance();
+    const struct {
+        std::vector<std::string_view> unreadable;
+        std::function<void()> check;
+    } cases[] = {
+        {{SaveManager::AllPlayerDataKey}, [this] {
+             EXPECT_EQ(Court(0).slots[0]->assignedPlayerId, -1) << "no seat for a card nobody owns";
+             EXPECT_FALSE(store.HasKey("startGrantDone")) << "the start grant runs again";
+         }},
+        {{SaveManager::AllMapDataKey}, [] {
+             EXPECT_EQ(Court(0).slots[0]->assignedPlayerId, 5) << "the owned card is seated again";
+             EXPECT_TRUE(Court(0).isUnlocked);
+         }},
+        {{SaveManager::GlobalDataKey}, [&g] { EXPECT_EQ(g.lastCardUpdatedCounter, 9u) << "stamps go on from the newest"; }},
+    };
+    for (const auto& c : cases) {
+        for (auto key : savetest::kAllKeys) store.DeleteKey(key);
+        store.SetInt("startGrantDone", 1);
+        Put(SaveManager::GlobalDataKey, {{"1", 3}, {"11", 2}});
+        Put(SaveManager::AllPlayerDataKey, {{"1", {{"5", owned}}}});
+        Put(SaveManager::AllMapDataKey, {{"1", {{"0", court}}}});
+        for (const auto key : c.unreadable) store.SetString(key, "{\"1\": ");
+        Load();
+        EXPECT_EQ(SaveManager::RecordsStartedAfresh(), c.unreadable);
+        c.check();
+    }
+}
+
 TEST_F(SaveRangesTest, NoNumberThatIsNotFiniteIsWrittenAndAFloatPastItsRangeLoadsAsItsLargest) {
     Put(SaveManager::GlobalDataKey, {{"1", 14}, {"21", 1e39}});
     Load();
