@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/shell/hud/AttentionBadgeBuilder.h"
 #include "ui/shell/hud/AttentionNotificationManager.h"
+#include "ui/shell/hud/FameBadgeModels.h"
 #include "ui/shell/LoadingPanel.h"
 #include "ui/shell/LoadingPanelBuilder.h"
 #include "ui/shell/MapTransitionPanel.h"
@@ -112,6 +113,7 @@ void AddUiShellParts(const GameSceneParts& parts) {
     refs.SetScrollingBackgroundSetter(HudEffectsBuilder::BuildScrollingBackground(ui));
     HudEffectsBuilder::BuildSwipeBar(ui);
     refs.SetAttentionNotificationManager(ui.AddComponent<AttentionNotificationManager>());
+    ui.AddComponent<FameBadgeModels>();
     auto& offlineEarnings = OfflineEarningsPanelBuilder::Build(ui);
     auto& loading = LoadingPanelBuilder::Build(ui);
     auto& mapTransition = MapTransitionPanelBuilder::Build(ui);
