@@ -25,7 +25,7 @@ public:
     static void SetQualityLevel(int level) { level_ = std::clamp(level, 0, Count() - 1); }
 
 private:
-    static inline int level_ = Count() - 1;
+    static inline int level_ = 1; // Medium, until the game applies the player's own level
 };
 
 } // namespace engine
