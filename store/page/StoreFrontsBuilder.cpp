@@ -116,7 +116,7 @@ GrantsUpToCardsUI& UpTo(GameObject& card, Vector2 anchor, Vector2 size, Vector2 
 
 // A front's attention badge sits in its card's top left corner.
 void CardBadge(GameObject& card, AttentionNotificationType type, AttentionNotificationManager& badges) {
-    AttentionBadgeBuilder::Build(card, type, {0, 1}, {20, -20}, badges);
+    AttentionBadgeBuilder::Build(card, type, {0, 1}, {32, -32}, badges); // within the card: the page clips at its edges
 }
 
 // The premium pack kind a front's badge counts: the gold pack the store's badges price per rarity.

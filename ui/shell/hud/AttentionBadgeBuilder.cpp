@@ -19,6 +19,7 @@ AttentionNotification& Build(engine::GameObject& button, AttentionNotificationTy
     badge.iconImage = &PanelTree::AddImage(node, style.palette.warning, false);
     badge.iconImage->sprite = "Circle";
     badge.countText = &PanelTree::AddText(PanelTree::Stretched(node, "Count"), "", style.type.badge, {1, 1, 1, 1});
+    badge.countText->bold = true;
     manager.attentionNotifications.push_back(&badge);
     return badge;
 }
