@@ -30,6 +30,7 @@ void SceneTarget::End() {
     gl_.BlitFramebuffer(0, 0, size_.width, size_.height, 0, 0, window_.width, window_.height, GL_COLOR_BUFFER_BIT,
                         GL_NEAREST);
     gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    gl_.Viewport(0, 0, window_.width, window_.height); // what is drawn next covers the window
 }
 
 bool SceneTarget::Prepare(PixelSize size, int samples) {
