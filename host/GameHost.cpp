@@ -29,6 +29,7 @@
 #include "engine/tween/TweenRunner.h"
 #include "ui/shell/QueueManager.h"
 #include "ui/shell/hud/AsyncImageSpriteSetter.h"
+#include "ui/shell/hud/FameBadgeModels.h"
 
 GameHost::GameHost(const PlatformServices& services, engine::Loop::RealtimeSource realtime,
                    std::optional<engine::input::InputScript> script)
@@ -44,6 +45,7 @@ GameHost::GameHost(const PlatformServices& services, engine::Loop::RealtimeSourc
     // Flushing the anchor at once finds a store that cannot be written now, not at the first save.
     SaveFlusher::Flush(*services_.store);
     RegisterCourtComponents(components_, content_);
+    FameBadgeModels::RegisterComponents(components_);
 
     // 1. Input: outside services answer at the start of a frame, never inside the call that asked;
     // the asset catalogue's answers (the constructor hooked them) come next; then the pointers,

@@ -44,6 +44,23 @@ constexpr std::string_view kUnreportedViews[] = {"Info Panel", "Upper Navigation
 
 bool IsWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
+// The screens never reported. Our scene objects spell their names without spaces
+// ("UpperNavigationPanel"), so the names compare with white space left out.
+bool IsUnreportedView(std::string_view viewName) {
+    for (std::string_view unreported : kUnreportedViews) {
+        std::size_t i = 0, j = 0;
+        for (;;) {
+            while (i < viewName.size() && IsWhiteSpace(viewName[i])) ++i;
+            while (j < unreported.size() && IsWhiteSpace(unreported[j])) ++j;
+            if (i == viewName.size() || j == unreported.size() || viewName[i] != unreported[j]) break;
+            ++i;
+            ++j;
+        }
+        if (i == viewName.size() && j == unreported.size()) return true;
+    }
+    return false;
+}
+
 // Round half to even, whatever the floating-point rounding mode.
 int RoundHalfToEven(float value) {
     const float whole = std::floor(value);
@@ -295,8 +312,7 @@ void AnalyticsManager::LogCompleteBoosterWithAd(std::string_view boosterName) {
 }
 
 void AnalyticsManager::LogView(std::string_view viewName) {
-    for (std::string_view unreported : kUnreportedViews)
-        if (viewName == unreported) return;
+    if (IsUnreportedView(viewName)) return;
     GuardKey name;
     for (std::size_t i = 0; i < viewName.size();) {
         if (IsWhiteSpace(viewName[i])) {

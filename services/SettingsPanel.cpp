@@ -121,6 +121,17 @@ void SettingsPanel::InitStart() {
     OnMusicSliderValueChanged(musicVolumeVariable->Value());
     if (engine::Slider* slider = SoundEffectsSlider.Get()) slider->SetValueWithoutNotify(soundFXVolumeVariable->Value());
     OnSoundEffectsSliderValueChanged(soundFXVolumeVariable->Value());
+    ApplySavedQuality();
+}
+
+// The saved level is the one drawn from the start, as the slider shows it; a level the engine has
+// not got is kept within its levels.
+void SettingsPanel::ApplySavedQuality() {
+    IntVariable& saved = GlobalVariablesHolder_SO::Instance().QualityVariable();
+    engine::QualitySettings::SetQualityLevel(saved.Value());
+    saved.SetValue(engine::QualitySettings::Level());
+    if (engine::Slider* slider = QualitySlider.Get()) slider->SetValueWithoutNotify(static_cast<float>(saved.Value() + 1));
+    ShowQuality();
 }
 
 void SettingsPanel::AddPanelToQueue(QueueType type) {

@@ -106,6 +106,7 @@ private:
     void OnLanguageChanged(const std::string& language);
     void ApplyControl(int index);
     void ShowQuality();
+    void ApplySavedQuality();
     void MarkTab(int chosen);
 
     FloatVariable* musicVolumeVariable = nullptr;

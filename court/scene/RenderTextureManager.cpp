@@ -2,6 +2,7 @@
 
 #include "core/data/Card_Currency_SO.h"
 #include "core/events/EventManager.h"
+#include "court/scene/FameBadgeModel.h"
 #include "court/scene/PlayerRenderTextureController.h"
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/core/CallTrace.h"
@@ -90,7 +91,10 @@ void RenderTextureManager::Arrived(engine::AssetOperation& operation, Arrival ar
     goHandle = instantiatedHandle;
     CreateTextures();
     obj = instance;
-    if (arrival == Arrival::Badge) return; // the badge keeps the place it was made at
+    if (arrival == Arrival::Badge) { // the badge keeps the place it was made at
+        FameBadgeModel::Current().Arrived(*instance);
+        return;
+    }
     const engine::GameObject* spawn = playerSpawnPosition.Get();
     oneFramePositionRoutine = StartRoutine(PlaceAtEndOfFrame(instance, spawn ? spawn->WorldPosition() : engine::Vector3{},
                                                             spawn ? spawn->WorldRotation() : engine::Quaternion{}));

@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Loop.h"
+#include "engine/core/QualitySettings.h"
 #include "engine/core/Screen.h"
 
 #include <SDL.h>
@@ -13,7 +14,8 @@ constexpr int kDormantWaitMilliseconds = 100;
 } // namespace
 
 DesktopSession::DesktopSession(Loop& loop, input::InputFeed& feed, const WindowOptions& options)
-    : loop_(loop), feed_(feed), window_(options), ui_(window_), renderer_(window_.gl()), renderTextures_(window_.gl()) {
+    : loop_(loop), feed_(feed), window_(options), ui_(window_), renderer_(window_.gl()), sceneTarget_(window_.gl()),
+      renderTextures_(window_.gl()) {
     RefreshSizes();
     loop_.OnDraw([this] { Draw(); });
 }
@@ -64,7 +66,10 @@ bool DesktopSession::PollEvents() {
 void DesktopSession::Draw() {
     const PixelSize pixels = window_.DrawableSize();
     renderTextures_.Render(loop_.scene(), renderer_);
-    renderer_.Render(loop_.scene(), pixels.width, pixels.height);
+    const QualitySettings::Rendering& quality = QualitySettings::Current();
+    const PixelSize drawn = sceneTarget_.Begin(pixels, quality.renderScale, quality.samples);
+    renderer_.Render(loop_.scene(), drawn.width, drawn.height);
+    sceneTarget_.End();
     ui_.Draw();
     if (captureRequested_) {
         captureRequested_ = false;

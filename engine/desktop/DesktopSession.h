@@ -5,6 +5,7 @@
 #include "engine/desktop/ImGuiLayer.h"
 #include "engine/desktop/RenderTextureTargets.h"
 #include "engine/desktop/SceneRenderer.h"
+#include "engine/desktop/SceneTarget.h"
 #include "engine/desktop/SdlEventTranslator.h"
 #include "engine/input/InputFeed.h"
 
@@ -17,7 +18,8 @@ class Loop;
 namespace engine::desktop {
 
 // The game on the desktop: the window, its input and its drawing, wired to a frame loop. Drawing
-// happens in the loop's draw step: the scene, then the UI, then the frame is shown. It must live
+// happens in the loop's draw step: the scene (as the graphics quality level draws it), then the UI,
+// then the frame is shown. It must live
 // as long as the loop runs frames.
 class DesktopSession {
 public:
@@ -52,6 +54,7 @@ private:
     DesktopWindow window_;
     ImGuiLayer ui_;
     SceneRenderer renderer_;
+    SceneTarget sceneTarget_;
     RenderTextureTargets renderTextures_;
     SdlEventTranslator translator_;
     bool captureRequested_ = false;

@@ -24,6 +24,8 @@
 #include "ui/shell/ScreenStyle.h"
 #include "ui/shell/buttons/ActionButtons.h"
 #include "ui/shell/buttons/OpenStoreItemDetail_Button.h"
+#include "ui/shell/hud/AttentionBadgeBuilder.h"
+#include "ui/shell/hud/AttentionNotificationManager.h"
 #include "ui/shell/hud/HudTree.h"
 #include "ui/shell/timers/UnbiasedTimerProxyWithStock.h"
 
@@ -112,12 +114,30 @@ GrantsUpToCardsUI& UpTo(GameObject& card, Vector2 anchor, Vector2 size, Vector2 
     return upTo;
 }
 
+// A front's attention badge sits in its card's top left corner.
+void CardBadge(GameObject& card, AttentionNotificationType type, AttentionNotificationManager& badges) {
+    AttentionBadgeBuilder::Build(card, type, {0, 1}, {32, -32}, badges); // within the card: the page clips at its edges
+}
+
+// The premium pack kind a front's badge counts: the gold pack the store's badges price per rarity.
+AttentionNotificationType PremiumBadgeOf(const StoreItem& item, const AttentionNotificationManager& badges) {
+    const std::pair<const IPremiumPackPrice*, AttentionNotificationType> kinds[] = {
+        {badges.commonPack, AttentionNotificationType::CommonPack},
+        {badges.rarePack, AttentionNotificationType::RarePack},
+        {badges.epicPack, AttentionNotificationType::EpicPack},
+        {badges.legendaryPack, AttentionNotificationType::LegendaryPack}};
+    for (const auto& [pack, type] : kinds)
+        if (pack && pack == static_cast<const IPremiumPackPrice*>(&item)) return type;
+    return AttentionNotificationType::NA;
+}
+
 void BindDetailButton(PackStoreFrontController_Base& front, GameObject& face) {
     front.storeItemDetailButton = &face.AddComponent<OpenStoreItemDetail_Button>();
 }
 
 // Daily packs: three across, each with its stock, its restock countdown and what it costs.
-void DailyCard(GameObject& row, float x, float width, PackStoreFrontController_Base& front, StoreManager& store) {
+void DailyCard(GameObject& row, float x, float width, PackStoreFrontController_Base& front, StoreManager& store,
+               AttentionNotificationManager& badges) {
     const auto& p = Style().palette;
     StoreItem& item = *front.storeItem;
     GameObject& card = PanelTree::Placed(row, NodeName(item), {0, 1}, {width, 600}, {x + width / 2, -300});
@@ -170,12 +190,17 @@ void DailyCard(GameObject& row, float x, float width, PackStoreFrontController_B
     }
     // The countdown covers the price while it shows.
     restock.SetAsLastSibling();
+    if (item.ContentType() == StoreItemRewardContentType::daily_free_pack)
+        CardBadge(card, AttentionNotificationType::DailyFreePack, badges);
+    else if (item.ContentType() == StoreItemRewardContentType::daily_ads_pack)
+        CardBadge(card, AttentionNotificationType::DailyAdsPack, badges);
     front.packStoreFrontUi = &ui;
     BindDetailButton(front, card);
 }
 
 // A premium pack: its art, name, card count, deal and gold price.
-void PremiumCard(GameObject& parent, Vector2 at, Vector2 size, PackStoreFrontController_Base& front) {
+void PremiumCard(GameObject& parent, Vector2 at, Vector2 size, PackStoreFrontController_Base& front,
+                 AttentionNotificationManager& badges) {
     const auto& p = Style().palette;
     StoreItem& item = *front.storeItem;
     GameObject& card = PanelTree::Placed(parent, NodeName(item), {0, 1}, size, {at.x + size.x / 2, -at.y - size.y / 2});
@@ -191,6 +216,8 @@ void PremiumCard(GameObject& parent, Vector2 at, Vector2 size, PackStoreFrontCon
     // A gold pack's deal is on five bought at once.
     ui.deal = &DealBadge(card, {-85, -36}, "BUY_FIVE_DEAL");
     ui.priceUI = &PriceTag(card, {size.x - 60, 100}, 24, p.button);
+    if (const AttentionNotificationType badge = PremiumBadgeOf(item, badges); badge != AttentionNotificationType::NA)
+        CardBadge(card, badge, badges);
     front.packStoreFrontUi = &ui;
     BindDetailButton(front, card);
 }
@@ -301,7 +328,7 @@ void OneTimeCard(StorePageBuilder::Page& page, NonConsumableStoreFrontController
 
 } // namespace
 
-void BuildSections(StorePageBuilder::Page& page, StoreManager& store) {
+void BuildSections(StorePageBuilder::Page& page, StoreManager& store, AttentionNotificationManager& badges) {
     std::vector<PackStoreFrontController_Base*> daily, premium, offers;
     for (PackStoreFrontController_Base* front : store.staticPackStoreControllers) {
         if (!front || !front->storeItem) continue;
@@ -318,14 +345,14 @@ void BuildSections(StorePageBuilder::Page& page, StoreManager& store) {
     if (!daily.empty()) {
         GameObject& row = page.Next("DailyPacks", {kPageWidth, 600});
         const float width = (kPageWidth - kGap * static_cast<float>(daily.size() - 1)) / static_cast<float>(daily.size());
-        for (std::size_t i = 0; i < daily.size(); ++i) DailyCard(row, static_cast<float>(i) * (width + kGap), width, *daily[i], store);
+        for (std::size_t i = 0; i < daily.size(); ++i) DailyCard(row, static_cast<float>(i) * (width + kGap), width, *daily[i], store, badges);
     }
     if (!premium.empty()) {
         const Vector2 size{(kPageWidth - kGap) / 2, 420};
         const std::size_t rows = (premium.size() + 1) / 2;
         GameObject& grid = page.Next("PremiumPacks", {kPageWidth, rows * size.y + (rows - 1) * kGap});
         for (std::size_t i = 0; i < premium.size(); ++i)
-            PremiumCard(grid, {(i % 2) * (size.x + kGap), (i / 2) * (size.y + kGap)}, size, *premium[i]);
+            PremiumCard(grid, {(i % 2) * (size.x + kGap), (i / 2) * (size.y + kGap)}, size, *premium[i], badges);
     }
 
     page.Header(PageAnchorController::Offers, "STORE_TAB_OFFERS");

@@ -10,11 +10,12 @@
 #include "store/page/StorePageBuilder.h"
 #include "store/page/StorePanel.h"
 #include "ui/shell/UIManager.h"
+#include "ui/shell/hud/AttentionNotificationManager.h"
 
 void AddStorePageParts(const GameSceneParts& parts) {
     UIManager& uiManager = parts.references.UiManager();
     StorePageBuilder::Page page = StorePageBuilder::BuildStorePanel(parts.ui);
-    StoreFrontsBuilder::BuildSections(page, parts.references.StoreManager());
+    StoreFrontsBuilder::BuildSections(page, parts.references.StoreManager(), parts.references.AttentionNotificationManager());
     StorePanel& store = *page.panel;
     DropRatePanel& dropRates = StoreItemDetailBuilder::BuildDropRatePanel(parts.ui);
     StoreItemDetailPanel& detail = StoreItemDetailBuilder::BuildDetailPopup(parts.ui, dropRates);

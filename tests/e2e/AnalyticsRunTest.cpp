@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -105,6 +106,31 @@ TEST(AnalyticsRun, TapsAndACourtUpgradeAreReportedByEveryBackEnd) {
     EXPECT_TRUE(Has(designs, "event", "FirstLaunch"));
     const auto product = Lines(dir.Path() / "product_analytics.jsonl");
     EXPECT_TRUE(Has(product, "key", "players_in_court"));
+}
+
+// The store pressed open, closed and opened again: each show is a screen view, and the court view's
+// bar, covered by the store and shown again when it closes, reports its own each time.
+TEST(AnalyticsRun, EveryShowOfAPanelIsAScreenViewAlsoWhenItIsShownAgain) {
+    qvtest::TempDir dir;
+    const auto script = dir / "store.script";
+    std::ofstream(script) << "2.0 press UI/UpperNavigationPanel/Bar/StoreButton\n"
+                             "3.0 press UI/StorePanel/Content/CloseButton\n"
+                             "4.0 press UI/UpperNavigationPanel/Bar/StoreButton\n"
+                             "5.0 press UI/StorePanel/Content/CloseButton\n";
+    setenv("QUORVALE_PRIVACY_REGION", "nonEu", 1); // no consent panel over the bars
+    const auto run = qvtest::RunGame("--headless --seconds 6 --script " + script.string() + " --data-dir " +
+                                     (dir / "data").string());
+    unsetenv("QUORVALE_PRIVACY_REGION");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    std::vector<std::string> views;
+    for (const Json& line : Lines(dir / "data" / "analytics" / "product_analytics.jsonl"))
+        if (line.value("key", "") == "view") views.push_back(line.value("value", ""));
+    const std::vector<std::string> sinceTheStart(views.end() - std::min<std::ptrdiff_t>(5, std::ssize(views)), views.end());
+    EXPECT_EQ(sinceTheStart, (std::vector<std::string>{"main", "storepanel", "main", "storepanel", "main"}))
+        << "every view: " << ::testing::PrintToString(views);
+    for (const std::string& view : views)
+        EXPECT_TRUE(view != "uppernavigationpanel" && view != "playerlowernavigationpanel") << "an unreported screen: " << view;
 }
 
 } // namespace

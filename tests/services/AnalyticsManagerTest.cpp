@@ -117,6 +117,8 @@ TEST_F(AnalyticsManagerTest, NamesTheFrontDoorDerives) {
     analytics.LogStoreItem(nullptr, -1);
     analytics.LogQualitySettings(1);
     analytics.LogView("Tutorial Popup");
+    analytics.LogView("UpperNavigationPanel"); // the scene's spelling of an unreported screen
+    analytics.LogView("PlayerLowerNavigation Panel");
     analytics.LogView(" Store  Panel");
     analytics.LogMapRequirementMet(3, "Court 3 Cash");
     const auto game = Events(Game());

@@ -15,11 +15,13 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "core/save/SaveManager.h"
 #include "services/SettingsPanel.h"
 #include "tests/support/TempDir.h"
 #include "ui/shell/ChangeLanguagePopup.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <memory>
@@ -91,6 +93,33 @@ TEST_F(SettingsPanelTest, TheMusicSliderDrivesTheMixerAndTheVolumeComesBackAfter
     Open();
     EXPECT_FLOAT_EQ(Find<engine::Slider>("UI/SettingsPanel/SettingsPage/MusicSlider").value(), 0.5f);
     EXPECT_FLOAT_EQ(Find<engine::Slider>("UI/SettingsPanel/SettingsPage/QualitySlider").value(), 1);
+}
+
+TEST_F(SettingsPanelTest, TheSavedQualityIsTheLevelDrawnFromTheStartAndTheSliderShowsIt) {
+    Open();
+    Find<engine::Slider>("UI/SettingsPanel/SettingsPage/QualitySlider").SetValue(1);
+    Panel().ClosePanel();
+    engine::QualitySettings::SetQualityLevel(engine::QualitySettings::Count() - 1); // a new process's own level
+
+    Start();
+    EXPECT_EQ(engine::QualitySettings::Level(), 0) << "applied before the settings were ever opened";
+    Open();
+    EXPECT_FLOAT_EQ(Find<engine::Slider>("UI/SettingsPanel/SettingsPage/QualitySlider").value(), 1);
+}
+
+TEST_F(SettingsPanelTest, ASavedQualityBeyondTheLevelsStartsAtTheHighest) {
+    game->host->Quit(); // saves every record
+    game.reset();
+    auto record = nlohmann::json::parse(store.GetString(std::string(SaveManager::GlobalDataKey), "{}"));
+    record["22"] = 7; // the quality level's member
+    store.SetString(std::string(SaveManager::GlobalDataKey), record.dump());
+    store.Flush();
+    engine::QualitySettings::SetQualityLevel(0);
+
+    Start();
+    const int highest = engine::QualitySettings::Count() - 1;
+    EXPECT_EQ(engine::QualitySettings::Level(), highest);
+    EXPECT_EQ(GlobalVariablesHolder_SO::Instance().QualityVariable().Value(), highest);
 }
 
 TEST_F(SettingsPanelTest, SwipeIsChosenAtOnceButEveryStartBeginsWithTap) {

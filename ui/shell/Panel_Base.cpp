@@ -1,6 +1,7 @@
 #include "ui/shell/Panel_Base.h"
 
 #include "ui/shell/PanelAnimatorController.h"
+#include "core/analytics/GameAnalytics.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/GraphicRaycaster.h"
 
@@ -27,9 +28,11 @@ void Panel_Base::ClosePanel() {
     IsOpen = false;
 }
 
+// Every show is a screen view, also a panel shown again after a full screen left it.
 void Panel_Base::ShowPanel() {
     Canvas().EnableCanvas();
     IsShown = true;
+    GameAnalytics::Current().LogView(gameObject().name());
 }
 
 void Panel_Base::HidePanel() {

@@ -5,7 +5,9 @@
 #include "core/data/Stock_SO.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/shell/hud/AttentionBadgeBuilder.h"
 #include "ui/shell/hud/AttentionNotificationManager.h"
+#include "ui/shell/hud/FameBadgeModels.h"
 #include "ui/shell/LoadingPanel.h"
 #include "ui/shell/LoadingPanelBuilder.h"
 #include "ui/shell/MapTransitionPanel.h"
@@ -39,6 +41,24 @@
 
 namespace {
 
+// The badges of the bars' buttons: in the top right corner, the store's in its top left (its free
+// tag holds the other).
+void PlaceHudBadges(engine::GameObject& ui, UpperNavigationPanel& upper, AttentionNotificationManager& manager) {
+    const engine::Vector2 topRight{1, 1}, topLeft{0, 1};
+    const engine::Vector2 inTopRight{-14, -14}, inTopLeft{14, -14};
+    AttentionBadgeBuilder::Build(upper.openBoosterPanelButton->gameObject(), AttentionNotificationType::BoostersButton,
+                                 topRight, inTopRight, manager);
+    AttentionBadgeBuilder::Build(upper.storeButtonController->gameObject(), AttentionNotificationType::StoreButton, topLeft,
+                                 inTopLeft, manager);
+    const std::pair<const char*, AttentionNotificationType> lower[] = {
+        {"PlayerLowerNavigationPanel/Navigation/CourtsButton", AttentionNotificationType::OverviewButton},
+        {"PlayerLowerNavigationPanel/Navigation/CardsButton", AttentionNotificationType::InventoryButton},
+        {"PlayerLowerNavigationPanel/Navigation/MissionsButton", AttentionNotificationType::MissionsButton}};
+    for (const auto& [path, type] : lower)
+        if (engine::GameObject* button = ui.Find(path))
+            AttentionBadgeBuilder::Build(*button, type, topRight, inTopRight, manager);
+}
+
 // The bars, the slot buttons and the overview: each provides its start-up step and its tick.
 void AddHudParts(engine::GameObject& ui, ReferenceManager& refs, UIManager& uiManager, MoneyAnimationController& coins) {
     auto& top = TopBarsBuilder::BuildTopPanel(ui);
@@ -48,6 +68,7 @@ void AddHudParts(engine::GameObject& ui, ReferenceManager& refs, UIManager& uiMa
     ui.scene().CreateGameObject("NavigationBars", &ui).AddComponent<ShellNavigationBars>(
         std::array<Panel_Base*, NavigationBars::kCount>{&lower, overview.bar, &upper});
     ui.scene().CreateGameObject("SwitchToGameViewOnClickOverview", &ui).AddComponent<SwitchToGameViewOnClickOverview>(refs);
+    PlaceHudBadges(ui, upper, refs.AttentionNotificationManager());
     // Coins fly to the counters of the top bar.
     coins.cashDestination = ui.Find("TopPanel/Bar/CashIcon")->GetComponent<engine::RectTransform>();
     coins.goldDestination = ui.Find("TopPanel/Bar/GoldIcon")->GetComponent<engine::RectTransform>();
@@ -94,6 +115,7 @@ void AddUiShellParts(const GameSceneParts& parts) {
     refs.SetScrollingBackgroundSetter(HudEffectsBuilder::BuildScrollingBackground(ui));
     HudEffectsBuilder::BuildSwipeBar(ui);
     refs.SetAttentionNotificationManager(ui.AddComponent<AttentionNotificationManager>());
+    ui.AddComponent<FameBadgeModels>();
     auto& offlineEarnings = OfflineEarningsPanelBuilder::Build(ui);
     auto& loading = LoadingPanelBuilder::Build(ui);
     auto& mapTransition = MapTransitionPanelBuilder::Build(ui);

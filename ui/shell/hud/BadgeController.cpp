@@ -2,6 +2,7 @@
 
 #include "core/data/Fame_SO.h"
 #include "core/data/GameContstansHolder_SO.h"
+#include "engine/core/WorldText.h"
 #include "engine/ui/Text.h"
 
 #include <string>
@@ -19,5 +20,7 @@ void BadgeController::Init(const FameData& fame) {
         progress = fame.subLevel;
     else if (badgeFameIndex < fame.fameLevel - 1)
         progress = size;
-    if (engine::Text* text = levelText.Get()) text->SetText(std::to_string(progress) + "/" + std::to_string(size));
+    const std::string shown = std::to_string(progress) + "/" + std::to_string(size);
+    if (engine::Text* text = levelText.Get()) text->SetText(shown);
+    if (engine::WorldText* text = levelText_3d.Get()) text->text = shown;
 }
