@@ -169,6 +169,11 @@ PlayerLowerNavigationPanel& Build(engine::GameObject& uiRoot) {
     courtUpgrade.AddComponent<OpenCourtUpgradePanel_Button>();
     BuildArrowBadge<CourtUpgradeNotification>(courtUpgrade, *courtUpgrade.GetComponent<engine::Image>()).upgradeNotificationType =
         UpgradeNotificationType::CourtUpgradeButton;
+    // The caption keeps to the right of the arrows' lane at the button's left edge.
+    constexpr float kArrowLane = 56;
+    auto* caption = courtUpgrade.Find("Caption")->GetComponent<engine::RectTransform>();
+    caption->sizeDelta.x -= kArrowLane + 8;
+    caption->anchoredPosition.x += kArrowLane / 2;
     place(3, "MissionsButton", "MISSIONS", style.palette.row).AddComponent<OpenMissionPanel_Button>();
     place(4, "OverviewButton", "OVERVIEW", style.palette.button).AddComponent<SwitchToOverview_Button>();
 
