@@ -228,16 +228,17 @@ def portrait(card, rarity_colour):
 
 
 def face(card, rarity_colour):
-    """The face on a slot button and in the courts list: the portrait's figure closer up, head and
-    collar, on a darker ground of the rarity with rounded corners, at the slot button's shape. The
-    ground darkens at the top and bottom, where the button writes the level and draws the stamina."""
+    """The face on a slot button and in the courts list: the portrait's figure, head and collar in
+    the upper part, on a darker ground of the rarity with rounded corners, at the slot button's
+    shape. The ground darkens towards the bottom, where the button writes the level and draws the
+    stamina."""
     w, h = 200, 170
     c = Canvas(w, h)
     middle, edge = mix(rarity_colour, (0, 0, 0), 0.15), mix(rarity_colour, (0, 0, 0), 0.6)
-    c.fill(box(0, 0, w, h, 24), lambda x, y: mix(middle, edge, min(1.0, abs(y / h - 0.55) * 2.2)))
-    c.fill(circle(w / 2, h * 0.5, 62), (1, 1, 1), alpha=0.14)
-    scale = 1.3
-    c.view = (scale, w / 2 - 100 * scale, h * 0.52 - 64 * scale)
+    c.fill(box(0, 0, w, h, 24), lambda x, y: mix(middle, edge, min(1.0, abs(y / h - 0.35) * 1.6)))
+    c.fill(circle(w / 2, h * 0.38, 58), (1, 1, 1), alpha=0.14)
+    scale = 1.1
+    c.view = (scale, w / 2 - 100 * scale, h * 0.39 - 62 * scale)
     inside = box(0, 0, w, h, 24)
     layer = Canvas(w, h)
     layer.view = c.view
@@ -372,7 +373,8 @@ def court_icon(court):
     c.fill(cut(circle(66, 48, 18), circle(66, 48, 15.5)), seams)
     c.fill(cut(circle(48, 48, 40), circle(48, 48, 26)), accent)
     c.save(court["icon"])
-    sprite_document(court["icon"], court["icon"])
+    # Drawn untinted: images that show a court's badge may carry a colour of their own.
+    sprite_document(court["icon"], court["icon"], "#FFFFFF")
 
 
 def lock_icon(name):
@@ -464,8 +466,11 @@ def earnings_sparkle(name):
     c.save(name)
 
 
-def sprite_document(address, sprite):
-    (OBJECTS / f"{address}.json").write_text(json.dumps({"sprite": sprite}) + "\n")
+def sprite_document(address, sprite, colour=None):
+    document = {"sprite": sprite}
+    if colour:
+        document["color"] = colour
+    (OBJECTS / f"{address}.json").write_text(json.dumps(document) + "\n")
 
 
 def main():

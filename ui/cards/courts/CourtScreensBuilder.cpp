@@ -175,7 +175,7 @@ CourtStatsPanel& BuildCourtCard(engine::GameObject& content, int index) {
     PanelTree::AddImage(PanelTree::Placed(lock, "Padlock", {0.5f, 1}, {96, 96}, {0, -58}), white, false).sprite = "LockIcon";
     HudTree::Label(lock, "Text", {0.5f, 0}, {220, 56}, {0, 34}, "", style.type.body, white).SetTerm("LOCKED");
     // The court's badge on the art's corner.
-    engine::GameObject& badge = PanelTree::Placed(art, "CourtIcon", {1, 0}, {80, 80}, {-6, 6});
+    engine::GameObject& badge = PanelTree::Placed(art, "CourtIcon", {1, 1}, {64, 64}, {-38, -38});
     engine::Image& badgeImage = PanelTree::AddImage(badge, white, false);
     auto& badgeSetter = badge.AddComponent<AsyncImageSpriteSetter>();
     badgeSetter.image = &badgeImage;
@@ -203,7 +203,7 @@ CourtStatsPanel& BuildCourtCard(engine::GameObject& content, int index) {
     std::vector<engine::Image*> faces;
     for (int i = 0; i < 5; ++i) {
         // The faces keep the slot buttons' shape.
-        engine::GameObject& face = PanelTree::Placed(players, "Slot" + std::to_string(i), {0, 0.5f}, {70, 60}, {35 + i * 76.0f, 0});
+        engine::GameObject& face = PanelTree::Placed(players, "Slot" + std::to_string(i), {0, 0.5f}, {64, 54}, {32 + i * 68.0f, 0});
         faces.push_back(&PanelTree::AddImage(face, p.row, false));
     }
 

@@ -71,7 +71,8 @@ PlayerButton_Small& BuildSlotButton(engine::GameObject& row, int index, float wi
         Inactive(PanelTree::Placed(node, "SelectionOutline", {0.5f, 1}, {width - 40, 8}, {0, -10}));
     engine::Image& outline = PanelTree::AddImage(outlineNode, white, false);
 
-    engine::GameObject& levelNode = Inactive(PanelTree::Placed(node, "Level", {0.5f, 0.5f}, {width - 16, 50}, {0, 18}));
+    // Under the seated player's face, over the stamina bar.
+    engine::GameObject& levelNode = Inactive(PanelTree::Placed(node, "Level", {0.5f, 0}, {width - 16, 44}, {0, 62}));
     engine::Text& level = PanelTree::AddText(levelNode, "", style.type.smallLabel, white);
     level.bold = true;
     level.outline = p.backdrop; // readable on every rarity's face, the light common one too
