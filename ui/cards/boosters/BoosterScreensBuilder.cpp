@@ -265,7 +265,7 @@ BoosterCooldownSkipPanel& BoosterScreensBuilder::BuildCooldownSkipPanel(engine::
     const ScreenStyle& style = ScreenStyle::Instance();
     const auto& p = style.palette;
     const engine::Color white{1, 1, 1, 1};
-    engine::GameObject& card = HudTree::PopupCard(uiRoot, "BoosterCooldownSkipPanel", {900, 1080});
+    engine::GameObject& card = HudTree::PopupCard(uiRoot, "BoosterCooldownSkipPanel", {900, 960});
     engine::GameObject& root = *card.parent();
     HudTree::Label(card, "Title", {0.5f, 1}, {820, 90}, {0, -80}, "", style.type.panelTitle, white).SetTerm("SKIP_COOLDOWN");
     auto& boosterCard = BuildSkipPopupBoosterCard(card);

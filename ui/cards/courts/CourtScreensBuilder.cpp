@@ -333,7 +333,7 @@ CourtUpgradePanel& BuildCourtUpgradePanel(engine::GameObject& uiRoot) {
     // The court's art and badge at the card's top left.
     engine::GameObject& art = PanelTree::Placed(card, "CourtImage", {0, 1}, {200, 200}, {140, -290});
     engine::Image& artImage = PanelTree::AddImage(art, white, false);
-    engine::GameObject& badge = PanelTree::Placed(art, "CourtIcon", {1, 0}, {72, 72}, {-4, 4});
+    engine::GameObject& badge = PanelTree::Placed(art, "CourtIcon", {1, 1}, {56, 56}, {-32, -32});
     engine::Image& badgeImage = PanelTree::AddImage(badge, white, false);
     auto& badgeSetter = badge.AddComponent<AsyncImageSpriteSetter>();
     badgeSetter.image = &badgeImage;
