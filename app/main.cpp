@@ -31,6 +31,8 @@
 #include "engine/services/UrlOpener.h"
 #include "engine/services/Settings.h"
 #include "engine/store/SqlitePreferenceStore.h"
+#include "engine/assets/ResourceLoader.h"
+#include "ui/cards/SpriteNameCheck.h"
 
 #include <algorithm>
 #include <atomic>
@@ -79,6 +81,9 @@ std::optional<bool> PrivacyLawApplies(const engine::Settings& settings) {
     if (!applies) engine::Log::Info("quorvale: the device's time zone and locale name no region");
     return applies;
 }
+
+// The pictures the screens' images name by sprite.
+std::filesystem::path PictureFolder() { return ShippedContent::AssetsRoot() / "sprites" / "cards"; }
 
 double SteadySeconds() {
     using namespace std::chrono;
@@ -184,8 +189,7 @@ void RunInWindow(GameHost& host, RunFrames& frames, const AppOptions& options) {
     engine::desktop::DesktopSession desktop(host.loop(), host.inputFeed());
     engine::UiPainter uiPainter;
     uiPainter.SetInlineSprites(LoadInlineIcons());
-    uiPainter.SetSpriteFolder(ShippedContent::AssetsRoot() / "sprites" / "cards",
-                              GameContstansHolder_SO::Instance().UiGrayScaleMaterial());
+    uiPainter.SetSpriteFolder(PictureFolder(), GameContstansHolder_SO::Instance().UiGrayScaleMaterial());
     desktop.SetPoseHints(&poseHints);
     uiPainter.SetRenderTextures(&desktop.renderTextures());
     uiPainter.SetDisabledLook({ScreenStyle::Instance().palette.disabled});
@@ -286,6 +290,11 @@ int Run(const AppOptions& options) {
     GameHost host(PlatformServices{&store, &unbiasedClock, &reachability, &remoteConfig, &settings, nullptr, &analytics,
                                    &cloud},
                   frames.Realtime(monotonicClock), std::move(script));
+    {
+        // A name in the shipped data with no picture would draw as a bare square: said at once.
+        engine::ResourceLoader content(ShippedContent::AssetsRoot());
+        SpriteNameCheck::LogUnresolved(PictureFolder(), content);
+    }
     // The ad network answers at the start of a frame, as the other services do.
     host.loop().OnInput([&ads] { ads.Tick(engine::Time::unscaledDeltaTime()); });
     if (appStore) host.loop().OnInput([&appStore] { appStore->Tick(engine::Time::unscaledDeltaTime()); });

@@ -612,8 +612,8 @@ TEST_F(GameScreenshotTest, TheCourtsListShowsTheUnlockedAndTheLockedLooks) {
 
     const ShotRect first(scene, list + "Court0"), second(scene, list + "Court1");
     ASSERT_LT(first.maxY, second.minY) << "the cards follow each other down the list";
-    // The cards' navy lets a little of the list's light ground through.
-    const Color card = Over({0.91f, 0.93f, 0.96f, 1}, style.palette.panel);
+    // The cards lie on the card screens' navy in the house style's row colour.
+    const Color card = style.palette.row;
     const auto panel = [&](const std::uint8_t* p) { return IsFlat(p, card); };
     EXPECT_GT(first.Count(shot, panel), (first.maxX - first.minX) * (first.maxY - first.minY) / 2);
     EXPECT_GT(second.Count(shot, panel), (second.maxX - second.minX) * (second.maxY - second.minY) / 2);
@@ -621,16 +621,16 @@ TEST_F(GameScreenshotTest, TheCourtsListShowsTheUnlockedAndTheLockedLooks) {
     const auto whiteText = [&](const std::uint8_t* p) { return IsTextOver(p, white, card); };
     EXPECT_GT(ShotRect(scene, list + "Court0/CourtName").Count(shot, whiteText), 60) << "the court's name";
     EXPECT_GT(ShotRect(scene, list + "Court0/GoToCourtButton").Count(shot, [&](const std::uint8_t* p) {
-        return IsTextOver(p, style.palette.gold, style.palette.row);
+        return IsTextOver(p, style.palette.gold, Over(style.palette.row, style.palette.panel));
     }), 40) << "you are here";
 
     const ShotRect buy(scene, list + "Court1/BuyCourtButton");
     EXPECT_GT(buy.Count(shot, [&](const std::uint8_t* p) { return IsFlat(p, style.palette.disabled); }),
               (buy.maxX - buy.minX) * (buy.maxY - buy.minY) / 2)
         << "the buy button of a court whose requirements are not met is greyed";
-    EXPECT_GT(ShotRect(scene, list + "Court1/CourtImage/LockIcon").Count(shot, [&](const std::uint8_t* p) {
-        return IsTextOver(p, white, Over(style.palette.disabled, {0, 0, 0, 0.45f}));
-    }), 40) << "locked";
+    EXPECT_GT(ShotRect(scene, list + "Court1/CourtImage/LockIcon/Text").Count(shot, [](const std::uint8_t* p) {
+        return p[0] > 220 && p[1] > 220 && p[2] > 220;
+    }), 40) << "locked, in white type over the greyed art";
     EXPECT_GT(ShotRect(scene, list + "Court1/Requirements/Requirement0/Text").Count(shot, whiteText), 60)
         << "the first requirement but cash is listed";
 }

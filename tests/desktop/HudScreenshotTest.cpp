@@ -34,7 +34,6 @@
 #include <cmath>
 #include <cstdint>
 #include <ctime>
-#include <fstream>
 #include <functional>
 #include <string>
 
@@ -113,11 +112,13 @@ TEST_F(HudScreenshotTest, TheFiveSlotButtonsShowTheirStates) {
         const long all = static_cast<long>(box.x1 - box.x0) * (box.y1 - box.y0);
         return static_cast<double>(CountIn(shot, box, [&](const std::uint8_t* p) { return Near(p, colour, 6); })) / all;
     };
-    // 1: the seated starting player, in its rarity's colour, with its level text.
-    double seated = 0;
+    // 1: the seated starting player's face picture (skin and jersey in colour, no flat face), with its level text.
+    const Box seated = hud["PlayerLowerNavigationPanel/SlotButtons/Slot1"];
+    EXPECT_GT(CountIn(shot, seated, [](const std::uint8_t* p) {
+        return std::max({p[0], p[1], p[2]}) - std::min({p[0], p[1], p[2]}) > 50;
+    }), 200);
     for (Rarity rarity : {Rarity::COMMON, Rarity::RARE, Rarity::EPIC, Rarity::LEGENDARY})
-        seated = std::max(seated, faceShare(1, constants.RarityColors()[rarity]));
-    EXPECT_GT(seated, 0.3);
+        EXPECT_LT(faceShare(1, constants.RarityColors()[rarity]), 0.3);
     EXPECT_GT(CountIn(shot, hud["PlayerLowerNavigationPanel/SlotButtons/Slot1/Level"], White), 10);
     // 2: the next slot to buy, not affordable yet: the locked face with its price.
     EXPECT_GT(faceShare(2, style.palette.disabled), 0.3);
@@ -151,12 +152,11 @@ TEST_F(HudScreenshotTest, TheOverviewButtonShowsTheOverviewWithItsSlotMarkers) {
     const Box courtArea{0, static_cast<int>((style.frame.topBarHeight + style.frame.upperNavigationHeight) / 2), kWidth, barTop};
     auto orange = [](const std::uint8_t* p) { return qvtest::HueOf(p) == qvtest::Hue::Orange; };
     EXPECT_GT(CountIn(shot, courtArea, orange), CountIn(court, courtArea, orange) + 30);
-    // The first court's icon on the bar, in the colour of its picture.
-    std::ifstream file(ShippedContent::AssetsRoot() / "objects" / "Court_Street_Icon.json");
-    const engine::Color tint = datatables::ReadColor(engine::DataReader(nlohmann::json::parse(file), "icon")["color"]);
+    // The first court's icon on the bar: its picture, in colour.
     const Box icon = hud["OverviewLowerNavigationPanel/Bar/CourtIcon"];
-    EXPECT_GT(CountIn(shot, icon, [&](const std::uint8_t* p) { return Near(p, tint, 12); }),
-              (icon.x1 - icon.x0) * (icon.y1 - icon.y0) / 2);
+    EXPECT_GT(CountIn(shot, icon, [](const std::uint8_t* p) {
+        return std::max({p[0], p[1], p[2]}) - std::min({p[0], p[1], p[2]}) > 80;
+    }), (icon.x1 - icon.x0) * (icon.y1 - icon.y0) / 3);
 }
 
 // A player who has played a while: a save of a first session with the given cash, last played the

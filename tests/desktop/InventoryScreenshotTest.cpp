@@ -114,9 +114,8 @@ TEST_F(InventoryScreenshotTest, TheCardsButtonShowsTheCardGridInItsScrollView) {
     EXPECT_LT(CountIn(shot, portrait(0, 1), +saturated), 20) << "a locked player's picture is grey";
     EXPECT_GT(CountIn(shot, portrait(0, 1), [](const std::uint8_t* p) { return p[0] > 150; }), 100) << "but drawn";
 
-    // The count line, "unlocked / shown", in dark type on the light ground.
-    auto ink = [](const std::uint8_t* p) { return p[0] < 90 && p[1] < 90 && p[2] < 120; };
-    EXPECT_GT(CountIn(shot, BoxOf(*ui.Find("InventoryPanel/Info/CardCount")), ink), 30);
+    // The count line, "unlocked / shown", in light type on the navy ground.
+    EXPECT_GT(CountIn(shot, BoxOf(*ui.Find("InventoryPanel/Info/CardCount")), light), 30);
 }
 
 } // namespace

@@ -54,12 +54,12 @@ TEST(BoosterRun, AStartedBoosterRunsThenCoolsDownAndItsGoldSkipChargesTheShownPr
 125.5 tap 453 708
 125.7 expect UI/BoosterCooldownSkipPanel shown
 125.7 expect gold == 100
-126.0 tap 370 350
+126.0 tap 370 300
 126.2 expect UI/BoosterCooldownSkipPanel hidden
 126.2 expect gold == 90
 126.2 expect UI/BoostersPanel/Content/List/BoosterRow1/UseButton shown
 126.2 expect UI/BoostersPanel/Content/List/BoosterRow1/SkipCooldownButton hidden
-126.5 tap 370 350
+126.5 tap 370 300
 126.7 expect gold == 90
 )");
     const qvtest::RunResult run =

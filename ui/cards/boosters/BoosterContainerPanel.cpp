@@ -8,6 +8,7 @@
 #include "economy/queries/CalculatorHelper_SO.h"
 #include "engine/platform/TimeSpan.h"
 #include "ui/shell/buttons/SkipBoosterCooldown_Button.h"
+#include "ui/shell/hud/AsyncImageSpriteSetter.h"
 #include "ui/shell/timers/CounterTimeTextSetter.h"
 
 #include <string>
@@ -57,7 +58,8 @@ void BoosterContainerPanel::Init(Card_Booster_SO& card, ReferenceManager& regist
     referenceManager = &registry;
     SetState();
     if (engine::Image* background = boosterBackgroundImage.Get())
-        background->color = GameContstansHolder_SO::Instance().RarityColors()[card.GetRarity()];
+        background->sprite = GameContstansHolder_SO::Instance().RarityPlayerUiElementsDict()[card.GetRarity()].backGroundSprite;
+    if (AsyncImageSpriteSetter* picture = boosterImage.Get()) picture->Init(card.SmallCardVisual());
     if (engine::Text* text = infoText.Get()) text->SetText(card.LocalizedDescription());
     if (engine::Text* text = boosterNameText.Get()) text->SetText(card.LocalizedName());
     if (engine::Text* text = boosterTypeText.Get()) text->SetText(card.LocalizedType());

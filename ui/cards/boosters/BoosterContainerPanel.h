@@ -12,6 +12,7 @@
 
 #include <memory>
 
+class AsyncImageSpriteSetter;
 class BoosterTimer;
 class Booster_Button;
 class Card_Booster_SO;
@@ -35,6 +36,7 @@ public:
     engine::Handle<engine::Text> boosterNameText, boosterTypeText, activeText, infoText, cardCountText;
     engine::Handle<CounterTimeTextSetter> boosterTimerTextSetter, cooldownCountTextSetter;
     engine::Handle<engine::Image> boosterBackgroundImage, activeTextBackgroundImage;
+    engine::Handle<AsyncImageSpriteSetter> boosterImage; // the booster's picture, loaded by address
     engine::Handle<engine::Slider> boosterTimerSlider;
     engine::Handle<engine::Image> sliderFill;
     engine::Handle<Booster_Button> useBoosterButton;

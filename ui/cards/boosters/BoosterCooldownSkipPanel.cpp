@@ -6,6 +6,7 @@
 #include "core/events/EventManager.h"
 #include "core/events/UIEventManager.h"
 #include "engine/core/GameObject.h"
+#include "ui/cards/setters/BoosterCardWithImageControllerForBoosterCooldownSkipPanel.h"
 #include "ui/shell/buttons/BuyBoosterCooldownSkip_Button.h"
 #include "ui/shell/buttons/RewardedButton.h"
 #include "ui/shell/timers/CounterTimeTextSetter.h"
@@ -24,6 +25,8 @@ void BoosterCooldownSkipPanel::OpenPanel(std::any obj) {
     Card_Booster_SO* const* card = std::any_cast<Card_Booster_SO*>(&obj);
     Init(card ? *card : nullptr);
     Queue_Object_Popup_Base::OpenPanel(std::move(obj));
+    if (booster_)
+        if (auto* shown = boosterCardWithImageControllerForBoosterCooldownSkipPanel.Get()) shown->SetVisual(*booster_);
     if (RewardedButton* ad = rewardedButton.Get()) {
         // A second answer of the same ad finds the popup closed.
         ad->Init([this] {

@@ -10,6 +10,7 @@
 #include <any>
 #include <memory>
 
+class BoosterCardWithImageControllerForBoosterCooldownSkipPanel;
 class BoosterTimer;
 class BuyBoosterCooldownSkip_Button;
 class Card_Booster_SO;
@@ -20,6 +21,7 @@ class RewardedButton;
 // closes by itself when the cooldown runs out while it is open.
 class BoosterCooldownSkipPanel : public Queue_Object_Popup_Base {
 public:
+    engine::Handle<BoosterCardWithImageControllerForBoosterCooldownSkipPanel> boosterCardWithImageControllerForBoosterCooldownSkipPanel;
     engine::Handle<engine::Text> boosterNameText;
     engine::Handle<CounterTimeTextSetter> cooldownCountTextSetter;
     engine::Handle<BuyBoosterCooldownSkip_Button> buyButton;

@@ -13,6 +13,7 @@
 #include "ui/cards/boosters/BoostersPanel.h"
 #include "ui/cards/details/BoosterDetailPanelControllers.h"
 #include "ui/cards/inventory/InventoryCardItemBuilder.h"
+#include "ui/cards/setters/BoosterCardWithImageControllerForBoosterCooldownSkipPanel.h"
 #include "ui/cards/widgets/BoosterCardWithImageController.h"
 #include "ui/cards/widgets/CardScreenTree.h"
 #include "ui/shell/PanelTree.h"
@@ -21,8 +22,10 @@
 #include "ui/shell/buttons/BuyBoosterCooldownSkip_Button.h"
 #include "ui/shell/buttons/RewardedButton.h"
 #include "ui/shell/buttons/SkipBoosterCooldown_Button.h"
+#include "ui/shell/hud/AsyncImageSpriteSetter.h"
 #include "ui/shell/hud/HudTree.h"
 #include "ui/shell/timers/CounterTimeTextSetter.h"
+#include "ui/shell/widgets/SpriteSetterAdapter.h"
 
 #include <string>
 
@@ -49,6 +52,38 @@ CounterTimeTextSetter& Countdown(engine::GameObject& parent, const char* name, e
     return counter;
 }
 
+// The booster's card on the cooldown-skip popup: the rarity's card ground, the booster's picture,
+// its name in black on a light plate, the number owned and the booster type's emblem.
+BoosterCardWithImageControllerForBoosterCooldownSkipPanel& BuildSkipPopupBoosterCard(engine::GameObject& parent) {
+    const ScreenStyle& style = ScreenStyle::Instance();
+    const auto& p = style.palette;
+    const engine::Color white{1, 1, 1, 1};
+    engine::GameObject& node = PanelTree::Placed(parent, "BoosterCard", {0.5f, 1}, {240, 330}, {0, -315});
+    engine::Image& ground = PanelTree::AddImage(node, white, false);
+    engine::GameObject& picture = PanelTree::Placed(node, "Picture", {0.5f, 1}, {212, 159}, {0, -95});
+    engine::Image& pictureImage = PanelTree::AddImage(picture, white, false);
+    auto& pictureSetter = picture.AddComponent<AsyncImageSpriteSetter>();
+    pictureSetter.image = &pictureImage;
+    engine::GameObject& plate = PanelTree::Placed(node, "NamePlate", {0.5f, 0}, {212, 52}, {0, 110});
+    PanelTree::AddImage(plate, {0.91f, 0.93f, 0.96f, 1}, false).sprite = "Rounded";
+    engine::Text& cardName = HudTree::Label(plate, "Name", {0.5f, 0.5f}, {200, 48}, {}, "", style.type.smallLabel, {0, 0, 0, 1});
+    cardName.bold = true;
+    engine::GameObject& count = PanelTree::Placed(node, "Count", {1, 1}, {64, 40}, {-40, -28});
+    PanelTree::AddImage(count, p.gold, false).sprite = "Rounded";
+    engine::Text& countText = HudTree::Label(count, "Text", {0.5f, 0.5f}, {60, 38}, {}, "", style.type.badge, p.panel);
+    countText.bold = true;
+    engine::GameObject& icon = PanelTree::Placed(node, "TypeIcon", {0.5f, 0}, {72, 54}, {0, 46});
+    engine::Image& iconImage = PanelTree::AddImage(icon, white, false);
+
+    auto& setter = node.AddComponent<BoosterCardWithImageControllerForBoosterCooldownSkipPanel>();
+    setter.nameText = &cardName;
+    setter.backgroundImage = std::make_unique<ImageAdapter>(&ground);
+    setter.cardImage = &pictureSetter;
+    setter.existingCardsText = &countText;
+    setter.iconImage = std::make_unique<ImageAdapter>(&iconImage);
+    return setter;
+}
+
 BoosterContainerPanel& BuildRow(engine::GameObject& parent, int index) {
     const ScreenStyle& style = ScreenStyle::Instance();
     const auto& p = style.palette;
@@ -56,30 +91,35 @@ BoosterContainerPanel& BuildRow(engine::GameObject& parent, int index) {
     engine::GameObject& row = PanelTree::Placed(parent, "BoosterRow" + std::to_string(index + 1), {0.5f, 1},
                                                 {kRowWidth, kRowHeight}, {0, -kRowHeight / 2 - index * (kRowHeight + kRowGap)});
     PanelTree::AddImage(row, p.row).sprite = "Rounded";
-    engine::GameObject& strip = PanelTree::Placed(row, "RarityStrip", {0, 0.5f}, {18, kRowHeight - 40}, {26, 0});
-    engine::Image& rarity = PanelTree::AddImage(strip, p.disabled, false);
+    // The booster's card at the row's left: the rarity's card ground and the booster's picture on it.
+    engine::GameObject& art = PanelTree::Placed(row, "BoosterArt", {0, 0.5f}, {150, 206}, {95, 0});
+    engine::Image& rarity = PanelTree::AddImage(art, white, false);
+    engine::GameObject& picture = PanelTree::Placed(art, "Picture", {0.5f, 0.5f}, {134, 100}, {0, 8});
+    engine::Image& pictureImage = PanelTree::AddImage(picture, white, false);
+    auto& pictureSetter = picture.AddComponent<AsyncImageSpriteSetter>();
+    pictureSetter.image = &pictureImage;
 
     // The hidden details button: the row's text part.
     engine::GameObject& details = PanelTree::Placed(row, "DetailsButton", {0, 0.5f}, {680, kRowHeight}, {360, 0});
     PanelTree::AddImage(details, {0, 0, 0, 0});
     auto& detailsButton = details.AddComponent<engine::Button>();
 
-    engine::Text& name = HudTree::Label(row, "Name", {0, 1}, {520, 56}, {310, -40}, "", style.type.body, white,
+    engine::Text& name = HudTree::Label(row, "Name", {0, 1}, {520, 56}, {450, -40}, "", style.type.body, white,
                                         engine::TextAlignment::MiddleLeft);
     name.bold = true;
-    engine::Text& type = HudTree::Label(row, "Type", {0, 1}, {520, 40}, {310, -84}, "", style.type.badge, p.mutedText,
+    engine::Text& type = HudTree::Label(row, "Type", {0, 1}, {520, 40}, {450, -84}, "", style.type.badge, p.mutedText,
                                         engine::TextAlignment::MiddleLeft);
-    engine::Text& info = HudTree::Label(row, "Info", {0, 1}, {640, 44}, {370, -128}, "", style.type.badge, white,
+    engine::Text& info = HudTree::Label(row, "Info", {0, 1}, {540, 44}, {460, -128}, "", style.type.badge, white,
                                         engine::TextAlignment::MiddleLeft);
     engine::Text& count = HudTree::Label(row, "Count", {1, 1}, {120, 50}, {-80, -40}, "", style.type.body, p.gold);
     count.bold = true;
 
-    engine::GameObject& bar = PanelTree::Placed(row, "TimerBar", {0, 0}, {440, 20}, {270, 34});
+    engine::GameObject& bar = PanelTree::Placed(row, "TimerBar", {0, 0}, {320, 20}, {350, 34});
     PanelTree::AddImage(bar, p.panel, false).sprite = "Rounded";
     auto& slider = bar.AddComponent<engine::Slider>();
     slider.interactable = false;
     engine::Image& fill = PanelTree::AddImage(PanelTree::Stretched(bar, "Fill"), p.cash, false);
-    CounterTimeTextSetter& running = Countdown(row, "RunningCountdown", {0, 0}, {620, 44}, white);
+    CounterTimeTextSetter& running = Countdown(row, "RunningCountdown", {0, 0}, {630, 44}, white);
 
     engine::GameObject& activeNode = PanelTree::Placed(row, "Active", {1, 0.5f}, {240, 70}, {-150, 0});
     engine::Image& activeBg = PanelTree::AddImage(activeNode, p.cash, false);
@@ -104,6 +144,7 @@ BoosterContainerPanel& BuildRow(engine::GameObject& parent, int index) {
     container.activeText = &active;
     container.activeTextBackgroundImage = &activeBg;
     container.boosterBackgroundImage = &rarity;
+    container.boosterImage = &pictureSetter;
     container.boosterTimerSlider = &slider;
     container.sliderFill = &fill;
     container.boosterTimerTextSetter = &running;
@@ -224,13 +265,14 @@ BoosterCooldownSkipPanel& BoosterScreensBuilder::BuildCooldownSkipPanel(engine::
     const ScreenStyle& style = ScreenStyle::Instance();
     const auto& p = style.palette;
     const engine::Color white{1, 1, 1, 1};
-    engine::GameObject& card = HudTree::PopupCard(uiRoot, "BoosterCooldownSkipPanel", {900, 760});
+    engine::GameObject& card = HudTree::PopupCard(uiRoot, "BoosterCooldownSkipPanel", {900, 960});
     engine::GameObject& root = *card.parent();
     HudTree::Label(card, "Title", {0.5f, 1}, {820, 90}, {0, -80}, "", style.type.panelTitle, white).SetTerm("SKIP_COOLDOWN");
-    engine::Text& name = HudTree::Label(card, "BoosterName", {0.5f, 1}, {820, 60}, {0, -180}, "", style.type.body, p.gold);
+    auto& boosterCard = BuildSkipPopupBoosterCard(card);
+    engine::Text& name = HudTree::Label(card, "BoosterName", {0.5f, 1}, {820, 60}, {0, -530}, "", style.type.body, p.gold);
     name.bold = true;
-    HudTree::Label(card, "CooldownLabel", {0.5f, 1}, {820, 50}, {0, -270}, "", style.type.smallLabel, p.mutedText).SetTerm("COOLDOWN");
-    CounterTimeTextSetter& countdown = Countdown(card, "Countdown", {0.5f, 1}, {0, -340}, white);
+    HudTree::Label(card, "CooldownLabel", {0.5f, 1}, {820, 50}, {0, -600}, "", style.type.smallLabel, p.mutedText).SetTerm("COOLDOWN");
+    CounterTimeTextSetter& countdown = Countdown(card, "Countdown", {0.5f, 1}, {0, -660}, white);
 
     const engine::Vector2 size{380, style.sizes.buttonHeight};
     engine::GameObject& ad = HudTree::ButtonFace(card, "RewardedButton", {0.5f, 0}, size, {-200, 120}, "", p.row);
@@ -241,6 +283,7 @@ BoosterCooldownSkipPanel& BoosterScreensBuilder::BuildCooldownSkipPanel(engine::
     engine::GameObject& close = HudTree::ButtonFace(card, "CloseButton", {1, 1}, {90, 90}, {-60, -60}, "X", p.row);
 
     auto& panel = root.AddComponent<BoosterCooldownSkipPanel>();
+    panel.boosterCardWithImageControllerForBoosterCooldownSkipPanel = &boosterCard;
     panel.boosterNameText = &name;
     panel.cooldownCountTextSetter = &countdown;
     auto& buyButton = buy.AddComponent<BuyBoosterCooldownSkip_Button>();

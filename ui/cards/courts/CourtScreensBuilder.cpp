@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "ui/cards/courts/CourtEarningsEffectController.h"
 #include "ui/cards/courts/CourtEarningsTextSetter.h"
 #include "ui/cards/courts/CourtLevelUpPanel.h"
 #include "ui/cards/courts/CourtPerkUI.h"
@@ -26,7 +27,9 @@
 #include "ui/shell/buttons/CourtUpgrade_Button.h"
 #include "ui/shell/buttons/ReRollCourtPerkOpenPopupButton.h"
 #include "ui/shell/buttons/RewardedButtonKinds.h"
+#include "ui/shell/hud/AsyncImageSpriteSetter.h"
 #include "ui/shell/hud/HudTree.h"
+#include "ui/cards/widgets/CardScreenTree.h"
 
 namespace {
 
@@ -125,9 +128,6 @@ CourtPerkUI& BuildPerkRow(engine::GameObject& card, int index, float y, bool rew
 }
 
 constexpr float kListCardWidth = 940, kListCardHeight = 560, kListGap = 30, kRequirementRows = 3;
-// The art strip of each card, by catalogue position.
-const engine::Color kCourtArt[] = {{0.45f, 0.45f, 0.5f, 1}, {0.78f, 0.6f, 0.38f, 1}, {0.25f, 0.55f, 0.32f, 1},
-                                   {0.45f, 0.2f, 0.55f, 1}, {0.85f, 0.5f, 0.15f, 1}};
 
 UnlockConditionUI& BuildRequirementRow(engine::GameObject& panel, int index) {
     const ScreenStyle& style = ScreenStyle::Instance();
@@ -165,14 +165,20 @@ CourtStatsPanel& BuildCourtCard(engine::GameObject& content, int index) {
     engine::GameObject& card = PanelTree::Placed(content, "Court" + std::to_string(index), {0.5f, 1},
                                                  {kListCardWidth, kListCardHeight},
                                                  {0, -(kListCardHeight / 2 + kListGap) - index * (kListCardHeight + kListGap)});
-    PanelTree::AddImage(card, p.panel).sprite = "Rounded";
+    PanelTree::AddImage(card, p.row).sprite = "Rounded";
     engine::GameObject& art = PanelTree::Placed(card, "CourtImage", {0, 1}, {240, 240}, {150, -150});
-    engine::Image& artImage = PanelTree::AddImage(art, kCourtArt[index % 5], false);
-    artImage.sprite = "Rounded";
+    engine::Image& artImage = PanelTree::AddImage(art, white, false);
     engine::GameObject& locked = PanelTree::Stretched(art, "LockedBackground");
     PanelTree::AddImage(locked, {0, 0, 0, 0.45f}, false).sprite = "Rounded";
-    auto& lock = HudTree::Label(art, "LockIcon", {0.5f, 0.5f}, {220, 60}, {0, 0}, "", style.type.body, white);
-    lock.SetTerm("LOCKED");
+    // The padlock over the grey art, with its word under it.
+    engine::GameObject& lock = PanelTree::Placed(art, "LockIcon", {0.5f, 0.5f}, {220, 180}, {0, 0});
+    PanelTree::AddImage(PanelTree::Placed(lock, "Padlock", {0.5f, 1}, {96, 96}, {0, -58}), white, false).sprite = "LockIcon";
+    HudTree::Label(lock, "Text", {0.5f, 0}, {220, 56}, {0, 34}, "", style.type.body, white).SetTerm("LOCKED");
+    // The court's badge on the art's corner.
+    engine::GameObject& badge = PanelTree::Placed(art, "CourtIcon", {1, 1}, {64, 64}, {-38, -38});
+    engine::Image& badgeImage = PanelTree::AddImage(badge, white, false);
+    auto& badgeSetter = badge.AddComponent<AsyncImageSpriteSetter>();
+    badgeSetter.image = &badgeImage;
 
     auto& name = HudTree::Label(card, "CourtName", {0, 1}, {600, 60}, {600, -60}, "", style.type.body, white,
                                 TextAlignment::MiddleLeft);
@@ -196,12 +202,13 @@ CourtStatsPanel& BuildCourtCard(engine::GameObject& content, int index) {
     engine::GameObject& players = PanelTree::Placed(card, "PlayersBackground", {0, 1}, {600, 64}, {600, -262});
     std::vector<engine::Image*> faces;
     for (int i = 0; i < 5; ++i) {
-        engine::GameObject& face = PanelTree::Placed(players, "Slot" + std::to_string(i), {0, 0.5f}, {60, 60}, {30 + i * 66.0f, 0});
+        // The faces keep the slot buttons' shape.
+        engine::GameObject& face = PanelTree::Placed(players, "Slot" + std::to_string(i), {0, 0.5f}, {64, 54}, {32 + i * 68.0f, 0});
         faces.push_back(&PanelTree::AddImage(face, p.row, false));
     }
 
     const engine::Vector2 buttonSize{280, 90};
-    engine::GameObject& go = HudTree::ButtonFace(card, "GoToCourtButton", {1, 1}, buttonSize, {-160, -270}, "", p.row);
+    engine::GameObject& go = HudTree::ButtonFace(card, "GoToCourtButton", {1, 1}, buttonSize, {-160, -270}, "", p.panel);
     auto& goText = PanelTree::AddText(PanelTree::Stretched(go, "Caption"), "", style.type.smallLabel, white);
     auto& goButton = go.AddComponent<GoToCourt_Button>();
     goButton.text = &goText;
@@ -226,11 +233,10 @@ CourtStatsPanel& BuildCourtCard(engine::GameObject& content, int index) {
 
     auto& court = card.AddComponent<CourtStatsPanel>();
     court.courtImage = &artImage;
-    court.courtColor = kCourtArt[index % 5];
-    court.grayScaleColor = p.disabled;
+    court.courtIcon = &badgeSetter;
     court.courtName = &name;
     court.courtLevel = &level;
-    court.lockIcon = &lock.gameObject();
+    court.lockIcon = &lock;
     court.courtLevelBackgroundImage = &levelBack;
     court.profitableBackgroundImage = &best;
     court.lockedBackgroundImage = &locked;
@@ -260,12 +266,12 @@ CourtsPanel& BuildCourtsPanel(engine::GameObject& uiRoot) {
     const auto& f = style.frame;
     const auto& p = style.palette;
     engine::GameObject& root = PanelTree::Root(uiRoot, "CourtsPanel", style.sortingOrders.panels, f.referenceResolution);
-    // A light screen under the top bar, whose totals turn dark over it.
-    PanelTree::AddImage(PanelTree::Stretched(root, "Background"), {0.91f, 0.93f, 0.96f, 1});
+    // The navy ground of the card screens, below the top bar.
+    CardScreenTree::Backdrop(root);
     const float top = f.topBarHeight + f.upperNavigationHeight, bottom = f.slotButtonsHeight + f.lowerNavigationHeight;
     engine::GameObject& title = HudTree::Band(root, "TitleBar", true, 110, top);
-    HudTree::Label(title, "Title", {0.5f, 0.5f}, {700, 90}, {0, 0}, "", style.type.panelTitle, p.panel).SetTerm("COURTS");
-    HudTree::ButtonFace(title, "CloseButton", {1, 0.5f}, {96, 96}, {-80, 0}, "X", p.panel).AddComponent<CloseCourtsPanel_Button>();
+    HudTree::Label(title, "Title", {0.5f, 0.5f}, {700, 90}, {0, 0}, "", style.type.panelTitle, {1, 1, 1, 1}).SetTerm("COURTS");
+    HudTree::ButtonFace(title, "CloseButton", {1, 0.5f}, {96, 96}, {-80, 0}, "X", p.row).AddComponent<CloseCourtsPanel_Button>();
 
     engine::GameObject& view = HudTree::Band(root, "Viewport", true, f.referenceResolution.y - top - 110 - bottom, top + 110);
     view.AddComponent<engine::Mask>().showMaskGraphic = false;
@@ -316,11 +322,29 @@ CourtUpgradePanel& BuildCourtUpgradePanel(engine::GameObject& uiRoot) {
     auto& earnings = card.AddComponent<CourtEarningsTextSetter>();
     earnings.earningLocalize = &earning;
     earnings.multiplierLocalize = &multiplier;
+    // The sparkle over the earnings at each upgrade.
+    engine::GameObject& sparkle = PanelTree::Placed(card, "EarningsEffect", {0.5f, 1}, {560, 110}, {0, -325});
+    PanelTree::AddImage(sparkle, white, false).sprite = "EarningsSparkle";
+    sparkle.SetActive(false);
+    auto& effect = card.AddComponent<CourtEarningsEffectController>();
+    effect.earningsParticle = &sparkle;
+    effect.earningsText = &earning;
+
+    // The court's art and badge at the card's top left.
+    engine::GameObject& art = PanelTree::Placed(card, "CourtImage", {0, 1}, {200, 200}, {140, -290});
+    engine::Image& artImage = PanelTree::AddImage(art, white, false);
+    engine::GameObject& badge = PanelTree::Placed(art, "CourtIcon", {1, 1}, {56, 56}, {-32, -32});
+    engine::Image& badgeImage = PanelTree::AddImage(badge, white, false);
+    auto& badgeSetter = badge.AddComponent<AsyncImageSpriteSetter>();
+    badgeSetter.image = &badgeImage;
 
     auto& panel = root.AddComponent<CourtUpgradePanel>();
     panel.courtNameText = &name;
     panel.courtLevelText = &level;
     panel.courtEarningsTextSetter = &earnings;
+    panel.courtEarningsEffectController = &effect;
+    panel.courtImage = &artImage;
+    panel.courtIcon = &badgeSetter;
     panel.profitableIndicator = &best.gameObject();
     float y = kFirstRowY;
     for (const PartLook& look : kParts) {

@@ -4,12 +4,14 @@
 #include "core/data/Card_Player_SO.h"
 #include "core/data/Map_SO.h"
 #include "core/data/Slot_SO.h"
+#include "core/data/GameContstansHolder_SO.h"
 #include "economy/queries/CalculatorHelper_SO.h"
 #include "engine/text/Localization.h"
 #include "ui/cards/courts/CourtEarningsTextSetter.h"
 #include "ui/cards/courts/CourtsPanel.h"
 #include "ui/cards/courts/RequirementsPanelUI.h"
 #include "ui/shell/buttons/GoToCourt_Button.h"
+#include "ui/shell/hud/AsyncImageSpriteSetter.h"
 #include "ui/shell/hud/ScaleTween.h"
 
 #include <algorithm>
@@ -18,6 +20,16 @@
 namespace {
 void SetShown(const engine::Handle<engine::GameObject>& node, bool shown) {
     if (engine::GameObject* object = node.Get()) object->SetActive(shown);
+}
+
+// The court's art and badge; the art in grey (the UI's grey-scale material) while it is locked.
+void ShowCourtPictures(engine::Image* art, AsyncImageSpriteSetter* icon, const Map_SO& court, bool grey) {
+    if (art) {
+        art->sprite = court.visual;
+        art->color = {1, 1, 1, 1};
+        art->material = grey ? GameContstansHolder_SO::Instance().UiGrayScaleMaterial() : std::string();
+    }
+    if (icon) icon->Init(court.icon);
 }
 } // namespace
 
@@ -48,7 +60,7 @@ void CourtStatsPanel::EnableUIByCourtState() {
 
 void CourtStatsPanel::ShowUnlocked() {
     if (RequirementsPanelUI* requirements = mapRequirementsUI.Get()) requirements->Hide();
-    if (engine::Image* art = courtImage.Get()) art->color = courtColor;
+    ShowCourtPictures(courtImage.Get(), courtIcon.Get(), *mapSO, false);
     SetShown(courtLevelBackgroundImage, true);
     if (engine::Text* level = courtLevel.Get()) {
         const engine::Localization& words = engine::Localization::Default();
@@ -89,7 +101,7 @@ void CourtStatsPanel::ShowUnlocked() {
 }
 
 void CourtStatsPanel::ShowLockedOrUnlockable(bool unlockable) {
-    if (engine::Image* art = courtImage.Get()) art->color = grayScaleColor;
+    ShowCourtPictures(courtImage.Get(), courtIcon.Get(), *mapSO, true);
     SetShown(lockIcon, true);
     SetShown(lockedBackgroundImage, true);
     SetShown(earningsTexts, false);

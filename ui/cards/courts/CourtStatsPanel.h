@@ -10,6 +10,7 @@
 
 #include <vector>
 
+class AsyncImageSpriteSetter;
 class CourtEarningsTextSetter;
 class CourtsPanel;
 class GoToCourt_Button;
@@ -22,14 +23,14 @@ class RequirementsPanelUI;
 // (the same with the buy button disabled).
 class CourtStatsPanel : public engine::Component, public ICourtCard {
 public:
-    engine::Handle<engine::Image> courtImage;
+    engine::Handle<engine::Image> courtImage;          // the court's art, grey while it is locked
+    engine::Handle<AsyncImageSpriteSetter> courtIcon; // the court's badge, loaded by address
     engine::Handle<engine::Text> courtName, courtLevel;
     engine::Handle<engine::GameObject> lockIcon, courtLevelBackgroundImage, profitableBackgroundImage,
         lockedBackgroundImage, playersBackgroundImage, earningsTexts;
     engine::Handle<RequirementsPanelUI> mapRequirementsUI;
     engine::Handle<CourtEarningsTextSetter> courtEarningsTextSetter;
     std::vector<engine::Image*> playerImages; // one per slot, in slot order
-    engine::Color courtColor{0.2f, 0.45f, 0.75f, 1}, grayScaleColor{0.42f, 0.45f, 0.5f, 1};
     // The stand-in art of an empty slot is a flat colour per state.
     engine::Color lockedSprite{0.25f, 0.27f, 0.32f, 1}, unlockableSprite{1, 0.78f, 0.24f, 1}, addSprite{0.36f, 0.83f, 0.42f, 1};
     engine::Color buyColor{1, 0.54f, 0, 1}, buyDisabledColor{0.42f, 0.45f, 0.5f, 1};

@@ -6,9 +6,11 @@
 #include "core/save/SaveManager.h"
 #include "economy/queries/CalculatorHelper_SO.h"
 #include "engine/text/Localization.h"
+#include "ui/cards/courts/CourtEarningsEffectController.h"
 #include "ui/cards/courts/CourtEarningsTextSetter.h"
 #include "ui/cards/courts/CourtPerkUI.h"
 #include "ui/cards/courts/CourtStatHolder.h"
+#include "ui/shell/hud/AsyncImageSpriteSetter.h"
 
 void CourtUpgradePanel::Init(ReferenceManager& references) { referenceManager = &references; }
 
@@ -43,6 +45,7 @@ void CourtUpgradePanel::OpenPanel() {
     SetValues();
     if (mapSO)
         if (CourtEarningsTextSetter* earnings = courtEarningsTextSetter.Get()) earnings->InitAwake(*mapSO);
+    if (CourtEarningsEffectController* effect = courtEarningsEffectController.Get()) effect->SetActive(true);
     Queue_Object_Panel_Base::OpenPanel();
 }
 
@@ -51,6 +54,8 @@ void CourtUpgradePanel::SetValues() {
     if (!mapSO) return;
     for (CourtStatHolder* row : courtStatHolders) row->Init(*this, *mapSO);
     LoadCourtPerkUIs();
+    if (AsyncImageSpriteSetter* icon = courtIcon.Get()) icon->Init(mapSO->icon);
+    if (engine::Image* art = courtImage.Get()) art->sprite = mapSO->visual;
     if (engine::Text* name = courtNameText.Get()) name->SetText(mapSO->courtName);
     SetCourtLevelText();
     if (engine::GameObject* mark = profitableIndicator.Get())
@@ -82,6 +87,7 @@ void CourtUpgradePanel::SetCourtLevelText() {
 void CourtUpgradePanel::ClosePanel() {
     for (CourtStatHolder* row : courtStatHolders) row->InitOnDisable();
     if (CourtEarningsTextSetter* earnings = courtEarningsTextSetter.Get()) earnings->InitOnDisable();
+    if (CourtEarningsEffectController* effect = courtEarningsEffectController.Get()) effect->SetActive(false);
     Queue_Object_Panel_Base::ClosePanel();
     SaveManager::SaveMapData(true);
 }

@@ -3,11 +3,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Subscriptions.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/shell/Queue_Object_Panel_Base.h"
 
 #include <vector>
 
+class AsyncImageSpriteSetter;
+class CourtEarningsEffectController;
 class CourtEarningsTextSetter;
 class CourtPerkUI;
 class CourtStatHolder;
@@ -21,6 +24,9 @@ class CourtUpgradePanel : public Queue_Object_Panel_Base {
 public:
     engine::Handle<engine::Text> courtNameText, courtLevelText;
     engine::Handle<CourtEarningsTextSetter> courtEarningsTextSetter;
+    engine::Handle<CourtEarningsEffectController> courtEarningsEffectController;
+    engine::Handle<engine::Image> courtImage;          // the court's art
+    engine::Handle<AsyncImageSpriteSetter> courtIcon; // its badge, loaded by address
     engine::Handle<engine::GameObject> profitableIndicator; // the most profitable court's mark
     std::vector<CourtStatHolder*> courtStatHolders;         // one per part
     std::vector<CourtPerkUI*> courtPerkUIs;                 // one per perk place of a court

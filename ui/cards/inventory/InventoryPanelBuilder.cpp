@@ -12,6 +12,7 @@
 #include "ui/cards/inventory/InventoryPopupNavigationMenus.h"
 #include "ui/cards/inventory/InventoryUIManager.h"
 #include "ui/cards/inventory/ToggleCheckMark.h"
+#include "ui/cards/widgets/CardScreenTree.h"
 #include "ui/shell/PanelTree.h"
 #include "ui/shell/ScreenStyle.h"
 #include "ui/shell/buttons/ActionButtons.h"
@@ -26,9 +27,6 @@ namespace InventoryPanelBuilder {
 namespace {
 
 const engine::Color kWhite{1, 1, 1, 1};
-// The inventory lies on a light ground, under the top bar's dark type.
-const engine::Color kGround{0.90f, 0.92f, 0.95f, 1};
-const engine::Color kInk{0.12f, 0.16f, 0.27f, 1};
 
 // Reference units from the top of the window: the bars above and below stay over the inventory.
 constexpr float kHeaderTop = 280, kHeaderHeight = 110;
@@ -78,17 +76,18 @@ DoubleToggleWithText& SortSwitch(engine::GameObject& parent, std::string name, e
 void BuildDropdown(engine::GameObject& root, InventoryFilterDropdownController& dropdown, engine::GameObject& info) {
     const ScreenStyle& style = ScreenStyle::Instance();
     const auto& p = style.palette;
-    engine::GameObject& open = HudTree::ButtonFace(info, "FilterButton", {1, 0.5f}, {240, 70}, {-120, 0}, "", p.button);
+    engine::GameObject& open = HudTree::ButtonFace(info, "FilterButton", {1, 0.5f}, {240, 70}, {-kSide - 120, 0}, "", p.button);
     engine::Text& caption = HudTree::Label(open, "Caption", {0.5f, 0.5f}, {160, 60}, {-20, 0}, "", style.type.smallLabel, kWhite);
     caption.SetTerm("INVENTORY_FILTER");
     caption.raycastTarget = false;
-    engine::Image& icon = PanelTree::AddImage(PanelTree::Placed(open, "Icon", {1, 0.5f}, {28, 28}, {-36, 0}), kWhite, false);
+    engine::Image& icon = PanelTree::AddImage(PanelTree::Placed(open, "Icon", {1, 0.5f}, {32, 32}, {-36, 0}), kWhite, false);
+    icon.sprite = "FilterIcon";
     dropdown.OpenCloseButton = open.GetComponent<engine::Button>();
     dropdown.OpenCloseButtonBgImage = open.GetComponent<engine::Image>();
     dropdown.OpenCloseButtonImage = &icon;
-    // The sprites are drawn as the painter's shapes: a round icon while open, a square one closed.
-    dropdown.CrossSprite = "Circle";
-    dropdown.ArrowDownSprite = "";
+    // A cross while the list is open, a funnel while it is closed.
+    dropdown.CrossSprite = "FilterCloseIcon";
+    dropdown.ArrowDownSprite = "FilterIcon";
     dropdown.OpenedButtonSprite = dropdown.ClosedButtonSprite = "Rounded";
 
     engine::GameObject& catcher = PanelTree::Stretched(root, "DropdownCatcher");
@@ -171,8 +170,8 @@ Parts Build(engine::GameObject& uiRoot) {
     auto& inventory = root.AddComponent<InventoryUIManager>();
     inventory.isPanelFullPanel = true;
 
-    engine::GameObject& ground = PanelTree::Stretched(root, "Background");
-    PanelTree::AddImage(ground, kGround);
+    // The navy ground of the card screens, below the top bar.
+    engine::GameObject& ground = CardScreenTree::Backdrop(root);
     ground.AddComponent<engine::Button>().onClick.AddListener([&inventory] { inventory.OnEmptyAreaClicked(); });
 
     engine::GameObject& header = HudTree::Band(root, "Header", true, kHeaderHeight, kHeaderTop);
@@ -185,7 +184,7 @@ Parts Build(engine::GameObject& uiRoot) {
     inventory.playerTabButtonText = playerCaption;
     inventory.consumableTabButtonText = boosterCaption;
     engine::Text& compareTitle = HudTree::Label(header, "CompareTitle", {0, 0.5f}, {700, 96}, {kSide + 350, 0}, "",
-                                                style.type.body, kInk, engine::TextAlignment::MiddleLeft);
+                                                style.type.body, kWhite, engine::TextAlignment::MiddleLeft);
     compareTitle.SetTerm("INVENTORY_CHOOSE_TO_COMPARE");
     inventory.assignPlayerTabText = &compareTitle;
     inventory.assignPlayerGOs = {&compareTitle.gameObject()};
@@ -195,7 +194,7 @@ Parts Build(engine::GameObject& uiRoot) {
 
     engine::GameObject& info = HudTree::Band(root, "Info", true, kInfoHeight, kInfoTop);
     inventory.cardCountText = &HudTree::Label(info, "CardCount", {0, 0.5f}, {400, 70}, {kSide + 200, 0}, "", style.type.body,
-                                              kInk, engine::TextAlignment::MiddleLeft);
+                                              p.mutedText, engine::TextAlignment::MiddleLeft);
 
     engine::GameObject& view = Span(root, "ScrollView", kListTop, kListBottom);
     const auto grid = VerticalGridScrollBuilder::Build(

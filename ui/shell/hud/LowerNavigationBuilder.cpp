@@ -71,7 +71,8 @@ PlayerButton_Small& BuildSlotButton(engine::GameObject& row, int index, float wi
         Inactive(PanelTree::Placed(node, "SelectionOutline", {0.5f, 1}, {width - 40, 8}, {0, -10}));
     engine::Image& outline = PanelTree::AddImage(outlineNode, white, false);
 
-    engine::GameObject& levelNode = Inactive(PanelTree::Placed(node, "Level", {0.5f, 0.5f}, {width - 16, 50}, {0, 18}));
+    // Under the seated player's face, over the stamina bar.
+    engine::GameObject& levelNode = Inactive(PanelTree::Placed(node, "Level", {0.5f, 0}, {width - 16, 44}, {0, 62}));
     engine::Text& level = PanelTree::AddText(levelNode, "", style.type.smallLabel, white);
     level.bold = true;
     level.outline = p.backdrop; // readable on every rarity's face, the light common one too
@@ -169,6 +170,11 @@ PlayerLowerNavigationPanel& Build(engine::GameObject& uiRoot) {
     courtUpgrade.AddComponent<OpenCourtUpgradePanel_Button>();
     BuildArrowBadge<CourtUpgradeNotification>(courtUpgrade, *courtUpgrade.GetComponent<engine::Image>()).upgradeNotificationType =
         UpgradeNotificationType::CourtUpgradeButton;
+    // The caption keeps to the right of the arrows' lane at the button's left edge.
+    constexpr float kArrowLane = 56;
+    auto* caption = courtUpgrade.Find("Caption")->GetComponent<engine::RectTransform>();
+    caption->sizeDelta.x -= kArrowLane + 8;
+    caption->anchoredPosition.x += kArrowLane / 2;
     place(3, "MissionsButton", "MISSIONS", style.palette.row).AddComponent<OpenMissionPanel_Button>();
     place(4, "OverviewButton", "OVERVIEW", style.palette.button).AddComponent<SwitchToOverview_Button>();
 

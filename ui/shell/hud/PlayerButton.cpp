@@ -283,7 +283,18 @@ void PlayerButton_Small::Tick(float deltaTime) {
 }
 
 void PlayerButton_Small::SetFace(engine::Color face) {
-    if (engine::Image* image = buttonImage.Get()) image->color = face;
+    engine::Image* image = buttonImage.Get();
+    if (!image) return;
+    if (image->sprite != kStateFaceSprite) image->sprite = kStateFaceSprite;
+    image->color = face;
+}
+
+// The seated player's face picture, drawn as it is.
+void PlayerButton_Small::SetFace(const std::string& sprite) {
+    engine::Image* image = buttonImage.Get();
+    if (!image) return;
+    if (image->sprite != sprite) image->sprite = sprite;
+    image->color = {1, 1, 1, 1};
 }
 
 void PlayerButton_Small::SetRequiredMoney(bool on) {
@@ -302,8 +313,7 @@ void PlayerButton_Small::SetRequiredMoney(bool on) {
 void PlayerButton_Small::PlayerAssigned() {
     SetRequiredMoney(false);
     SetPlayerLevel(true);
-    if (const Card_Player_SO* player = slot()->AssignedPlayer())
-        SetFace(GameContstansHolder_SO::Instance().RarityColors()[player->GetRarity()]);
+    if (const Card_Player_SO* player = slot()->AssignedPlayer()) SetFace(player->ButtonVisual());
     PlayerButton::PlayerAssigned();
 }
 

@@ -12,6 +12,8 @@
 #include "engine/tween/TweenRunner.h"
 #include "ui/shell/buttons/Button_Base.h"
 
+#include <string>
+
 class Card_Player_SO;
 class Fame_SO;
 class PlayerUpgradeNotificationController;
@@ -102,8 +104,9 @@ public:
     engine::Handle<engine::Text> requiredMoneyText;
     engine::Handle<engine::Image> requiredMoneyBg;
     engine::Color moneyEnoughBackColor, moneyNotEnoughBackColor, moneyEnoughTextColor, moneyNotEnoughTextColor;
-    // Faces of the states (the stand-in art is flat colour): locked, unlockable, empty.
+    // Faces of the states without a player, flat colours on the rounded plate: locked, unlockable, empty.
     engine::Color lockedFace, unlockableFace, addFace;
+    static constexpr const char* kStateFaceSprite = "Rounded";
 
     bool isBigOne() const override { return false; }
     void Tick(float deltaTime) override;
@@ -119,6 +122,7 @@ public:
 private:
     void SetRequiredMoney(bool on);
     void SetFace(engine::Color face);
+    void SetFace(const std::string& sprite);
 
     double shownPrice_ = -1;
     engine::Color shownColour_;

@@ -12,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/InputScript.h"
 #include "engine/ui/Text.h"
+#include "ui/cards/courts/CourtEarningsEffectController.h"
 #include "ui/cards/courts/CourtEarningsTextSetter.h"
 #include "ui/cards/courts/CourtLevelUpPanel.h"
 #include "ui/cards/courts/CourtUpgradePanel.h"
@@ -108,6 +109,36 @@ TEST_F(CourtScreensTest, EachLevelUpShowsItsOwnPopupOneAfterTheOther) {
     Frames(2);
     EXPECT_FALSE(popup.IsShown);
     UIEventManager::OnCourtLevelUpPanelClosed.Unsubscribe(&closed);
+}
+
+// The earnings sparkle of the upgrade panel: one at a time however fast the upgrades come, gone
+// 0.8 s after it started; the earnings text punches at each upgrade; nothing while the panel is closed.
+TEST_F(CourtScreensTest, UpgradesWithinTheSparklesTimePlayItOnceAndTheTextPunchesEachTime) {
+    Start();
+    auto& effect = Panel<CourtEarningsEffectController>("UI/CourtUpgradePanel/Card");
+    engine::GameObject& sparkle = *game.host->scene().Find("UI/CourtUpgradePanel/Card/EarningsEffect");
+    engine::GameObject& earnings = *game.host->scene().Find("UI/CourtUpgradePanel/Card/EarningsText");
+    EventManager::UpgradeMap(&Court(), MapUpgradeType::FLOOR);
+    EXPECT_FALSE(sparkle.activeSelf()) << "closed, the panel plays nothing";
+
+    UIEventManager::OpenCourtUpgradePanel(QueueType::Original);
+    Frames(2);
+    ASSERT_TRUE(effect.isActive());
+    EventManager::UpgradeMap(&Court(), MapUpgradeType::FLOOR);
+    EXPECT_TRUE(sparkle.activeSelf());
+    EXPECT_GT(earnings.localScale.x, 1.1f) << "the text punches";
+    Frames(15); // a quarter of a second: the punch is over, the sparkle still on
+    EXPECT_NEAR(earnings.localScale.x, 1.0f, 0.01f);
+    EventManager::UpgradeMap(&Court(), MapUpgradeType::HOOP);
+    EXPECT_EQ(effect.playingParticleCount(), 1) << "one sparkle at a time";
+    EXPECT_GT(earnings.localScale.x, 1.1f) << "the text punches again";
+    Frames(40); // 0.8 s after the first upgrade
+    EXPECT_EQ(effect.playingParticleCount(), 0);
+    EXPECT_FALSE(sparkle.activeSelf());
+
+    UIEventManager::CloseCourtUpgradePanel();
+    Frames(2);
+    EXPECT_FALSE(effect.isActive());
 }
 
 TEST(CourtEarningsText, TheMultiplierHasUpToTwoDecimalsAndNoTrailingZeros) {
