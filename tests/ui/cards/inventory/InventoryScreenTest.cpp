@@ -286,9 +286,14 @@ TEST_F(InventoryScreenTest, BoosterMenuButtonsFollowTheTimersAndCountdownsRefres
     Frames(35);
     EXPECT_NE(seconds.text(), before);
 
-    // Just expired: usable again at once.
+    // Just expired: it cools down now, and a card does not skip that; usable again once it has.
     running->ElapsedTime = running->Lifetime;
     booster->CardCount().SetValue(1);
+    const std::shared_ptr<BoosterTimer> cooling = booster->GetCooldownBoosterTimer();
+    ASSERT_TRUE(cooling && !cooling->CheckIsTimeExpired());
+    EXPECT_FALSE(useEnabled()) << "cooling down";
+    EXPECT_TRUE(boosterMenu->skipcooldownButton->interactable);
+    cooling->ElapsedTime = cooling->Lifetime;
     EXPECT_TRUE(useEnabled());
 }
 
