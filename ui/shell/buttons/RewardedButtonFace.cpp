@@ -1,8 +1,8 @@
 #include "ui/shell/buttons/RewardedButtonFace.h"
 
+#include "core/data/GameContstansHolder_SO.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -11,17 +11,22 @@
 #include "ui/shell/buttons/RewardedButton.h"
 
 #include <cmath>
+#include <string>
 
 namespace RewardedButtonFace {
 
 void AddVideoIcon(engine::GameObject& button, RewardedButton& rewarded) {
     engine::GameObject* caption = button.Find("Caption");
     const engine::Text* text = caption ? caption->GetComponent<engine::Text>() : nullptr;
-    const float side = std::round((text ? text->fontSize : 36) * 1.25f);
+    const float fontSize = text ? text->fontSize : 36;
+    const float side = std::round(fontSize * 1.25f);
     const float height = button.GetComponent<engine::RectTransform>()->size().y;
 
+    // The inline video icon, drawn as high as the caption's type.
     engine::GameObject& icon = PanelTree::Placed(button, "VideoIcon", {0, 0.5f}, {side, side});
-    PanelTree::AddImage(icon, {1, 1, 1, 1}, false).sprite = "icons/video";
+    engine::Text& picture = PanelTree::AddText(icon, std::string(GameContstansHolder_SO::WatchVideoIconString), fontSize,
+                                               {1, 1, 1, 1});
+    picture.raycastTarget = false;
     icon.SetAsFirstSibling();
     auto& iconSize = icon.AddComponent<engine::LayoutElement>();
     iconSize.minWidth = iconSize.preferredWidth = iconSize.minHeight = iconSize.preferredHeight = side;
