@@ -107,8 +107,11 @@ TEST_F(PlayerScreensScreenshot, TheBoostersListShowsARowPerOwnedBoosterAndTheSki
     // Cooling down: the second row offers the skip, whose popup shows both ways.
     coolDown();
     const FrameImage popup = qvtest::Screenshot(150, "1.2 tap 270 858\n1.6 tap 453 583\n", data);
-    constexpr Box kAdButton{82, 588, 100, 632}, kGoldButton{442, 588, 458, 632}, kPopupTitle{130, 310, 410, 350};
+    // The ad button's face right of its caption; its video icon at its left.
+    constexpr Box kAdButton{240, 588, 258, 632}, kVideoIcon{95, 602, 111, 618}, kGoldButton{442, 588, 458, 632},
+                  kPopupTitle{130, 310, 410, 350};
     EXPECT_GT(Share(popup, kAdButton, p.row), 0.9) << "watch an ad";
+    EXPECT_GT(Share(popup, kVideoIcon, p.warning), 0.3) << "the video icon";
     EXPECT_GT(Share(popup, kGoldButton, p.button), 0.9) << "pay gold";
     EXPECT_GT(WhitePixels(popup, kPopupTitle), 150);
 }
