@@ -1,6 +1,6 @@
 // The cost of setting a screen's UI texts in type each frame: a top bar, slot buttons, navigation
 // and a panel of rows, forty texts in both faces and five sizes, some with inline icons, laid out
-// and drawn into a Dear ImGui draw list (no window: the glyph textures are only counted), and the
+// the body texts wrapped, and drawn into a Dear ImGui draw list (no window: the glyph textures are only counted), and the
 // heap allocations a frame makes (0 in steady state).
 #include "core/data/ShippedContent.h"
 #include "engine/core/GameObject.h"
@@ -38,6 +38,7 @@ void AddText(engine::Scene& scene, engine::GameObject& canvas, int i) {
     text.fontSize = kSizes[i % 5];
     text.bold = i % 5 != 3;
     text.smallestShrink = 0.7f;
+    text.wordWrap = i % 5 == 3; // the body texts wrap
     text.SetText(kWords[i % 5]);
 }
 

@@ -27,9 +27,7 @@ void Bind(engine::GameObject& button, Panel& panel, void (Panel::*operation)()) 
 
 ConsentPanel& BuildConsent(engine::GameObject& ui) {
     const auto parts = PopupCard::Build(ui, "ConsentPanel", {960, 1040}, "CONSENT_TITLE");
-    PopupCard::Body(parts.card, "Info1", 200, "CONSENT_INFO_1", 70);
-    PopupCard::Body(parts.card, "Info2", 270, "CONSENT_INFO_2", 70);
-    PopupCard::Body(parts.card, "Info3", 340, "CONSENT_INFO_3", 70);
+    PopupCard::Body(parts.card, "Info", 270, "CONSENT_INFO", 220);
     auto privacy = PopupCard::Button(parts.card, "PrivacyPolicyButton", "PRIVACY_POLICY", {-220, 560}, false);
     auto terms = PopupCard::Button(parts.card, "TermsOfUseButton", "TERMS_OF_USE", {220, 560}, false);
     engine::Toggle& confirm = PopupCard::CheckBox(parts.card, "ConfirmToggle", 640, "CONSENT_CONFIRM");
@@ -48,8 +46,7 @@ ConsentPanel& BuildConsent(engine::GameObject& ui) {
 
 WithdrawConsentPanel& BuildWithdraw(engine::GameObject& ui) {
     const auto parts = PopupCard::Build(ui, "WithdrawConsentPanel", {960, 760}, "WITHDRAW_CONSENT_TITLE");
-    PopupCard::Body(parts.card, "Info1", 200, "WITHDRAW_CONSENT_INFO_1", 70);
-    PopupCard::Body(parts.card, "Info2", 270, "WITHDRAW_CONSENT_INFO_2", 70);
+    PopupCard::Body(parts.card, "Info", 235, "WITHDRAW_CONSENT_INFO", 150);
     engine::Toggle& confirm = PopupCard::CheckBox(parts.card, "WithdrawToggle", 380, "WITHDRAW_CONSENT_CONFIRM");
     auto cancel = PopupCard::Button(parts.card, "CancelButton", "CANCEL", {-220, kButtonsFromBottom}, false);
     auto withdraw = PopupCard::Button(parts.card, "WithdrawButton", "WITHDRAW", {220, kButtonsFromBottom}, true);

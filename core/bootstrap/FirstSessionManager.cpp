@@ -110,7 +110,11 @@ void FirstSessionManager::OpenSecondPlayer() {
         VDebug::LogError("the player catalogue has no card at position " + std::to_string(SecondPlayerPosition), true);
         return;
     }
-    Unlock(*cards[SecondPlayerPosition]);
+    Card_Player_SO& second = *cards[SecondPlayerPosition];
+    Unlock(second);
+    // Unseated, so no seat recomputes its stats: its income is its own from now on, not the locked card's.
+    for (const StatType stat : {StatType::MONEY_PER_BASKET, StatType::SPEED, StatType::ACCURACY, StatType::CRITICAL})
+        EventManager::CalculatePlayerStatValue(&second, stat);
 }
 
 void FirstSessionManager::GiveBoosters() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/ui/TextMeasure.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -15,8 +17,8 @@ namespace engine::desktop {
 class FontAtlas {
 public:
     // The bold face every drawn number and title uses.
-    static constexpr const char* kDejaVuSansBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-    static constexpr const char* kDejaVuSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    static constexpr const char* kDejaVuSansBold = TextMeasure::kBoldFile;
+    static constexpr const char* kDejaVuSans = TextMeasure::kRegularFile;
 
     // A glyph: its box from the pen (pixels, y down), its place in the bitmap (0 to 1) and how far
     // it moves the pen.

@@ -19,6 +19,22 @@ ImU32 Colour(Color c, float alpha) {
 
 FontFace FaceOf(const Text& text) { return text.bold ? FontFace::Bold : FontFace::Regular; }
 
+// Calls part(run, text) for each stretch of a line, one per run it crosses; a sprite's text is empty.
+template <typename Part>
+void ForEachPart(const Text& text, const Text::Line& line, Part&& part) {
+    const std::vector<TextRun>& runs = text.runs();
+    for (std::size_t r = line.begin.run; r < runs.size() && (r < line.end.run || (r == line.end.run && line.end.byte > 0)); ++r) {
+        const TextRun& run = runs[r];
+        const std::size_t from = r == line.begin.run ? line.begin.byte : 0;
+        if (run.kind == TextRun::Kind::Sprite) {
+            if (from == 0) part(run, std::string_view{});
+            continue;
+        }
+        const std::size_t to = r == line.end.run ? line.end.byte : run.text.size();
+        if (to > from) part(run, std::string_view(run.text).substr(from, to - from));
+    }
+}
+
 } // namespace
 
 UiTextPainter::UiTextPainter(FontLibrary& library, UiTextures& textures) : textures_(textures), fonts_(library, textures) {}
@@ -74,6 +90,7 @@ UiTextPainter::Setting UiTextPainter::Set(const Text& text, float pixelSize) {
 
 void UiTextPainter::Paint(const Text& text, Box box, float pixelSize, float alpha, ImDrawList& drawList) {
     if (text.runs().empty() || !(pixelSize > 0)) return;
+    if (text.wordWrap && text.fontSize > 0) return PaintWrapped(text, box, pixelSize, alpha, drawList);
     const float boxWidth = box.x1 - box.x0, boxHeight = box.y1 - box.y0;
     Setting setting = Set(text, pixelSize);
     if (!setting.font) return;
@@ -103,7 +120,7 @@ void UiTextPainter::Paint(const Text& text, Box box, float pixelSize, float alph
                     x += SpriteWidth(run.sprite, setting.size);
                     continue;
                 }
-                PaintGlyphs(run, setting, x, baseline + offset[1], Colour(text.outline, alpha * run.color.a), drawList);
+                PaintGlyphs(run.text, setting, x, baseline + offset[1], Colour(text.outline, alpha * run.color.a), drawList);
                 x += std::round(atlas.Advance(run.text) * setting.scale);
             }
         }
@@ -118,19 +135,102 @@ void UiTextPainter::Paint(const Text& text, Box box, float pixelSize, float alph
             }
             penX += width;
         } else {
-            PaintGlyphs(run, setting, penX, baseline, Colour(run.color, alpha), drawList);
+            PaintGlyphs(run.text, setting, penX, baseline, Colour(run.color, alpha), drawList);
             penX += std::round(atlas.Advance(run.text) * setting.scale);
         }
     }
     if (overflows) drawList.PopClipRect();
 }
 
-void UiTextPainter::PaintGlyphs(const TextRun& run, const Setting& setting, float penX, float baseline, ImU32 colour,
+UiTextPainter::Setting UiTextPainter::SetLines(const Text& text, const Text::Layout& layout, float pixelSize) {
+    Setting setting;
+    setting.font = fonts_.For(FaceOf(text), pixelSize);
+    if (!setting.font) return setting;
+    const int atlasHeight = FontLibrary::AtlasHeightFor(pixelSize);
+    const bool within = pixelSize >= FontLibrary::kSmallest && pixelSize <= FontLibrary::kLargest;
+    setting.size = within ? static_cast<float>(atlasHeight) : pixelSize;
+    setting.scale = setting.size / setting.font->atlas->pixelHeight();
+    for (const Text::Line& line : layout.lines) setting.width = std::max(setting.width, LineWidth(text, line, setting));
+    return setting;
+}
+
+float UiTextPainter::LineWidth(const Text& text, const Text::Line& line, const Setting& setting) {
+    float width = 0;
+    ForEachPart(text, line, [&](const TextRun& run, std::string_view part) {
+        width += run.kind == TextRun::Kind::Sprite ? SpriteWidth(run.sprite, setting.size)
+                                                   : std::round(setting.font->atlas->Advance(part) * setting.scale);
+    });
+    return width;
+}
+
+void UiTextPainter::PaintLine(const Text& text, const Text::Line& line, const Setting& setting, float penX,
+                              float baseline, float alpha, ImDrawList& drawList) {
+    const FontAtlas& atlas = *setting.font->atlas;
+    if (text.outline.a > 0) {
+        constexpr float kOffsets[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+        for (const auto& offset : kOffsets) {
+            float x = penX + offset[0];
+            ForEachPart(text, line, [&](const TextRun& run, std::string_view part) {
+                if (run.kind == TextRun::Kind::Sprite) {
+                    x += SpriteWidth(run.sprite, setting.size);
+                    return;
+                }
+                PaintGlyphs(part, setting, x, baseline + offset[1], Colour(text.outline, alpha * run.color.a), drawList);
+                x += std::round(atlas.Advance(part) * setting.scale);
+            });
+        }
+    }
+    ForEachPart(text, line, [&](const TextRun& run, std::string_view part) {
+        if (run.kind == TextRun::Kind::Sprite) {
+            const float width = SpriteWidth(run.sprite, setting.size);
+            if (const SpriteTexture* sprite = SpriteOf(run.sprite)) {
+                const float lineTop = baseline - std::round(atlas.ascent() * setting.scale);
+                drawList.AddImage(sprite->texture, {penX, lineTop}, {penX + width, lineTop + setting.size}, {0, 0},
+                                  {1, 1}, Colour({1, 1, 1, run.color.a}, alpha));
+            }
+            penX += width;
+            return;
+        }
+        PaintGlyphs(part, setting, penX, baseline, Colour(run.color, alpha), drawList);
+        penX += std::round(atlas.Advance(part) * setting.scale);
+    });
+}
+
+void UiTextPainter::PaintWrapped(const Text& text, Box box, float pixelSize, float alpha, ImDrawList& drawList) {
+    const float boxWidth = box.x1 - box.x0, boxHeight = box.y1 - box.y0;
+    const float scale = pixelSize / text.fontSize; // screen pixels per unit of the text's rect
+    const Text::Layout& layout = text.WrappedIn({boxWidth / scale, boxHeight / scale});
+    if (layout.lines.empty()) return;
+    Setting setting = SetLines(text, layout, layout.size * scale);
+    if (!setting.font) return;
+    // Whole-pixel type may come out a little wider than the measure: a pixel smaller then, never cut.
+    while (setting.width > boxWidth + 0.5f && setting.size - 1 >= FontLibrary::kSmallest) {
+        setting = SetLines(text, layout, setting.size - 1);
+        if (!setting.font) return;
+    }
+    const int a = static_cast<int>(text.alignment);
+    const float fx = static_cast<float>(a % 3) * 0.5f, fy = static_cast<float>(a / 3) * 0.5f;
+    const float step = std::round(setting.size * text.lineSpacing);
+    const float total = setting.size + step * static_cast<float>(layout.lines.size() - 1);
+    const float top = box.y0 + (boxHeight - total) * fy;
+    const float ascent = std::round(setting.font->atlas->ascent() * setting.scale);
+    const bool overflows = setting.width > boxWidth + 0.5f || total > boxHeight + 0.5f;
+    if (overflows) drawList.PushClipRect({box.x0, box.y0}, {box.x1, box.y1}, /*intersect_with_current_clip_rect=*/true);
+    float lineTop = top;
+    for (const Text::Line& line : layout.lines) {
+        const float penX = std::round(box.x0 + (boxWidth - LineWidth(text, line, setting)) * fx);
+        PaintLine(text, line, setting, penX, std::round(lineTop) + ascent, alpha, drawList);
+        lineTop += step;
+    }
+    if (overflows) drawList.PopClipRect();
+}
+
+void UiTextPainter::PaintGlyphs(std::string_view text, const Setting& setting, float penX, float baseline, ImU32 colour,
                                 ImDrawList& drawList) const {
     if ((colour & IM_COL32_A_MASK) == 0) return;
     const float k = setting.scale;
     drawList.PushTextureID(setting.font->texture);
-    setting.font->atlas->Layout(run.text, [&](const FontAtlas::Glyph& glyph, float pen) {
+    setting.font->atlas->Layout(text, [&](const FontAtlas::Glyph& glyph, float pen) {
         if (glyph.x1 <= glyph.x0) return; // a space
         // Each glyph starts on a whole pixel: its coverage lands on the screen's pixels as rasterised.
         const float x = penX + std::round(pen * k);

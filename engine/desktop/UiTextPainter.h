@@ -3,15 +3,13 @@
 #include "engine/desktop/InlineSpriteSheet.h"
 #include "engine/desktop/UiFontTextures.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/Text.h"
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 struct ImDrawList;
-
-namespace engine {
-class Text;
-}
 
 namespace engine::desktop {
 
@@ -19,7 +17,8 @@ namespace engine::desktop {
 // it is shown at (so a resized window re-rasterises rather than scales), aligned in its rect,
 // with the inline sprites as images of the line's height, and the text's outline a pixel around
 // its glyphs when it has one. Glyphs sit on whole pixels, so that their anti-aliased edges stay
-// sharp. A line too wide shrinks as far as the text allows and is then cut at its rect.
+// sharp. A line too wide shrinks as far as the text allows and is then cut at its rect. A wrapping
+// text is drawn in the lines it broke itself into, measured in the same type.
 class UiTextPainter {
 public:
     struct Box {
@@ -52,9 +51,15 @@ private:
     };
 
     Setting Set(const Text& text, float pixelSize);
+    // A wrapped text: its lines as the text laid them out, each aligned in the box.
+    void PaintWrapped(const Text& text, Box box, float pixelSize, float alpha, ImDrawList& drawList);
+    Setting SetLines(const Text& text, const Text::Layout& layout, float pixelSize);
+    float LineWidth(const Text& text, const Text::Line& line, const Setting& setting);
+    void PaintLine(const Text& text, const Text::Line& line, const Setting& setting, float penX, float baseline,
+                   float alpha, ImDrawList& drawList);
     float SpriteWidth(int index, float lineHeight);
     const SpriteTexture* SpriteOf(int index);
-    void PaintGlyphs(const TextRun& run, const Setting& setting, float penX, float baseline, unsigned colour,
+    void PaintGlyphs(std::string_view text, const Setting& setting, float penX, float baseline, unsigned colour,
                      ImDrawList& drawList) const;
 
     UiTextures& textures_;

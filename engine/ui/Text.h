@@ -3,6 +3,7 @@
 #include "engine/text/Localization.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/Vector2.h"
 
 #include <string>
 #include <string_view>
@@ -32,6 +33,32 @@ public:
     // (alpha 0) draws none.
     Color outline{0, 0, 0, 0};
     TextAlignment alignment = TextAlignment::MiddleCenter;
+    // Breaks the text into lines that fit its rect's width: at the spaces before a word that would
+    // pass it, at newlines, and inside a word wider than the rect on its own. Each line is aligned
+    // as the text is. Off, the text is one line.
+    bool wordWrap = false;
+    // From one wrapped line's top to the next, in font sizes.
+    float lineSpacing = 1.2f;
+
+    // Where the text's lines run: from a run and a byte in it to another (a sprite run has the one
+    // byte 0), and how wide the line is at the size laid out.
+    struct Place {
+        std::size_t run = 0, byte = 0;
+        friend bool operator==(Place, Place) = default;
+    };
+    struct Line {
+        Place begin, end;
+        float width = 0;
+    };
+    // The wrapped text in a box of this size (the rect's units): the font size it takes (shrunk,
+    // no further than smallestShrink allows, until its lines fit the height), its lines and their
+    // total height. Measured with the window's own type. Laid out again only when the text, its
+    // size or the box changes.
+    struct Layout {
+        float size = 0, height = 0;
+        std::vector<Line> lines;
+    };
+    const Layout& WrappedIn(Vector2 box) const;
 
     const std::string& text() const { return text_; }
     // Shows text as it is and forgets any term. Plain text (no tags) reuses the text's storage, so
@@ -56,12 +83,23 @@ public:
 private:
     void Render();
     void Parse() const;
+    void Wrap(float size, float width) const;
 
     std::string text_;
     bool richText_ = true;
     // Parsed again when the colour they were parsed in is no longer the text's.
     mutable std::vector<TextRun> runs_;
     mutable Color parsedColor_;
+    mutable unsigned parses_ = 0; // counts the parses, so that the layout knows its runs changed
+    struct LayoutKey {
+        unsigned parses = ~0u;
+        Vector2 box;
+        float fontSize = 0, smallestShrink = 0, lineSpacing = 0;
+        bool bold = false;
+        friend bool operator==(const LayoutKey&, const LayoutKey&) = default;
+    };
+    mutable LayoutKey layoutKey_;
+    mutable Layout layout_;
     Localization* localization_ = nullptr;
     std::string term_;
     std::vector<std::pair<std::string, std::string>> parameters_;

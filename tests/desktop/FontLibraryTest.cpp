@@ -1,6 +1,7 @@
 #include "engine/desktop/FontLibrary.h"
 
 #include "engine/core/Log.h"
+#include "engine/ui/TextMeasure.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +67,21 @@ TEST(FontLibraryTest, AFaceWithoutAUsableFileGivesNoAtlasAndSaysSoOnce) {
         EXPECT_NE(errors.lines[0].find(bad.filename().string()), std::string::npos) << errors.lines[0];
         EXPECT_NE(fonts.Atlas(FontFace::Bold, 18), nullptr);
     }
+}
+
+// The measure that lays out texts with no window and the window's atlases advance alike, so that a
+// wrapped text breaks where the window's glyphs reach its edge.
+TEST(FontLibraryTest, TheHeadlessMeasureAdvancesAsTheWindowsAtlasesDo) {
+    FontLibrary fonts{FontAtlas::kDejaVuSans, FontAtlas::kDejaVuSansBold};
+    const engine::TextMeasure& measure = engine::TextMeasure::Shared();
+    for (const char* line : {"We and our ad partners use data", "Anúncios na quadra, já!", "0123456789 %+-"})
+        for (const int height : {14, 18, 22, 32})
+            for (const bool bold : {false, true}) {
+                const auto atlas = fonts.Atlas(bold ? FontFace::Bold : FontFace::Regular, static_cast<float>(height));
+                ASSERT_TRUE(atlas);
+                EXPECT_NEAR(measure.Advance(line, static_cast<float>(height), bold), atlas->Advance(line), 0.01f)
+                    << line << " at " << height << (bold ? " bold" : "");
+            }
 }
 
 } // namespace

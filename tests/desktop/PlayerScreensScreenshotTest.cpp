@@ -107,8 +107,11 @@ TEST_F(PlayerScreensScreenshot, TheBoostersListShowsARowPerOwnedBoosterAndTheSki
     // Cooling down: the second row offers the skip, whose popup shows both ways.
     coolDown();
     const FrameImage popup = qvtest::Screenshot(150, "1.2 tap 270 858\n1.6 tap 453 583\n", data);
-    constexpr Box kAdButton{82, 638, 100, 682}, kGoldButton{442, 638, 458, 682}, kPopupTitle{130, 260, 410, 300};
+    // The ad button's face right of its caption; its video icon at its left.
+    constexpr Box kAdButton{240, 638, 258, 682}, kVideoIcon{95, 652, 111, 668}, kGoldButton{442, 638, 458, 682},
+                  kPopupTitle{130, 260, 410, 300};
     EXPECT_GT(Share(popup, kAdButton, p.row), 0.9) << "watch an ad";
+    EXPECT_GT(Share(popup, kVideoIcon, p.warning), 0.3) << "the video icon";
     EXPECT_GT(Share(popup, kGoldButton, p.button), 0.9) << "pay gold";
     EXPECT_GT(WhitePixels(popup, kPopupTitle), 150);
 }

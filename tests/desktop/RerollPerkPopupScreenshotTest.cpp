@@ -49,7 +49,9 @@ TEST_F(RerollPerkPopupScreenshot, TheFirstPerkRowsRerollButtonOpensThePopupWithT
     constexpr Box kTitle{150, 395, 390, 435}, kPerkText{75, 520, 370, 540}, kAdButton{400, 520, 480, 540};
     EXPECT_GT(CountIn(popup, kTitle, qvtest::Bright), 150) << "the title in real type";
     EXPECT_GT(CountIn(popup, kPerkText, qvtest::Bright), 80) << "the perk's description";
-    EXPECT_GT(ShareOf(popup, kAdButton, p.button), 0.8) << "the ad's reroll button";
+    EXPECT_GT(ShareOf(popup, kAdButton, p.button), 0.7) << "the ad's reroll button";
+    EXPECT_GT(CountIn(popup, kAdButton, [](const std::uint8_t* px) { return px[0] > 200 && px[1] < 120 && px[2] < 120; }), 20)
+        << "its video icon";
 }
 
 } // namespace

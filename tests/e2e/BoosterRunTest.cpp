@@ -1,7 +1,8 @@
 // The boosters list in the real game: a booster started from its row shows its running state and
 // countdown, cools down when it ends, and its cooldown skipped for gold costs the shown price once;
 // the gold left and the ended cooldown are in the save. A row's details screen opens from the
-// row, closes with the back key, and uses its booster.
+// row, closes with the back key, and uses its booster. A card of a booster that cools down does not
+// start it again from the inventory's card menu.
 #include "tests/support/RunGame.h"
 #include "tests/support/SavedRecord.h"
 #include "tests/support/TempDir.h"
@@ -104,6 +105,39 @@ TEST(BoosterRun, ARowOpensItsDetailsWhichTheBackKeyClosesAndWhoseUseButtonStarts
     engine::SqlitePreferenceStore store(data / "preferences.db");
     EXPECT_EQ(nlohmann::json::parse(store.GetString(SaveManager::AllBoosterDataKey, "{}"))["1"]["1"]["1"].get<int>(), 2)
         << "one card spent, once";
+}
+
+TEST(BoosterRun, TheInventoryMenuOfABoosterThatCoolsDownStartsNothingAndSpendsNoCard) {
+    qvtest::TempDir dir;
+    const auto data = dir / "data";
+    ASSERT_NO_FATAL_FAILURE(FirstStartWithThreeCardsOfTheFirstBooster(data));
+    // The booster started from its row runs out by 125 s and cools down for ten minutes. Then the
+    // inventory's booster tab, its first card (the only one owned) and the card menu's Use: a Use
+    // that worked would close the menu.
+    const auto script = dir.Write("cooling.script", R"(
+1.2 tap 270 858
+1.5 tap 453 703
+1.7 expect UI/BoostersPanel hidden
+125.0 press UI/PlayerLowerNavigationPanel/Navigation/CardsButton
+125.4 expect UI/InventoryPanel shown
+125.5 press UI/InventoryPanel/Header/Tabs/BoostersTab
+126.0 tap 78 629
+126.4 expect UI/InventoryBoosterPopupNavigationMenu shown
+126.5 press UI/InventoryBoosterPopupNavigationMenu/Box/UseButton
+127.0 expect UI/InventoryBoosterPopupNavigationMenu shown
+)");
+    const qvtest::RunResult run =
+        qvtest::RunGame("--headless --seconds 128 --data-dir " + data.string() + " --script " + script.string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_NE(run.output.find("input script played to its end"), std::string::npos) << run.output;
+
+    engine::SqlitePreferenceStore store(data / "preferences.db");
+    EXPECT_EQ(nlohmann::json::parse(store.GetString(SaveManager::AllBoosterDataKey, "{}"))["1"]["1"]["1"].get<int>(), 2)
+        << "only the first start spent a card";
+    const auto active = nlohmann::json::parse(store.GetString(SaveManager::BoosterActiveTimerDataKey, "{}"));
+    EXPECT_EQ(active.value("1", nlohmann::json::array()).size(), 0u) << "nothing runs again: " << active.dump();
+    EXPECT_EQ(nlohmann::json::parse(store.GetString(SaveManager::BoosterCooldownTimerDataKey, "{}"))["1"].size(), 1u)
+        << "the cooldown still runs";
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "ui/shell/buttons/DelayedButtonActiver.h"
 #include "ui/shell/hud/HudTree.h"
 #include "ui/shell/widgets/MissOutTextUI.h"
+#include "ui/shell/buttons/RewardedButtonFace.h"
 
 OfflineEarningsPanel& OfflineEarningsPanelBuilder::Build(engine::GameObject& uiRoot) {
     const ScreenStyle& style = ScreenStyle::Instance();
@@ -62,5 +63,6 @@ OfflineEarningsPanel& OfflineEarningsPanelBuilder::Build(engine::GameObject& uiR
     panel.missOutTextUI = &missOut;
     claim.AddComponent<ClaimOfflineEarnings_Button>().panel = &panel;
     panel.doubleClaimButton = &twice.AddComponent<RewardedButton>();
+    RewardedButtonFace::AddVideoIcon(twice, *panel.doubleClaimButton.Get());
     return panel;
 }

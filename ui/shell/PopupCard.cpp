@@ -31,6 +31,7 @@ engine::Text& PopupCard::Body(engine::GameObject& card, std::string name, float 
                                 style.palette.mutedText);
     if (!term.empty()) text.SetTerm(std::move(term));
     text.smallestShrink = style.type.smallestShrink;
+    text.wordWrap = true; // a paragraph: longer texts take more lines
     return text;
 }
 

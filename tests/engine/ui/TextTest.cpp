@@ -3,6 +3,9 @@
 #include "engine/text/Localization.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextMeasure.h"
+
+#include <string>
 
 #include <vector>
 
@@ -82,4 +85,92 @@ TEST_F(UiTextTest, RecolouringALabelRecoloursItsUntaggedRuns) {
     ASSERT_EQ(text.runs().size(), 2u);
     EXPECT_EQ(text.runs()[0].color, white);
     EXPECT_EQ(text.runs()[1].color, red);
+}
+
+namespace {
+
+// A wrapped layout's lines as text, a sprite as "[s]".
+std::vector<std::string> LinesOf(const engine::Text& text, const engine::Text::Layout& layout) {
+    std::vector<std::string> lines;
+    for (const engine::Text::Line& line : layout.lines) {
+        std::string out;
+        for (std::size_t r = line.begin.run; r < text.runs().size(); ++r) {
+            if (r > line.end.run || (r == line.end.run && line.end.byte == 0)) break;
+            const TextRun& run = text.runs()[r];
+            const std::size_t from = r == line.begin.run ? line.begin.byte : 0;
+            if (run.kind == TextRun::Kind::Sprite) {
+                if (from == 0) out += "[s]";
+                continue;
+            }
+            const std::size_t to = r == line.end.run ? line.end.byte : run.text.size();
+            out += run.text.substr(from, to - from);
+        }
+        lines.push_back(out);
+    }
+    return lines;
+}
+
+float Width(const char* text, float size = 36) { return engine::TextMeasure::Shared().Advance(text, size, false); }
+
+} // namespace
+
+// Wrapping at the rect's width, measured in the window's own type: whole words move to the next
+// line, a word wider than the rect breaks inside, newlines break, and every line fits.
+TEST_F(UiTextTest, WrapBreaksLinesWhereTheyReachTheRectsWidth) {
+    struct Case {
+        const char* name;
+        const char* text;
+        float width;
+        std::vector<std::string> lines;
+    };
+    const float twoWords = Width("Hello there");
+    const Case cases[] = {
+        {"short", "Hello there", 1000, {"Hello there"}},
+        {"exact fit", "Hello there", twoWords, {"Hello there"}},
+        {"a hair short", "Hello there", twoWords - 1, {"Hello", "there"}},
+        {"trailing spaces do not count", "Hello there   ", twoWords, {"Hello there"}},
+        {"long word", "Unbreakable", Width("Unbrea") + 1, {"Unbrea", "kable"}},
+        {"long word after a short one", "a Unbreakable", Width("Unbrea") + 1, {"a", "Unbrea", "kable"}},
+        {"newlines", "one\n\ntwo three", 1000, {"one", "", "two three"}},
+        {"a newline and a wrap", "one two\nthree", Width("three") + 1, {"one", "two", "three"}},
+        {"across colour runs", "Get <color=#FF0000>Ann</color> now", Width("Get Ann") + 1, {"Get Ann", "now"}},
+        {"an icon is a word", "<sprite=1> 250 per hour", Width("250 per") + 36 + Width(" ") + 1,
+         {"[s] 250 per", "hour"}},
+    };
+    auto& canvas = MakeCanvas("Canvas");
+    auto& text = MakeNode("Label", canvas, {}, {100, 40}).AddComponent<engine::Text>();
+    text.wordWrap = true;
+    for (const Case& c : cases) {
+        text.SetText(c.text);
+        const engine::Text::Layout& layout = text.WrappedIn({c.width, 1000});
+        EXPECT_EQ(LinesOf(text, layout), c.lines) << c.name;
+        for (const engine::Text::Line& line : layout.lines) EXPECT_LE(line.width, c.width + 0.01f) << c.name;
+        EXPECT_FLOAT_EQ(layout.size, 36) << c.name;
+        const float n = static_cast<float>(c.lines.size());
+        EXPECT_FLOAT_EQ(layout.height, 36 + (n - 1) * 36 * text.lineSpacing) << c.name;
+    }
+}
+
+// A wrapped text too tall for its rect shrinks a step at a time until its lines fit, no further than
+// it may; a new text is laid out afresh.
+TEST_F(UiTextTest, WrappedTextShrinksToFitTheHeightAndFollowsItsText) {
+    auto& canvas = MakeCanvas("Canvas");
+    auto& text = MakeNode("Label", canvas, {}, {100, 40}).AddComponent<engine::Text>();
+    text.wordWrap = true;
+    text.smallestShrink = 0.7f;
+    text.SetText("We and our ad partners use data to show ads that fit you");
+    const engine::Vector2 box{Width("We and our ad partners") + 1, 80};
+    const engine::Text::Layout& tight = text.WrappedIn(box);
+    EXPECT_LT(tight.size, 36);
+    EXPECT_GE(tight.size, 36 * 0.7f);
+    EXPECT_LE(tight.height, box.y);
+
+    text.smallestShrink = 1;
+    const engine::Text::Layout& kept = text.WrappedIn(box);
+    EXPECT_FLOAT_EQ(kept.size, 36) << "no shrinking allowed: it keeps its size and overflows";
+    EXPECT_GT(kept.height, box.y);
+    EXPECT_GT(kept.lines.size(), 1u);
+
+    text.SetText("Short");
+    EXPECT_EQ(text.WrappedIn(box).lines.size(), 1u);
 }

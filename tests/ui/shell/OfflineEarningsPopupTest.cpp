@@ -15,6 +15,8 @@
 #include "ui/shell/OfflineEarningsPanel.h"
 #include "ui/shell/UIManager.h"
 
+#include "core/data/GameContstansHolder_SO.h"
+#include "engine/ui/RectTransform.h"
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -149,6 +151,32 @@ TEST(OfflineEarningsPopup, TheDoubleClaimAsksForAnAdAndPaysTwiceWhenWatched) {
     EXPECT_DOUBLE_EQ(CurrencyManager_SO::Instance().TotalCashAmount(), before + 2 * offered);
     reward(); // a second grant of the same ad finds the popup closed
     EXPECT_DOUBLE_EQ(CurrencyManager_SO::Instance().TotalCashAmount(), before + 2 * offered);
+}
+
+// The double claim wears the video icon before its caption; once no-ads is owned the icon goes and
+// the caption takes the whole button.
+TEST(OfflineEarningsPopup, TheDoubleClaimShowsTheVideoIconUntilNoAdsIsOwned) {
+    Absence absence;
+    auto game = absence.Return(3600);
+    OfflineEarningsPanel& panel = PanelOf(*game);
+    ASSERT_TRUE(FramesUntil(*game, [&] { return panel.IsOpen; }));
+    for (int i = 0; i < 30; ++i) game->Frame();
+    engine::Scene& scene = game->host->scene();
+    engine::GameObject* icon = scene.Find("UI/OfflineEarningsPanel/Card/DoubleClaimButton/VideoIcon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_TRUE(icon->activeInHierarchy());
+    EXPECT_EQ(icon->GetComponent<engine::Text>()->text(), GameContstansHolder_SO::WatchVideoIconString);
+    const auto& caption = *scene.Find("UI/OfflineEarningsPanel/Card/DoubleClaimButton/Caption")->GetComponent<engine::RectTransform>();
+    const float withIcon = caption.size().x;
+    EXPECT_GT(caption.ScreenCenter().x, icon->GetComponent<engine::RectTransform>()->ScreenCenter().x) << "the icon first";
+
+    GlobalVariablesHolder_SO::Instance().IsNoAdsBought().SetValue(true);
+    EventManager::NoAdsBought(true);
+    game->Frame();
+    game->Frame();
+    EXPECT_FALSE(icon->activeSelf());
+    EXPECT_GT(caption.size().x, withIcon) << "the caption spans the face";
+    GlobalVariablesHolder_SO::Instance().IsNoAdsBought().SetValue(false);
 }
 
 TEST(OfflineEarningsPopup, AVisibleTutorialPopupDropsTheRequestSilently) {

@@ -26,6 +26,7 @@
 #include "ui/shell/hud/HudTree.h"
 #include "ui/shell/timers/CounterTimeTextSetter.h"
 #include "ui/shell/widgets/SpriteSetterAdapter.h"
+#include "ui/shell/buttons/RewardedButtonFace.h"
 
 #include <string>
 
@@ -211,6 +212,7 @@ BoosterDetailsPanel& BoosterScreensBuilder::BuildDetailsPanel(engine::GameObject
     body.boosterTypeText = &HudTree::Label(content, "Type", {0.5f, 1}, {900, 60}, {0, -700}, "", style.type.body, p.gold);
     body.boosterDetailsText =
         &HudTree::Label(content, "Details", {0.5f, 1}, {940, 150}, {0, -800}, "", style.type.body, white);
+    body.boosterDetailsText->wordWrap = true;
 
     // The state badge, with the bar and countdown of the time a running booster has left.
     engine::GameObject& badge = PanelTree::Placed(content, "State", {0.5f, 1}, {300, 70}, {0, -930});
@@ -290,6 +292,7 @@ BoosterCooldownSkipPanel& BoosterScreensBuilder::BuildCooldownSkipPanel(engine::
     buyButton.priceText = &price;
     panel.buyButton = &buyButton;
     panel.rewardedButton = &ad.AddComponent<RewardedButton>();
+    RewardedButtonFace::AddVideoIcon(ad, *panel.rewardedButton.Get());
     panel.closeButton = close.GetComponent<engine::Button>();
     return panel;
 }

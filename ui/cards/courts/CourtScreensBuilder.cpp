@@ -30,6 +30,7 @@
 #include "ui/shell/hud/AsyncImageSpriteSetter.h"
 #include "ui/shell/hud/HudTree.h"
 #include "ui/cards/widgets/CardScreenTree.h"
+#include "ui/shell/buttons/RewardedButtonFace.h"
 
 namespace {
 
@@ -121,7 +122,11 @@ CourtPerkUI& BuildPerkRow(engine::GameObject& card, int index, float y, bool rew
     ui.lockedIndicatorColor = p.disabled;
     ui.activePerkTextColor = white;
     ui.deactivePerkTextColor = p.mutedText;
-    if (rewardedReroll) ui.reRollCourtPerkRewardedButton = &reroll.AddComponent<ReRollCourtPerkRewardedButton>();
+    if (rewardedReroll) {
+        auto& rewarded = reroll.AddComponent<ReRollCourtPerkRewardedButton>();
+        ui.reRollCourtPerkRewardedButton = &rewarded;
+        RewardedButtonFace::AddVideoIcon(reroll, rewarded);
+    }
     else ui.reRollCourtPerkOpenPopupButton = &reroll.AddComponent<ReRollCourtPerkOpenPopupButton>();
     reroll.SetActive(false);
     return ui;

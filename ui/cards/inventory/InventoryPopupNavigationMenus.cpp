@@ -152,7 +152,7 @@ void InventoryBoosterPopupNavigationMenu::Open(Card_Booster_SO* card, engine::Ve
                                                engine::GameObject* target) {
     booster_so = card;
     if (card) {
-        SetInteractable(useboosterButton, !Running(card->GetActiveBoosterTimer()) && card->CardCount().Value() > 0);
+        SetInteractable(useboosterButton, CanUse(*card));
         SetInteractable(skipcooldownButton, Running(card->GetCooldownBoosterTimer()));
     }
     Activate(position.x, position.y, position.z, target);
@@ -163,8 +163,14 @@ void InventoryBoosterPopupNavigationMenu::OnClickDetails() {
     Deactivate();
 }
 
+bool InventoryBoosterPopupNavigationMenu::CanUse(Card_Booster_SO& card) {
+    // A booster cools down before it runs again: its cooldown is skipped by gold or an ad, not by a card.
+    return !Running(card.GetActiveBoosterTimer()) && !Running(card.GetCooldownBoosterTimer()) &&
+           card.CardCount().Value() > 0;
+}
+
 void InventoryBoosterPopupNavigationMenu::OnClickUseBooster() {
-    if (booster_so) booster_so->UseBooster();
+    if (booster_so && CanUse(*booster_so)) booster_so->UseBooster();
     Deactivate();
 }
 

@@ -72,6 +72,8 @@ public:
     void OnClickDetails();
     void OnClickUseBooster();
     void OnClickSkipCooldown();
+    // Owned, neither running nor cooling down.
+    static bool CanUse(Card_Booster_SO& card);
 
 private:
     void Open(Card_Booster_SO* card, engine::Vector3 position, engine::GameObject* target);

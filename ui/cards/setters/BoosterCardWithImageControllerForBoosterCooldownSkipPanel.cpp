@@ -13,7 +13,7 @@ void BoosterCardWithImageControllerForBoosterCooldownSkipPanel::SetVisual(Card_B
 
 void BoosterCardWithImageControllerForBoosterCooldownSkipPanel::SetCardName(Card_Base_SO& card) {
     if (!nameText) return;
-    nameText->SetText(card.CardName());
+    ShowTranslatedName(*nameText.Get(), card);
     nameText->color = {0, 0, 0, 1};
 }
 

@@ -19,6 +19,17 @@ void BoosterCardWithImageVisualSetter::SetBasicCardProperties(Card_Base_SO& card
     CardWithImageVisualSetter_Base::SetBasicCardProperties(card);
 }
 
+void BoosterCardWithImageVisualSetter::SetCardName(Card_Base_SO& card) {
+    if (!nameText) return;
+    ShowTranslatedName(*nameText.Get(), card);
+    nameText->color = RarityLook(card).cardTextColor;
+}
+
+void BoosterCardWithImageVisualSetter::ShowTranslatedName(engine::Text& text, const Card_Base_SO& card) {
+    if (card.nameLocalizationKey.empty()) text.SetText(card.CardName());
+    else text.SetTerm(card.nameLocalizationKey);
+}
+
 void BoosterCardWithImageVisualSetter::SetExistingCard(int currentCardCount) {
     if (existingCardsText) existingCardsText->SetText("<sprite=6> " + std::to_string(currentCardCount));
 }

@@ -15,6 +15,10 @@ public:
     std::unique_ptr<SpriteSetterAdapter> iconImage;
 
     void SetBasicCardProperties(Card_Base_SO& card) override;
+    // The booster's name in the player's language, following a change of language; the data name
+    // (card_Name) stays for the reports.
+    void SetCardName(Card_Base_SO& card) override;
+    static void ShowTranslatedName(engine::Text& text, const Card_Base_SO& card);
     // The card icon, a blank and the number.
     virtual void SetExistingCard(int currentCardCount);
     // The ability text: the booster's translated description.

@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/shell/PanelTree.h"
 #include "ui/shell/ScreenStyle.h"
@@ -123,16 +124,22 @@ Parts Build(engine::GameObject& uiRoot) {
     parts.bar = &panel;
     parts.courtSwitch = &controller;
 
-    engine::GameObject& popupRoot = PopupBox(uiRoot, "OverviewSlotPopUpUI", {420, 300});
+    // Square, so that its pointer, turned to whichever side the popup takes, sits on that edge.
+    engine::GameObject& popupRoot = PopupBox(uiRoot, "OverviewSlotPopUpUI", {400, 400});
     engine::GameObject& box = *popupRoot.Find("Box");
     auto& popup = popupRoot.AddComponent<OverviewSlotPopUpUI>();
+    engine::GameObject& pointer = PanelTree::Stretched(box, "Pointer");
+    engine::GameObject& point = PanelTree::Placed(pointer, "Tip", {0, 0.5f}, {56, 56});
+    point.GetComponent<engine::RectTransform>()->SetRotationZ(45); // a diamond half out of the edge: a point
+    PanelTree::AddImage(point, style.palette.panel, false);
+    popup.bgImage = &pointer;
     auto button = [&](const char* nodeName, const char* caption, float x, float y) {
-        return HudTree::TermButtonFace(box, nodeName, {0.5f, 0.5f}, {180, 100}, {x, y}, caption, p.button)
+        return HudTree::TermButtonFace(box, nodeName, {0.5f, 0.5f}, {170, 100}, {x, y}, caption, p.button)
             .GetComponent<engine::Button>();
     };
-    popup.assignButton = button("AssignButton", "ASSIGN", -100, 60);
-    popup.swapPlayerButton = button("SwapButton", "SWAP", -100, 60);
-    popup.detailsButton = button("DetailsButton", "DETAILS", 100, 60);
+    popup.assignButton = button("AssignButton", "ASSIGN", -95, 70);
+    popup.swapPlayerButton = button("SwapButton", "SWAP", -95, 70);
+    popup.detailsButton = button("DetailsButton", "DETAILS", 95, 70);
     popup.compareButton = button("CompareButton", "COMPARE", 0, -70);
     parts.slotPopup = &popup;
 

@@ -10,11 +10,16 @@
 
 namespace {
 
+constexpr float kOffset = 0.5f; // world units from the marker
+
+// The panel's first child is its box; the root fills the screen.
+engine::RectTransform* BoxOf(engine::GameObject& panel) {
+    return panel.children().empty() ? nullptr : panel.children().front()->GetComponent<engine::RectTransform>();
+}
+
+// Above the marker, pointing down at it.
 void Place(engine::GameObject& panel, engine::Vector3 worldPosition) {
-    // The panel's first child is its box; the root fills the screen.
-    if (panel.children().empty()) return;
-    if (auto* box = panel.children().front()->GetComponent<engine::RectTransform>())
-        UiRectExtension::SetPositionBy3DPosition(*box, worldPosition, 0.5f, PointDirection::Down);
+    if (auto* box = BoxOf(panel)) UiRectExtension::SetPositionBy3DPosition(*box, worldPosition, kOffset, PointDirection::Down);
 }
 
 void Bind(const engine::Handle<engine::Button>& button, OverviewSlotPopUpUI& popup, std::function<void(Slot_SO*)> act) {
@@ -56,7 +61,10 @@ void OverviewSlotPopUpUI::OpenPopUp(Slot_SO* slot, engine::Vector3 worldPosition
     if (engine::Button* details = detailsButton.Get()) details->interactable = seated;
     if (engine::Button* compare = compareButton.Get()) compare->interactable = seated;
     OpenPanel();
-    Place(gameObject(), worldPosition);
+    // On the first side of the marker with room for the whole popup, so that none of it is cut.
+    engine::RectTransform* box = BoxOf(gameObject());
+    engine::GameObject* pointer = bgImage.Get();
+    if (box && pointer) UiRectExtension::SetPositionBy3DPosition(*box, worldPosition, kOffset, *pointer);
 }
 
 void OverviewSlotUnlockInfoPanel::InitAwake(ReferenceManager& referenceManager) {

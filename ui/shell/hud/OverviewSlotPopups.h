@@ -14,6 +14,8 @@ class Slot_SO;
 class OverviewSlotPopUpUI final : public Panel_Base {
 public:
     engine::Handle<engine::Button> detailsButton, swapPlayerButton, compareButton, assignButton;
+    // Turned so that the popup's pointer faces the slot from the side the popup takes.
+    engine::Handle<engine::GameObject> bgImage;
 
     void Init();
     void OnDisable() override;

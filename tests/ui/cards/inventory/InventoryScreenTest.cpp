@@ -20,6 +20,7 @@
 #include "ui/cards/inventory/DoubleToggleWithText.h"
 #include "ui/cards/inventory/InventoryCardButtons.h"
 #include "ui/cards/inventory/InventoryPopupNavigationMenus.h"
+#include "ui/cards/inventory/InventorySortExtensions.h"
 #include "ui/cards/inventory/InventoryUIManager.h"
 #include "ui/cards/setters/BoosterCardInInventoryVisualSetter.h"
 #include "ui/cards/widgets/BoosterCardWithImageController.h"
@@ -286,9 +287,14 @@ TEST_F(InventoryScreenTest, BoosterMenuButtonsFollowTheTimersAndCountdownsRefres
     Frames(35);
     EXPECT_NE(seconds.text(), before);
 
-    // Just expired: usable again at once.
+    // Just expired: it cools down now, and a card does not skip that; usable again once it has.
     running->ElapsedTime = running->Lifetime;
     booster->CardCount().SetValue(1);
+    const std::shared_ptr<BoosterTimer> cooling = booster->GetCooldownBoosterTimer();
+    ASSERT_TRUE(cooling && !cooling->CheckIsTimeExpired());
+    EXPECT_FALSE(useEnabled()) << "cooling down";
+    EXPECT_TRUE(boosterMenu->skipcooldownButton->interactable);
+    cooling->ElapsedTime = cooling->Lifetime;
     EXPECT_TRUE(useEnabled());
 }
 
@@ -316,6 +322,33 @@ TEST_F(InventoryScreenTest, ALanguageChangeReachesTheCaptions) {
     engine::Localization::Default().SetLanguage("en");
     scene.Find("UI/InventoryPanel/DropdownContent")->SetActive(true); // a hidden caption catches up as it shows
     EXPECT_EQ(caption(stars), "Stars, fewest first");
+}
+
+// Ranking by income counts what each player would earn: the free starting player outside every seat
+// earns its own rate (below the seated one, whose court multiplies it, above a locked card), in the
+// first session and after a restart.
+TEST_F(InventoryScreenTest, ProfitabilityRanksAnUnseatedPlayerByItsOwnIncome) {
+    ASSERT_TRUE(seated && free);
+    Card_Player_SO* locked = nullptr;
+    for (Card_Player_SO* card : AllPlayerCards_SO::Instance().PlayerCards())
+        if (card->GetLockStatus() != LockStatus::UNLOCKED) locked = card;
+    ASSERT_NE(locked, nullptr);
+    const auto ranked = [&](InventorySort sort) {
+        return InventorySortExtensions::SortInventory({locked, free, seated}, sort);
+    };
+    const double income = free->FinalIncomePerSecond();
+    EXPECT_GT(income, 0);
+    for (const StatType stat : {StatType::MONEY_PER_BASKET, StatType::SPEED, StatType::ACCURACY, StatType::CRITICAL})
+        EventManager::CalculatePlayerStatValue(free, stat);
+    EXPECT_DOUBLE_EQ(free->FinalIncomePerSecond(), income) << "what its stats give when computed afresh";
+    EXPECT_EQ(ranked(InventorySort::ProfitabilityMost), (std::vector<Card_Base_SO*>{seated, free, locked}));
+    EXPECT_EQ(ranked(InventorySort::ProfitabilityLeast), (std::vector<Card_Base_SO*>{locked, free, seated}));
+
+    game.host.reset();
+    HeadlessGame again{store};
+    again.StartUp();
+    EXPECT_DOUBLE_EQ(free->FinalIncomePerSecond(), income) << "after a restart";
+    again.host.reset();
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 #include "tests/engine/ui/UiTestSupport.h"
 
 #include "core/data/BoosterTimer.h"
+#include "ui/cards/setters/BoosterCardWithImageVisualSetter.h"
+#include "ui/cards/setters/CardInStoreDetailVisualSetters.h"
+#include "core/data/AllBoosterCards_SO.h"
 #include "core/data/Card_Booster_SO.h"
 #include "core/data/Card_Player_SO.h"
 #include "core/data/GameContstansHolder_SO.h"
@@ -300,6 +303,41 @@ TEST_F(CardGalleryTest, TheCourtIconFollowsTheLanguage) {
     for (const auto& c : cases) {
         EXPECT_EQ(item.setter->AssignedIconFor(c.language), c.icon) << c.language;
     }
+}
+
+// Every kind of booster card face names its booster in the player's language, and follows a change
+// of language; the booster's data name, which the reports use, stays as it is.
+TEST_F(CardGalleryTest, BoosterFacesShowTheTranslatedNameInEveryLanguage) {
+    Card_Booster_SO& booster = *AllBoosterCards_SO::Instance().BoosterCards().front();
+    const std::string dataName = booster.CardName();
+    engine::Localization& localization = engine::Localization::Default();
+    localization.SetLanguage("en");
+    const std::string english = booster.LocalizedName();
+    localization.SetLanguage("pt-BR");
+    const std::string portuguese = booster.LocalizedName();
+    localization.SetLanguage("en");
+    ASSERT_NE(english, dataName);
+    ASSERT_NE(portuguese, english);
+
+    std::vector<std::pair<const char*, BoosterCardWithImageVisualSetter*>> faces;
+    const auto face = [&]<typename Setter>(const char* kind) {
+        GameObject& root = MakeNode(kind, canvas, {}, {160, 220});
+        auto& setter = root.AddComponent<Setter>();
+        setter.nameText = &TextOn("Name", root);
+        faces.emplace_back(kind, &setter);
+    };
+    face.operator()<BoosterCardWithImageVisualSetter>("small");
+    face.operator()<BoosterCardInInventoryVisualSetter>("inventory");
+    face.operator()<LargeBoosterCardWithImageVisualSetter>("large");
+    face.operator()<BoosterCardInStoreDetailVisualSetter>("store and pack opening list");
+    face.operator()<BoosterCardInMileStonesPanelVisualSetter>("milestone");
+    face.operator()<BoosterCardWithImageControllerForBoosterCooldownSkipPanel>("cooldown skip");
+    for (const auto& [kind, setter] : faces) setter->SetBasicCardProperties(booster);
+    for (const auto& [kind, setter] : faces) EXPECT_EQ(setter->nameText->text(), english) << kind;
+    localization.SetLanguage("pt-BR");
+    for (const auto& [kind, setter] : faces) EXPECT_EQ(setter->nameText->text(), portuguese) << kind;
+    localization.SetLanguage("en");
+    EXPECT_EQ(booster.CardName(), dataName);
 }
 
 // The inventory's small booster card, wired as authored.

@@ -14,6 +14,7 @@
 #include "core/events/UIEventManager.h"
 #include "core/data/ShippedContent.h"
 #include "engine/assets/DataReader.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Finger.h"
 #include "engine/ui/Button.h"
@@ -157,6 +158,51 @@ TEST_F(OverviewTest, MarkersShowTheSlotStatesAndTheirTapsGoWhereTheStateSays) {
     EXPECT_EQ(popup.slot(), markers[0]->slot());
     EXPECT_TRUE(popup.swapPlayerButton->gameObject().activeSelf()) << "a seated slot offers the swap";
     EXPECT_FALSE(popup.assignButton->gameObject().activeSelf());
+}
+
+// The slot popup takes the first side of its marker with room for the whole of it: the marker at the
+// right end of the court on screen gets it on its left, the one at the left end on its right, the
+// pointer turned towards the marker each time, and no part of the popup off the screen.
+TEST_F(OverviewTest, TheSlotPopupOpensOnTheSideOfItsMarkerWithRoom) {
+    ToOverview();
+    const auto& markers = Slots().markers();
+    ASSERT_EQ(markers.size(), 5u);
+    auto& popup = Find<OverviewSlotPopUpUI>("UI/OverviewSlotPopUpUI");
+    const auto& box = Find<engine::RectTransform>("UI/OverviewSlotPopUpUI/Box");
+    const engine::GameObject& pointer = *popup.bgImage.Get();
+    const engine::camera::Camera* camera = engine::camera::Camera::Main(game.host->scene());
+    ASSERT_NE(camera, nullptr);
+    const auto screenX = [&](std::size_t i) {
+        return camera->WorldToScreenPoint(markers[i]->gameObject().WorldPosition()).x;
+    };
+    std::size_t rightmost = 0, leftmost = 0;
+    for (std::size_t i = 1; i < markers.size(); ++i) {
+        if (screenX(i) > screenX(rightmost)) rightmost = i;
+        if (screenX(i) < screenX(leftmost)) leftmost = i;
+    }
+    ASSERT_GT(screenX(rightmost), 540 - 220) << "a marker too near the right edge for the popup on its right";
+    for (const std::size_t i : {rightmost, leftmost}) {
+        SCOPED_TRACE(i == rightmost ? "the rightmost marker" : "the leftmost marker");
+        UIEventManager::OpenOverviewSlotPopUpUI(markers[0]->slot(), markers[i]->gameObject().WorldPosition());
+        game.Frame();
+        ASSERT_TRUE(popup.IsOpen);
+        const engine::Vector2 size = box.size(), pivot = box.pivot;
+        const engine::Vector2 low = box.LocalToScreen({-pivot.x * size.x, -pivot.y * size.y});
+        const engine::Vector2 high = box.LocalToScreen({(1 - pivot.x) * size.x, (1 - pivot.y) * size.y});
+        EXPECT_GE(low.x, 0);
+        EXPECT_LE(high.x, 540);
+        EXPECT_GE(low.y, 0);
+        EXPECT_LE(high.y, 960);
+        if (i == rightmost) {
+            EXPECT_EQ(pivot.x, 1) << "on the marker's left";
+            EXPECT_LE(high.x, screenX(i));
+            EXPECT_NEAR(std::abs(pointer.localRotation.z), 1, 1e-4f) << "the pointer turned half round, to the right";
+        } else {
+            EXPECT_EQ(pivot.x, 0) << "on the marker's right";
+            EXPECT_GE(low.x, screenX(i));
+            EXPECT_NEAR(pointer.localRotation.z, 0, 1e-4f) << "the pointer as built, to the left";
+        }
+    }
 }
 
 TEST_F(OverviewTest, PlacingAPlayerSeatsItAndReturnsToTheCourtViewOnThatSlot) {
