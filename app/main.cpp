@@ -1,7 +1,7 @@
 #include "AppOptions.h"
 
 #include "host/GameHost.h"
-#include "core/bootstrap/GameManager.h"
+#include "host/GameManager.h"
 #include "core/data/GlobalVariablesHolder_SO.h"
 #include "services/ServicesPlatform.h"
 #include "store/inapp/AppStorePlatform.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/GameHost.h"
-#include "core/bootstrap/GameManager.h"
+#include "host/GameManager.h"
 #include "core/data/GlobalVariablesHolder_SO.h"
 #include "core/data/Slot_SO.h"
 #include "core/events/EventManager.h"
