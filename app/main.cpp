@@ -274,6 +274,7 @@ int Run(const AppOptions& options) {
     servicesPlatform.urlOpener = &urlOpener;
     servicesPlatform.notifications = &notifications;
     servicesPlatform.privacyLawApplies = PrivacyLawApplies(settings);
+    servicesPlatform.playerCanAnswer = windowed;
     const ServicesPlatform::Installation servicesInstalled(&servicesPlatform);
     const std::unique_ptr<engine::SimulatedAppStore> appStore = MakeAppStore(settings, store, windowed);
     AppStorePlatform appStorePlatform;

@@ -29,4 +29,7 @@ struct ServicesPlatform : engine::Seam<ServicesPlatform> {
     // Whether a privacy law on consent applies where the player is, when the platform knows it at
     // start (the desktop takes it from a setting); none leaves the region as saved.
     std::optional<bool> privacyLawApplies;
+    // Whether someone can answer the consent panel: false in a run with no window, which then plays
+    // with consent unanswered rather than stand still behind a panel nobody sees.
+    bool playerCanAnswer = true;
 };
