@@ -1,6 +1,7 @@
 #include "services/PageLinks.h"
 
 #include "core/bootstrap/PlatformServices.h"
+#include "core/data/GameContstansHolder_SO.h"
 #include "core/data/ShippedContent.h"
 #include "core/text/VDebug.h"
 #include "engine/services/Settings.h"
@@ -24,7 +25,9 @@ bool PageLinks::Open(std::string_view setting) {
         return false;
     }
     const PlatformServices* services = PlatformServices::Installed();
-    const std::string address = services && services->settings ? services->settings->GetString(setting) : std::string();
+    const std::string_view fallback = setting == StorePageSetting ? GameContstansHolder_SO::RateUsAddress : "";
+    const std::string address =
+        services && services->settings ? services->settings->GetString(setting, fallback) : std::string(fallback);
     const std::string_view shipped = ShippedPage(setting);
     // Without a page of its own, the address is tried as it is, so that the opener says why it refuses.
     if (!address.empty() && (shipped.empty() || engine::UrlOpener::IsOpenable(address))) return opener->Open(address);
