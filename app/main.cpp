@@ -1,7 +1,7 @@
 #include "AppOptions.h"
 
 #include "host/GameHost.h"
-#include "core/bootstrap/GameManager.h"
+#include "host/GameManager.h"
 #include "core/data/GlobalVariablesHolder_SO.h"
 #include "services/ServicesPlatform.h"
 #include "store/inapp/AppStorePlatform.h"
@@ -20,7 +20,9 @@
 #include "engine/platform/UnbiasedClock.h"
 #include "engine/services/AnalyticsRecorders.h"
 #include "engine/services/LocalCloudServices.h"
+#include "engine/services/CommandRunner.h"
 #include "engine/services/ConsentRecordSender.h"
+#include "engine/services/DesktopNotificationTimers.h"
 #include "engine/services/GameServicesPlatform.h"
 #include "engine/services/LocalNotificationScheduler.h"
 #include "engine/services/LocalRemoteConfigService.h"
@@ -277,7 +279,14 @@ int Run(const AppOptions& options) {
     servicesPlatform.gameServices = &gameServices;
     servicesPlatform.urlOpener = &urlOpener;
     servicesPlatform.notifications = &notifications;
+    // The desktop's own notifications only for a player at the window: a headless run (a test, a
+    // tool) must not leave timers on the machine it runs on.
+    engine::SpawnCommandRunner commands;
+    engine::DesktopNotificationTimers desktopNotifications(
+        commands, wallClock, engine::DesktopNotificationTimers::UnitPrefixFor(options.dataDir));
+    if (windowed) servicesPlatform.desktopNotifications = &desktopNotifications;
     servicesPlatform.privacyLawApplies = PrivacyLawApplies(settings);
+    servicesPlatform.playerCanAnswer = windowed;
     const ServicesPlatform::Installation servicesInstalled(&servicesPlatform);
     const std::unique_ptr<engine::SimulatedAppStore> appStore = MakeAppStore(settings, store, windowed);
     AppStorePlatform appStorePlatform;

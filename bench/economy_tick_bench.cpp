@@ -2,7 +2,7 @@
 // players' tick, the court upgrade badge check and the income and XP figures the HUD shows, and the
 // heap allocations they make (0 in steady state).
 #include "host/GameHost.h"
-#include "core/bootstrap/GameManager.h"
+#include "host/GameManager.h"
 #include "core/bootstrap/ReferenceManager.h"
 #include "core/data/AllMaps_SO.h"
 #include "core/data/AllPlayerCards_SO.h"

@@ -1,7 +1,7 @@
 // Cost of one frame of the game's main loop once start-up has finished, and the heap
 // allocations it makes (0 in steady state): a fresh game, and a long run of a maxed one.
 #include "host/GameHost.h"
-#include "core/bootstrap/GameManager.h"
+#include "host/GameManager.h"
 #include "core/data/ShippedContent.h"
 #include "engine/platform/Clocks.h"
 #include "engine/platform/Reachability.h"

@@ -1,6 +1,6 @@
 #include "host/GameHost.h"
 
-#include "core/bootstrap/GameManager.h"
+#include "host/GameManager.h"
 #include "host/GameSceneBuilder.h"
 #include "core/bootstrap/ReferenceManager.h"
 #include "core/bootstrap/UnbiasedClockAnchorStore.h"

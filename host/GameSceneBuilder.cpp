@@ -1,10 +1,12 @@
 #include "host/GameSceneBuilder.h"
 
+#include "core/bootstrap/AssetRoutineRunner.h"
 #include "core/bootstrap/CoreSceneParts.h"
 #include "court/scene/CourtSceneParts.h"
 #include "economy/EconomySceneParts.h"
 #include "engine/core/Scene.h"
 #include "goals/GoalsSceneParts.h"
+#include "host/GameManager.h"
 #include "services/ServicesSceneParts.h"
 #include "store/StoreSceneParts.h"
 #include "ui/cards/CardsUiSceneParts.h"
@@ -12,6 +14,18 @@
 #include "ui/cards/courts/CourtScreensSceneParts.h"
 #include "ui/cards/players/PlayerScreensSceneParts.h"
 #include "ui/shell/UiShellSceneParts.h"
+
+namespace {
+
+// The asset routine runner and GameManager, whose creation step reads the registry: added last.
+GameManager& AddGameManager(const GameSceneParts& parts, engine::GameObject& runnerObject) {
+    auto& runner = runnerObject.AddComponent<AssetRoutineRunner>();
+    auto& gameManager = parts.gameManager.AddComponent<GameManager>();
+    gameManager.SetAssetRoutineRunner(&runner);
+    return gameManager;
+}
+
+} // namespace
 
 GameManager& GameSceneBuilder::Build(engine::Scene& scene) {
     auto& managersObject = scene.CreateGameObject("Managers");

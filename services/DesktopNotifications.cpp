@@ -4,6 +4,7 @@
 #include "core/data/NotificationInfo_SO.h"
 #include "engine/core/Log.h"
 #include "engine/platform/UnbiasedClock.h"
+#include "engine/services/DesktopNotificationTimers.h"
 #include "engine/services/LocalNotificationScheduler.h"
 #include "services/ServicesPlatform.h"
 #include "ui/shell/NotificationBanner.h"
@@ -12,16 +13,24 @@
 
 void DesktopNotifications::CreateChannel() {
     const ServicesPlatform* platform = ServicesPlatform::Installed();
-    scheduler_ = platform ? platform->notifications : nullptr;
+    engine::DesktopNotificationTimers* desktop = platform ? platform->desktopNotifications : nullptr;
+    desktop_ = desktop && desktop->Available() ? desktop : nullptr;
+    scheduler_ = desktop_ || !platform ? nullptr : platform->notifications;
 }
 
 void DesktopNotifications::CancelAllNotifications() {
     MobileNotifications_BASE::CancelAllNotifications();
+    if (desktop_) desktop_->CancelAll();
     if (scheduler_) scheduler_->CancelAll();
 }
 
 int DesktopNotifications::SetNotificationOnPlatform(const NotificationInfo& text, engine::DateTime fireTime,
                                                     std::string_view data) {
+    if (desktop_) {
+        // The service manager keeps the device's clock: hand it the time still to wait.
+        const engine::UnbiasedClock* clock = PlatformServices::Current().unbiasedClock;
+        return clock ? desktop_->Schedule(text.Title(), text.Body(), fireTime - clock->LocalNow()) : -1;
+    }
     if (!scheduler_) return -1;
     try {
         return scheduler_->Schedule(text.Title(), text.Body(), fireTime, data);

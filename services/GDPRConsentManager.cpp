@@ -76,6 +76,14 @@ void GDPRConsentManager::Init(ReferenceManager& referenceManager) {
         PostData(isUserApprovedConsent_ == ConsentState::Approved);
         return;
     }
+    if (!ServicesPlatform::Installed()->playerCanAnswer) {
+        // Unanswered is not refused: nothing is saved or sent, so a start in the window asks.
+        VDebug::Log("GDPR Init => nobody can answer the consent panel in this run: playing with consent "
+                    "unanswered (no personalised ads, no consent record sent)",
+                    true);
+        Continue();
+        return;
+    }
     UIEventManager::OpenConsentPanel();
 }
 

@@ -14,7 +14,8 @@ class ReferenceManager;
 // endpoint has accepted one, then announces the outcome (EventManager::GDPRCheckFinished) and starts
 // the ads (the AdsManager of the same object). The start never waits for the post.
 //
-// A saved region outside the known values counts as unknown. A post that fails or is not configured
+// A run in which nobody can answer the panel (no window) goes on unanswered: consent not received,
+// nothing saved or sent. A saved region outside the known values counts as unknown. A post that fails or is not configured
 // leaves the record unwritten, so the next start posts again without asking. The record's subject
 // is a random id made once per installation; neither it nor the record is logged outside debug mode.
 class GDPRConsentManager : public engine::Component {

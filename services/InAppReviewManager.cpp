@@ -1,10 +1,9 @@
 #include "services/InAppReviewManager.h"
 
-#include "core/data/GameContstansHolder_SO.h"
 #include "core/text/VDebug.h"
 #include "engine/core/CallTrace.h"
 #include "engine/services/GameServicesPlatform.h"
-#include "engine/services/UrlOpener.h"
+#include "services/PageLinks.h"
 #include "services/ServicesPlatform.h"
 
 namespace {
@@ -41,6 +40,5 @@ void InAppReviewManager::ExecuteLaunchRequest() {
 
 void InAppReviewManager::OpenStorePage() {
     VDebug::Log("InAppReviewManager - opening the store page");
-    const ServicesPlatform* services = ServicesPlatform::Installed();
-    if (services && services->urlOpener) services->urlOpener->Open(GameContstansHolder_SO::RateUsAddress);
+    PageLinks::Open(PageLinks::StorePageSetting);
 }

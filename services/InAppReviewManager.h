@@ -6,7 +6,8 @@
 
 // The in-app review prompt: asks the platform's review client for a review flow at start and launches
 // it when the player taps "rate"; without a flow, or when the launch fails, the game's store page is
-// opened instead. A flow is launched at most once; later taps open the store page.
+// opened instead (the setting "rateUsAddress", an https address). A flow is launched at most once;
+// later taps open the store page.
 class InAppReviewManager : public engine::Component {
 public:
     void Init();

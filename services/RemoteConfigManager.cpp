@@ -22,15 +22,18 @@ void RemoteConfigManager::Init(GlobalVariablesHolder_SO& globalVariables) {
     globalVariables_ = &globalVariables;
     isRemoteConfigFinished_ = &globalVariables.isRemoteConfigInitializationFinished;
     VDebug::Log("RemoteConfigManager - RemoteConfigManager.InitActivate()", kAlways);
+    SetDefaultValues(globalVariables);
+    VDebug::Log("RemoteConfigManager - RemoteConfig configured and ready!", kAlways);
+    FetchDataAsync();
+}
 
+void RemoteConfigManager::SetDefaultValues(const GlobalVariablesHolder_SO& globalVariables) {
     std::map<std::string, engine::RemoteValue> defaults;
     if (const RemoteConfigValuesHolder_SO* values = globalVariables.RemoteConfigValuesHolder())
         values->InitRemoteConfigValue(defaults);
     else
         VDebug::LogError("RemoteConfigManager - globalVariables.RemoteConfigValuesHolder==null", kAlways);
     PlatformServices::Current().remoteConfig->SetDefaults(std::move(defaults));
-    VDebug::Log("RemoteConfigManager - RemoteConfig configured and ready!", kAlways);
-    FetchDataAsync();
 }
 
 void RemoteConfigManager::FetchDataAsync() {

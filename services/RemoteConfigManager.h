@@ -13,6 +13,9 @@ class GlobalVariablesHolder_SO;
 class RemoteConfigManager : public PlatformService_BASE {
 public:
     void Init(GlobalVariablesHolder_SO& globalVariables) override;
+    // Hands the service the default of every remotely configured value, so that each reads as
+    // authored even when nothing is fetched (as after a failed dependency check).
+    void SetDefaultValues(const GlobalVariablesHolder_SO& globalVariables);
     // In debug mode every fetch asks the source again (cache age zero).
     void FetchDataAsync();
     void FetchComplete(bool success);

@@ -25,6 +25,8 @@ void ServicesBootstrapManager::Init(GlobalVariablesHolder_SO& globalVariables, b
 void ServicesBootstrapManager::DependenciesChecked(bool ok, const std::string& status) {
     if (!ok) {
         VDebug::LogError("Could not resolve all platform service dependencies: " + status, true);
+        // Nothing is fetched, but every remote value still reads its authored default, not 0.
+        if (remoteConfigManager_) remoteConfigManager_->SetDefaultValues(*globalVariables_);
         return;
     }
     globalVariables_->isServiceDependenciesCheckFinished.SetValue(true);

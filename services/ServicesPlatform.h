@@ -7,6 +7,7 @@
 namespace engine {
 class AdsMediationService;
 class ConsentRecordSender;
+class DesktopNotificationTimers;
 class GameServicesPlatform;
 class LocalNotificationScheduler;
 class ReviewClient;
@@ -26,7 +27,12 @@ struct ServicesPlatform : engine::Seam<ServicesPlatform> {
     engine::ReviewClient* review = nullptr;
     engine::UrlOpener* urlOpener = nullptr;
     engine::LocalNotificationScheduler* notifications = nullptr; // none: no local notifications
+    // The desktop's own notifications, used in place of the schedule above where the session has them.
+    engine::DesktopNotificationTimers* desktopNotifications = nullptr;
     // Whether a privacy law on consent applies where the player is, when the platform knows it at
     // start (the desktop takes it from a setting); none leaves the region as saved.
     std::optional<bool> privacyLawApplies;
+    // Whether someone can answer the consent panel: false in a run with no window, which then plays
+    // with consent unanswered rather than stand still behind a panel nobody sees.
+    bool playerCanAnswer = true;
 };

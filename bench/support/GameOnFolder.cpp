@@ -1,6 +1,6 @@
 #include "bench/support/GameOnFolder.h"
 
-#include "core/bootstrap/GameManager.h"
+#include "host/GameManager.h"
 #include "core/bootstrap/ReferenceManager.h"
 #include "core/data/GlobalVariablesHolder_SO.h"
 #include "core/data/ShippedContent.h"

@@ -1,8 +1,6 @@
 #include "core/bootstrap/CoreSceneParts.h"
 
-#include "core/bootstrap/AssetRoutineRunner.h"
 #include "core/bootstrap/FirstSessionManager.h"
-#include "core/bootstrap/GameManager.h"
 #include "core/bootstrap/InternetControlManager.h"
 #include "core/bootstrap/ReferenceManager.h"
 #include "core/bootstrap/TimeManager.h"
@@ -38,11 +36,4 @@ void AddCoreParts(const GameSceneParts& parts) {
     refs.SetFirstSessionManager(parts.managers.AddComponent<FirstSessionManager>());
     refs.SetSaveManager(parts.managers.AddComponent<SaveManager>());
     refs.SetTimeManager(parts.managers.AddComponent<TimeManager>());
-}
-
-GameManager& AddGameManager(const GameSceneParts& parts, engine::GameObject& runnerObject) {
-    auto& runner = runnerObject.AddComponent<AssetRoutineRunner>();
-    auto& gameManager = parts.gameManager.AddComponent<GameManager>();
-    gameManager.SetAssetRoutineRunner(&runner);
-    return gameManager;
 }

@@ -4,6 +4,7 @@
 #include "engine/services/ProcessLauncher.h"
 
 #include <string>
+#include <system_error>
 
 namespace engine {
 
@@ -38,6 +39,37 @@ bool UrlOpener::IsOpenable(std::string_view address) {
     if (first == '/' || first == '?' || first == '#' || first == '-') return false;
     for (const char c : address)
         if (!IsAddressCharacter(c)) return false;
+    return true;
+}
+
+std::string UrlOpener::FileAddress(const std::filesystem::path& file) {
+    if (!file.is_absolute()) return {};
+    std::string address = "file://";
+    for (const unsigned char c : file.lexically_normal().string()) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                           std::string_view("-._~/").find(static_cast<char>(c)) != std::string_view::npos;
+        if (plain) {
+            address += static_cast<char>(c);
+        } else {
+            constexpr char kHex[] = "0123456789ABCDEF";
+            address += '%';
+            address += kHex[c >> 4];
+            address += kHex[c & 0xF];
+        }
+    }
+    return address;
+}
+
+bool UrlOpener::OpenLocalPage(const std::filesystem::path& page) {
+    std::error_code error;
+    if (!page.is_absolute() || !std::filesystem::is_regular_file(page, error)) {
+        Log::Warning("page not opened: " + page.filename().string() + " is not among the game's files");
+        return false;
+    }
+    if (!launcher_.Launch({"xdg-open", FileAddress(page)})) {
+        Log::Warning("page not opened: xdg-open could not be started");
+        return false;
+    }
     return true;
 }
 

@@ -3,7 +3,7 @@
 #include "DesktopTestSupport.h"
 
 #include "host/GameHost.h"
-#include "core/bootstrap/GameManager.h"
+#include "host/GameManager.h"
 #include "core/data/CurrencyManager_SO.h"
 #include "core/events/EventManager.h"
 #include "engine/desktop/DesktopSession.h"

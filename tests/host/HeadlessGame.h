@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/GameHost.h"
-#include "core/bootstrap/GameManager.h"
+#include "host/GameManager.h"
 #include "core/data/GlobalVariablesHolder_SO.h"
 #include "core/data/Slot_SO.h"
 #include "core/events/EventManager.h"
@@ -30,6 +30,7 @@ struct HeadlessGame {
     engine::FakeReachability reachability;
     engine::LocalRemoteConfigService remoteConfig;
     engine::AnalyticsRecorders* analytics = nullptr; // none: analytics reports are not recorded
+    const engine::Settings* settings = nullptr;       // none: every setting is absent
     std::unique_ptr<GameHost> host;
 
     explicit HeadlessGame(engine::MemoryPreferenceStore& sharedStore) : store(sharedStore) {
@@ -42,7 +43,7 @@ struct HeadlessGame {
 
     // Builds the scene: components are created (their creation step runs) but no frame ran yet.
     GameHost& Create(std::optional<engine::input::InputScript> script = std::nullopt) {
-        host = std::make_unique<GameHost>(PlatformServices{&store, &unbiasedClock, &reachability, &remoteConfig, nullptr, nullptr, analytics},
+        host = std::make_unique<GameHost>(PlatformServices{&store, &unbiasedClock, &reachability, &remoteConfig, settings, nullptr, analytics},
                                           [this] { return clock.Seconds(); }, std::move(script));
         return *host;
     }

@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Subscriptions.h"
 #include "engine/services/ProcessLauncher.h"
+#include "engine/services/Settings.h"
 #include "engine/services/UrlOpener.h"
 #include "engine/store/MemoryPreferenceStore.h"
 #include "services/ServicesPlatform.h"
@@ -169,6 +170,27 @@ TEST_F(ReviewPromptTest, AFlowIsLaunchedOnceAndAFailedLaunchOrALaterTapOpensTheS
     review.ExecuteLaunchRequest();
     EXPECT_EQ(client.launches, 1);
     EXPECT_EQ(launcher.StorePageOpenings(), 2);
+}
+
+// The game's page is a setting: a rate tap opens its https address in the browser.
+TEST_F(ReviewPromptTest, TheStorePageIsTheSetAddress) {
+    const engine::Settings settings =
+        engine::Settings::FromValues({{"rateUsAddress", std::string("https://games.example.org/quorvale")}});
+    const ScopedPlatformServices services{PlatformServices{nullptr, nullptr, nullptr, nullptr, &settings}};
+    std::vector<std::string> opened;
+    struct : engine::ProcessLauncher {
+        std::vector<std::string>* opened = nullptr;
+        bool Launch(const std::vector<std::string>& arguments) override {
+            opened->push_back(arguments.at(0) + " " + arguments.at(1));
+            return true;
+        }
+    } browser;
+    browser.opened = &opened;
+    engine::UrlOpener browserOpener{browser};
+    platform.urlOpener = &browserOpener;
+    review.Init();
+    review.ExecuteLaunchRequest();
+    EXPECT_EQ(opened, (std::vector<std::string>{"xdg-open https://games.example.org/quorvale"}));
 }
 
 TEST_F(ReviewPromptTest, AFailedRequestOrNoClientGoesStraightToTheStorePage) {

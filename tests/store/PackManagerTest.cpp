@@ -57,6 +57,7 @@ struct PackManagerStartTest : ::testing::Test {
     AllPacks_SO packs;
     Stock_SO freeStock, adsStock;
     GlobalVariablesHolder_SO* globals = nullptr;
+    decltype(GlobalVariablesHolder_SO::stockContainer.stockDictionary) shippedStocks;
 
     void SetUp() override {
         ShippedContent::Use();
@@ -82,10 +83,11 @@ struct PackManagerStartTest : ::testing::Test {
         refs.SetGlobalVariables(*globals);
         freeStock.defaultStockCount = 1;
         adsStock.defaultStockCount = 1;
+        shippedStocks = globals->stockContainer.stockDictionary;
         globals->stockContainer.stockDictionary = {{StockType::DAILY_FREE_PACK, &freeStock}, {StockType::DAILY_REWARDED_PACK, &adsStock}};
     }
     void TearDown() override {
-        globals->stockContainer.stockDictionary.clear();
+        globals->stockContainer.stockDictionary = shippedStocks; // the shipped holder outlives the test
         globals->SetRemoteConfigValuesHolder(RemoteConfigValuesHolder_SO::LoadByName("_Remote Config Values Holder"));
     }
 

@@ -1,7 +1,7 @@
 #include "tools/balance/HeadlessPlay.h"
 
 #include "core/bootstrap/FirstSessionManager.h"
-#include "core/bootstrap/GameManager.h"
+#include "host/GameManager.h"
 #include "core/bootstrap/ReferenceManager.h"
 #include "core/data/Card_Player_SO.h"
 #include "core/data/CurrencyManager_SO.h"

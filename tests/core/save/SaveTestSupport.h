@@ -12,10 +12,12 @@
 #include "core/data/AnalyticsListenerVariables_SO.h"
 #include "core/data/CurrencyManager_SO.h"
 #include "core/data/DataAsset.h"
+#include "core/data/EconomyVariables_SO.h"
 #include "core/data/GameContstansHolder_SO.h"
 #include "core/data/GlobalVariablesHolder_SO.h"
 #include "core/data/ShippedContent.h"
 #include "core/save/SaveManager.h"
+#include "store/packs/AllPacks_SO.h"
 #include "engine/assets/ResourceLoader.h"
 #include "engine/platform/Clocks.h"
 #include "engine/platform/UnbiasedClock.h"
@@ -45,6 +47,9 @@ inline void UnloadContent() {
     DataAsset<GameContstansHolder_SO>::Unload();
     DataAsset<CurrencyManager_SO>::Unload();
     DataAsset<AnalyticsListenerVariables_SO>::Unload();
+    DataAsset<EconomyVariables_SO>::Unload(); // its level bounds check what a record may hold
+    DataAsset<GlobalVariablesHolder_SO>::Unload(); // the fixture's holder has no stock container
+    DataAsset<AllPacks_SO>::Unload();              // its packs point at the cards unloaded above
 }
 
 // The save store over a small content of its own (three courts, three players, two boosters)

@@ -22,6 +22,7 @@
 #include "engine/platform/UnbiasedClock.h"
 #include "engine/store/MemoryPreferenceStore.h"
 #include "tests/support/ScopedPlatformServices.h"
+#include "store/packs/AllPacks_SO.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +89,7 @@ protected:
         DataAsset<GameContstansHolder_SO>::Unload();
         DataAsset<AllBoosterCards_SO>::Unload();
         DataAsset<AllPlayerCards_SO>::Unload();
+        DataAsset<AllPacks_SO>::Unload(); // its packs point at the cards
         AllMaps_SO::Unload();
     }
 

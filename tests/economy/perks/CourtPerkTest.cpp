@@ -187,6 +187,9 @@ struct CourtPerkControllerTest : ::testing::Test {
         GlobalVariablesHolder_SO::Instance();
         GameContstansHolder_SO::Instance().courtPerkUnlockLevels["Test Court"].levels = {1, 3, 6};
         engine::ResourceLoader::SetDefaultRoot(std::filesystem::path(QV_TEST_FIXTURES) / "perks" / "good");
+        // An earlier game in this process may have read the shipped catalogues: read the fixture's.
+        DataAsset<AllRerollers_SO>::Unload();
+        DataAsset<AllMapPerks_SO>::Unload();
         EventManager::OnCourtPerkRefreshed.Subscribe(this, [this] { refreshed.push_back(0); });
         EventManager::OnRerolledMapPassiveAbility.Subscribe(this, [this] { refreshed.push_back(1); });
         previousSource = engine::Random::SetSource(&script);

@@ -12,6 +12,7 @@
 #include "economy/stats/StatActualLevel.h"
 #include "engine/assets/ResourceLoader.h"
 #include "engine/store/MemoryPreferenceStore.h"
+#include "store/packs/AllPacks_SO.h"
 
 #include <filesystem>
 #include <stdexcept>
@@ -53,6 +54,7 @@ public:
 private:
     static void Unload() {
         DataAsset<AllPlayerCards_SO>::Unload();
+        DataAsset<AllPacks_SO>::Unload(); // its packs point at the cards
         DataAsset<CurrencyManager_SO>::Unload();
         DataAsset<EconomyVariables_SO>::Unload();
         DataAsset<GameContstansHolder_SO>::Unload();

@@ -22,6 +22,7 @@
 #include "services/AnalyticsManager.h"
 #include "engine/core/Scene.h"
 #include "tests/support/ScopedPlatformServices.h"
+#include "store/packs/AllPacks_SO.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,7 @@ public:
     void TearDown() override {
         AllMaps_SO::Unload();
         DataAsset<AllPlayerCards_SO>::Unload();
+        DataAsset<AllPacks_SO>::Unload(); // its packs point at the cards
         DataAsset<CurrencyManager_SO>::Unload();
         DataAsset<EconomyVariables_SO>::Unload();
         DataAsset<GlobalVariablesHolder_SO>::Unload();

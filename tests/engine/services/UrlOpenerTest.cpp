@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include <string>
@@ -89,6 +90,26 @@ TEST(UrlOpenerTest, ASchemeThatIsRefusedIsNamedAndALauncherFailureIsReported) {
     EXPECT_FALSE(opener.Open("https://example.org/"));
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_NE(log.lines[0].find("xdg-open"), std::string::npos);
+}
+
+TEST(UrlOpenerTest, ALocalPageOpensAsAnEncodedFileAddressAndOnlyWhenItIsAFile) {
+    qvtest::TempDir dir;
+    const std::filesystem::path page = dir.Path() / "a b;$(id)'\"ü.html";
+    std::ofstream(page) << "<h1>page</h1>";
+    FakeLauncher launcher;
+    engine::UrlOpener opener(launcher);
+    ASSERT_TRUE(opener.OpenLocalPage(page));
+    ASSERT_EQ(launcher.launched.size(), 1u);
+    const std::string& address = launcher.launched[0][1];
+    EXPECT_EQ(address, "file://" + dir.Path().string() + "/a%20b%3B%24%28id%29%27%22%C3%BC.html");
+
+    CapturedLog log;
+    EXPECT_FALSE(opener.OpenLocalPage(dir.Path() / "missing.html"));
+    EXPECT_FALSE(opener.OpenLocalPage(dir.Path()));                   // a folder
+    EXPECT_FALSE(opener.OpenLocalPage(std::filesystem::path("page.html"))); // relative
+    EXPECT_EQ(launcher.launched.size(), 1u);
+    EXPECT_EQ(log.lines.size(), 3u);
+    EXPECT_EQ(engine::UrlOpener::FileAddress("relative.html"), "");
 }
 
 TEST(UrlOpenerTest, TheSpawnLauncherHandsEachArgumentOverAsItIs) {

@@ -9,6 +9,7 @@
 #include "engine/services/LocalRemoteConfigService.h"
 #include "engine/store/MemoryPreferenceStore.h"
 #include "tests/support/ScopedPlatformServices.h"
+#include "store/packs/AllPacks_SO.h"
 
 #include <gtest/gtest.h>
 
@@ -26,10 +27,12 @@ struct FixtureCatalogues {
         engine::ResourceLoader::SetDefaultRoot(folder);
         AllMaps_SO::Unload();
         DataAsset<AllPlayerCards_SO>::Unload();
+        DataAsset<AllPacks_SO>::Unload(); // its packs point at the cards
     }
     ~FixtureCatalogues() {
         AllMaps_SO::Unload();
         DataAsset<AllPlayerCards_SO>::Unload();
+        DataAsset<AllPacks_SO>::Unload(); // its packs point at the cards
         ShippedContent::Use();
     }
 };
@@ -72,6 +75,7 @@ TEST(CatalogTest, ShippedContentLoadsLinkedAndComplete) {
     EXPECT_EQ(slotIds.size(), 5 * courts.size());
 
     DataAsset<AllPlayerCards_SO>::Unload();
+    DataAsset<AllPacks_SO>::Unload(); // its packs point at the cards
     const auto& players = AllPlayerCards_SO::Instance().playerCards;
     ASSERT_GE(players.size(), 56u);
     std::set<Rarity> rarities;
@@ -82,6 +86,7 @@ TEST(CatalogTest, ShippedContentLoadsLinkedAndComplete) {
     EXPECT_EQ(rarities.size(), 4u);
 
     DataAsset<AllBoosterCards_SO>::Unload();
+    DataAsset<AllPacks_SO>::Unload(); // its packs point at the cards
     std::set<BoosterType> types;
     for (const auto* booster : AllBoosterCards_SO::Instance().boosterCards) types.insert(booster->boosterType);
     EXPECT_EQ(types.size(), 8u); // every type but NA

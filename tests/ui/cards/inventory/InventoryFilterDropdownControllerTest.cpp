@@ -7,6 +7,7 @@
 #include "core/data/Slot_SO.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/PointerEvents.h"
+#include "store/packs/AllPacks_SO.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,7 @@ struct DropdownTest : ::testing::Test {
         ShippedContent::Use();
         DataAsset<AllPlayerCards_SO>::Unload();
         DataAsset<AllBoosterCards_SO>::Unload();
+        DataAsset<AllPacks_SO>::Unload(); // its packs point at the cards
         GlobalVariablesHolder_SO::Instance().boosterCooldownTimers.clear();
         dropdown = Make<InventoryFilterDropdownController>("Dropdown");
         auto& d = *dropdown;
@@ -88,6 +90,7 @@ struct DropdownTest : ::testing::Test {
     ~DropdownTest() override {
         DataAsset<AllPlayerCards_SO>::Unload();
         DataAsset<AllBoosterCards_SO>::Unload();
+        DataAsset<AllPacks_SO>::Unload(); // its packs point at the cards
         GlobalVariablesHolder_SO::Instance().boosterCooldownTimers.clear();
     }
 

@@ -86,6 +86,7 @@ TEST_F(SavedCountdowns, AnEndlessCountdownThatRanOutWhileClosedRefillsItsPacksAn
     Stock_SO stock;
     stock.name = "Daily Free";
     stock.defaultStockCount = 2;
+    const auto shippedStocks = globals.stockContainer.stockDictionary; // the shipped holder outlives the test
     globals.stockContainer.stockDictionary = {{StockType::DAILY_FREE_PACK, &stock}};
     auto countdown = Listed("DAILY_PACKS", clock.UtcNow() - engine::TimeSpan::FromSeconds(5400));
     auto& view = Restock(InfiniteUnbiasedTimerType::NORMAL, 3600);
@@ -106,7 +107,7 @@ TEST_F(SavedCountdowns, AnEndlessCountdownThatRanOutWhileClosedRefillsItsPacksAn
     EXPECT_EQ(stock.stockCountVariable.Value(), 2) << "refilled at the restock";
     EXPECT_FALSE(proxy.IsObjectsVisible());
     EXPECT_NEAR(countdown->UnbiasedRemaining().TotalSeconds(), 3598.5, 1.5) << "the next period, on the grid";
-    globals.stockContainer.stockDictionary.clear();
+    globals.stockContainer.stockDictionary = shippedStocks;
 }
 
 TEST_F(SavedCountdowns, ASavedEndThatIsNoDateCountsAsDoneAndOneYearsAheadIsClamped) {

@@ -1,4 +1,4 @@
-#include "core/bootstrap/GameManager.h"
+#include "host/GameManager.h"
 
 #include "core/bootstrap/AssetRoutineRunner.h"
 #include "core/bootstrap/FirstSessionManager.h"

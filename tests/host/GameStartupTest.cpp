@@ -4,6 +4,7 @@
 #include "core/data/AllMaps_SO.h"
 #include "core/data/GlobalVariablesHolder_SO.h"
 #include "core/data/Map_SO.h"
+#include "core/data/RemoteConfigValuesHolder_SO.h"
 #include "core/events/EventManager.h"
 #include "core/events/UIEventManager.h"
 #include "engine/core/CallTrace.h"
@@ -193,11 +194,22 @@ TEST_F(GameStartupTest, APassedDependencyCheckStillReadsTrueOnceStartUpHasFinish
     EXPECT_TRUE(globals.IsRemoteConfigInitSuccessfully());
 }
 
-TEST_F(GameStartupTest, AFailedDependencyCheckLeavesStartUpOnTheTimeOut) {
+TEST_F(GameStartupTest, AFailedDependencyCheckLeavesStartUpOnTheTimeOutWithTheAuthoredDefaults) {
     game.remoteConfig.FailDependencyCheck("missing");
     const int frames = game.StartUp();
     EXPECT_NEAR(frames * HeadlessGame::kFrame, 30.0, 0.1);
-    EXPECT_FALSE(GlobalVariablesHolder_SO::Instance().IsServiceDependenciesCheckFinished());
+    const auto& globals = GlobalVariablesHolder_SO::Instance();
+    EXPECT_FALSE(globals.IsServiceDependenciesCheckFinished());
+    EXPECT_FALSE(globals.IsRemoteConfigInitSuccessfully());
+    // Every value the game reads through the service is the one authored, not 0, false or "".
+    const RemoteConfigValuesHolder_SO& holder = *globals.RemoteConfigValuesHolder();
+    ASSERT_EQ(holder.Service(), &game.remoteConfig);
+    ASSERT_FALSE(holder.RemoteConfigValues().empty());
+    for (const auto& value : holder.RemoteConfigValues()) {
+        EXPECT_EQ(value->Value(&game.remoteConfig), value->ParseDefault()) << value->RemoteConfigName();
+    }
+    EXPECT_GT(holder.IntValueWithRemoteConfigName("Free_Rewarded_Limit"), 0) << "free rewards are granted";
+    EXPECT_GT(holder.FloatValueWithRemoteConfigName("Interstitial_Cooldown"), 0) << "interstitials keep apart";
 }
 
 TEST_F(GameStartupTest, NothingTicksPausesOrSavesBeforeStartUpHasFinished) {
