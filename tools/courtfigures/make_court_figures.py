@@ -81,7 +81,8 @@ def hair(style, hair_tint, skin, jersey):
 
 def court_figure(card):
     ident = card["id"]
-    looks = figure_looks(ident)
+    # Rounded as the view models round them, so that a mixed colour comes out the same there.
+    looks = {k: colour(v) if isinstance(v, tuple) else v for k, v in figure_looks(ident).items()}
     skin, jersey, trim = looks["skin"], looks["jersey"], looks["trim"]
     name = "PlayerFigure_%d" % ident
     parts = [
