@@ -126,7 +126,7 @@ TEST(SwipeShootingRun, ASwipeOntoTheHoopScoresFromEverySlotAndOneBesideItMisses)
                                    std::to_string(y) + " 0.15\n10.0 swipe " + std::to_string(beside) + " 240 " +
                                    std::to_string(beside) + " " + std::to_string(y) + " 0.15\n";
         engine::MemoryPreferenceStore store;
-        SaveTheStartingPlayerOn(store, slot);
+        ASSERT_NO_FATAL_FAILURE(SaveTheStartingPlayerOn(store, slot));
         HeadlessGame game{store};
         game.Create(engine::input::InputScript::Parse(script, "swipes of slot " + std::to_string(slot)));
         int frames = game.StartUp();
