@@ -476,9 +476,9 @@ Color FigurePartColour(const Card_Player_SO& card, const std::string& part) {
     const nlohmann::json figure = nlohmann::json::parse(in, nullptr, false);
     if (figure.is_object())
         for (const nlohmann::json& model : figure.value("children", nlohmann::json::array()))
-            for (const nlohmann::json& piece : model.value("children", nlohmann::json::array()))
-                if (piece.value("name", "") == part) {
-                    const auto& c = piece["mesh"]["color"];
+            for (const nlohmann::json& node : model.value("children", nlohmann::json::array()))
+                if (node.value("name", "") == part) {
+                    const auto& c = node["mesh"]["color"];
                     return {c[0].get<float>(), c[1].get<float>(), c[2].get<float>(), 1};
                 }
     ADD_FAILURE() << "the figure " << card.player_Template << " has no " << part;
