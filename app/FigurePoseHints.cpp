@@ -17,9 +17,10 @@ namespace {
 
 enum class Part { Body, Head, Arm };
 
+// The hair moves with the head, the jersey number with the body.
 bool PartOf(std::string_view name, Part& part) {
-    if (name == "Body") part = Part::Body;
-    else if (name == "Head") part = Part::Head;
+    if (name == "Body" || name.starts_with("Number")) part = Part::Body;
+    else if (name == "Head" || name.starts_with("Hair")) part = Part::Head;
     else if (name == "LeftArm" || name == "RightArm") part = Part::Arm;
     else return false;
     return true;

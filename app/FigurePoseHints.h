@@ -3,7 +3,8 @@
 #include "engine/desktop/PoseHints.h"
 
 // How the window poses the player figures, by their animator's state: parts named Body, Head,
-// LeftArm and RightArm whose parent object carries the Animator. Shoot and FastShoot raise the arms
+// LeftArm and RightArm whose parent object carries the Animator (Hair parts go with the head,
+// Number parts with the body). Shoot and FastShoot raise the arms
 // and lift them on through the throw; BounceIdle bobs the figure; TiredIdle drops the head and lets
 // the arms hang; every other state draws the figure as it stands.
 class FigurePoseHints final : public engine::desktop::PoseHints {

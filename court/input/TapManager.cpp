@@ -1,35 +1,32 @@
 #include "court/input/TapManager.h"
 
 #include "core/data/GlobalVariablesHolder_SO.h"
-#include "core/data/Slot_SO.h"
 #include "core/events/EventManager.h"
 #include "core/events/UIEventManager.h"
-#include "court/shooting/SwipeShotAim.h"
+#include "court/ball/HoopManager.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/CallTrace.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/input/InputSystem.h"
-
-#include <algorithm>
 
 void TapManager::InitAwake() {
     engine::CallTrace::Mark("TapManager::InitAwake");
     isSwipeActive = &GlobalVariablesHolder_SO::Instance().IsSwipeActive();
     if (input_) {
         // The swipe end is a world point seen through whichever camera shows the court now, taken
-        // as deep as the active slot's aim point, so that a swipe ending on it lands on it.
+        // as deep as the hoop's aim point, so that a swipe ending on the hoop on screen ends on it
+        // in the world, from whichever slot the court is seen.
         engine::Scene* scene = &this->scene();
-        const engine::Handle<TapManager> self(this);
         input_->swipes().SetScreenToWorld(
-            [scene, self](engine::Vector2 screenPosition, float depth) {
+            [scene](engine::Vector2 screenPosition, float depth) {
                 const engine::camera::Camera* camera = engine::camera::Camera::Main(*scene);
                 if (!camera) return engine::Vector3{};
-                if (const TapManager* manager = self.Get(); manager && manager->activeSlotIndex_ >= 0) {
-                    const auto& aims = SwipeShotAim::_hoopPositionsForSwipe;
-                    const float aimDepth = camera->WorldToScreenPoint(aims[std::min<std::size_t>(manager->activeSlotIndex_, aims.size() - 1)]).z;
-                    if (aimDepth > 0) depth = aimDepth;
+                if (const HoopManager* hoop = scene->FindObjectOfType<HoopManager>()) {
+                    const float hoopDepth = camera->WorldToScreenPoint(hoop->GetThrowTargetPosition()).z;
+                    if (hoopDepth > 0) depth = hoopDepth;
                 }
                 return camera->ScreenToWorldPoint(screenPosition, depth);
             },
@@ -42,8 +39,6 @@ void TapManager::InitAwake() {
     subscriptions_.Add(EventManager::OnSwitchToOverviewForPlacigPlayerInSlot, this, &TapManager::OverviewModeForPlacing);
     subscriptions_.Add(EventManager::OnSwitchToGameView, this, &TapManager::EnterGameViewMode);
     subscriptions_.Add(EventManager::OnSwitchToGameViewWithSlot, this, &TapManager::GameViewModeWithSlot);
-    subscriptions_.Add(EventManager::OnActiveSlotSwitched, this,
-                       [this](Slot_SO* slot) { activeSlotIndex_ = slot ? slot->Index() : -1; });
     subscriptions_.Add(UIEventManager::OnQueuesFullnessChanged, this, &TapManager::QueuesFullnessChanged);
 }
 

@@ -18,7 +18,7 @@ class Card_Player_SO;
 // while the tutorial popup asks for a tap.
 class TapManager : public engine::Component {
 public:
-    // The swipe end point is taken this far in front of the camera while no slot is active.
+    // The swipe end point is taken this far in front of the camera on a court with no hoop.
     float swipeEndDepth = 10;
 
     // The host's input; needed before InitAwake.
@@ -52,6 +52,5 @@ private:
     bool isInited = false;
     bool isQueueEmpty = true;
     bool isOverviewMode_ = false;
-    int activeSlotIndex_ = -1;
     engine::Subscriptions subscriptions_;
 };

@@ -22,6 +22,7 @@
 #include "court/audio/BallCollisionSoundFxPlayerOnGround.h"
 #include "court/audio/BallCollisionSoundFxPlayerOnNet.h"
 #include "court/audio/BallCollisionSoundFxPlayerOnRim.h"
+#include "court/audio/BoosterSoundController.h"
 #include "court/audio/FxSoundType.h"
 #include "court/audio/DunkSoundEventListenerInCourt.h"
 #include "court/audio/MapAmbianceSoundFX.h"
@@ -60,6 +61,10 @@ constexpr std::array<std::pair<BackboardMaterial, std::string_view>, 4> kBackboa
     {BackboardMaterial::METAL, "METAL"},
     {BackboardMaterial::PLEXI, "PLEXI"},
     {BackboardMaterial::WOOD, "WOOD"},
+}};
+constexpr std::array<std::pair<SoundFXPlacement, std::string_view>, 2> kSoundPlacements{{
+    {SoundFXPlacement::UI, "UI"},
+    {SoundFXPlacement::Court, "Court"},
 }};
 constexpr std::array<std::pair<GroundMaterial, std::string_view>, 2> kGroundMaterials{{
     {GroundMaterial::Concrete, "Concrete"},
@@ -230,6 +235,11 @@ void RegisterCourtSounds(engine::ComponentRegistry& registry) {
     registry.Register("MapAmbianceSoundFX", [](GameObject& object, const DataReader& fields, const BuildLinks&) {
         auto& ambiance = object.AddComponent<MapAmbianceSoundFX>();
         if (fields.Has("clipName")) ambiance.clipName = SoundNamed(fields["clipName"]);
+    });
+    registry.Register("BoosterSoundController", [](GameObject& object, const DataReader& fields, const BuildLinks&) {
+        auto& voice = object.AddComponent<BoosterSoundController>();
+        voice.boosterType = SoundNamed(fields["boosterType"]);
+        if (fields.Has("soundFxPlacement")) voice.soundFxPlacement = EnumNamed(fields["soundFxPlacement"], kSoundPlacements);
     });
 }
 

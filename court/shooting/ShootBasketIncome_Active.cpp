@@ -9,6 +9,7 @@
 #include "core/events/UIEventManager.h"
 #include "court/ball/Ball.h"
 #include "court/ball/BallsManager.h"
+#include "court/ball/HoopManager.h"
 #include "court/scene/MapReferenceManager.h"
 #include "court/moneytext/MoneyTextManager.h"
 #include "court/figures/FigureSounds.h"
@@ -155,13 +156,16 @@ void ShootBasketIncome_Active::OnFastShootStarted() {
 
 ShootBasketIncome_Active::Aim ShootBasketIncome_Active::AimThrow() {
     const Slot_SO* slot = playerSO.Slot();
-    if (!isActivePlayer || !_isSwipeActive || !_isSwipeActive->Value() || !slot)
+    const MapReferenceManager* court = mapReferenceManager.Get();
+    const HoopManager* hoop = court && court->ballsManager ? court->ballsManager->hoopManager.Get() : nullptr;
+    if (!isActivePlayer || !_isSwipeActive || !_isSwipeActive->Value() || !slot || !hoop)
         return {accuracyManager.GetErrorVectorForShot()};
 
     const GlobalVariablesHolder_SO& globals = GlobalVariablesHolder_SO::Instance();
     SwipeShotAim::Swipe swipe;
     swipe.accuracy = accuracy.Value();
     swipe.vector = globals.SwipeVector;
+    swipe.hoop = hoop->GetThrowTargetPosition();
     swipe.distance = globals.SwipeDistance;
     swipe.distanceLimit = GameContstansHolder_SO::Instance().SwipeDistanceLimit();
     swipe.curveAtStart = globals.swipeCurve.Evaluate(0);

@@ -16,7 +16,7 @@ SwipeShotAim::Shot SwipeShotAim::Aim(const Swipe& swipe) {
 
     Shot shot;
     const bool pointedAtHoop =
-        engine::Vector3::Distance(swipe.vector, _hoopPositionsForSwipe[k]) < _distanceLimitsFromHoop[k] * 2.5f;
+        engine::Vector3::Distance(swipe.vector, swipe.hoop) < _distanceLimitsFromHoop[k] * 2.5f;
     if (pointedAtHoop && d < accurateLimit) {
         const float spread = Remap(0.5f, 1, 0.15f, 0, a);
         shot.aim = {spread * swipe.leftRightOffset, 0, spread * swipe.frontBackOffset};
@@ -26,7 +26,7 @@ SwipeShotAim::Shot SwipeShotAim::Aim(const Swipe& swipe) {
     shot.isShortShoot = d < shortLimit;
     shot.isLongShoot = !shot.isShortShoot && d > L * swipe.curveAtEnd;
     if (shot.isShortShoot || shot.isLongShoot) {
-        shot.aim = engine::Vector3::MoveTowards(swipe.figurePosition, kHoop, Remap(0, L, 1, 15, d));
+        shot.aim = engine::Vector3::MoveTowards(swipe.figurePosition, swipe.hoop, Remap(0, L, 1, 15, d));
         return shot;
     }
     const engine::Vector3 v = swipe.vector;

@@ -9,17 +9,14 @@
 // of or behind the figure, any other swipe misses sideways by how far it strayed.
 class SwipeShotAim {
 public:
-    // The swipe end point that counts as aimed at the hoop, and how near it must come, per slot index.
-    static constexpr std::array<engine::Vector3, 5> _hoopPositionsForSwipe = {
-        engine::Vector3{0, 3.4f, 4.2f}, engine::Vector3{-3, 3, 2.7f}, engine::Vector3{-1.1f, 3, 0.1f},
-        engine::Vector3{-3, 3, -2.7f}, engine::Vector3{-0.9f, 3, -4.2f}};
+    // How near the swipe's end must come to the hoop to count as aimed at it, per slot index: the
+    // middle slot faces the hoop and is forgiven more.
     static constexpr std::array<float, 5> _distanceLimitsFromHoop = {0.5f, 0.5f, 1.0f, 0.5f, 0.5f};
-    // The hoop the short and long shots fly towards.
-    static constexpr engine::Vector3 kHoop{1, 3.3f, 0};
 
     struct Swipe {
         float accuracy = 0;          // the boosted accuracy, 0 to 1
-        engine::Vector3 vector;      // where the swipe pointed (world)
+        engine::Vector3 vector;      // where the swipe pointed (world), as deep in the view as the hoop
+        engine::Vector3 hoop;        // the court's aim point: where a swipe ending on the hoop on screen ends
         float distance = 0;          // how long the swipe was
         float distanceLimit = 0;     // the swipe length of the longest sensible shot
         float curveAtStart = 0;      // the swipe curve at 0 and at 1

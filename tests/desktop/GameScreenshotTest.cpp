@@ -19,6 +19,7 @@
 #include "engine/platform/Random.h"
 #include "tests/host/HeadlessGame.h"
 
+#include "core/bootstrap/FirstSessionManager.h"
 #include "core/data/AllMaps_SO.h"
 #include "core/data/Card_Booster_SO.h"
 #include "core/data/AllBoosterCards_SO.h"
@@ -52,6 +53,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -218,7 +220,7 @@ private:
     engine::Log::Sink previous_;
 };
 
-// The shipped colours of what the window shows of the first court and of the players' figure.
+// The shipped colours of what the window shows of the first court and of the active player's figure.
 struct CourtColours {
     Color floor, paint, backboard, rim, skin, shirt;
 
@@ -241,14 +243,16 @@ struct CourtColours {
         backboard = MeshColour(scene, "Hoop/Backboard");
         rim = MeshColour(scene, "Hoop/Rim");
 
+        // A fresh game's active player is the first starting player.
         const auto& cards = AllPlayerCards_SO::Instance().PlayerCards();
-        if (cards.empty()) {
-            ADD_FAILURE() << "no player cards";
+        const auto starter = std::find_if(cards.begin(), cards.end(), [](const Card_Player_SO* card) {
+            return card->Id() == FirstSessionManager::FirstPlayerId;
+        });
+        if (starter == cards.end()) {
+            ADD_FAILURE() << "no starting player card";
             return;
         }
-        const std::string figure = cards.front()->player_Template;
-        for (const Card_Player_SO* card : cards)
-            EXPECT_EQ(card->player_Template, figure) << "every player has the same figure";
+        const std::string figure = (*starter)->player_Template;
         const auto document = content.Load("objects/" + figure);
         const nlohmann::json list = nlohmann::json::array({*document});
         const auto built = scenes.builder().Build(engine::DataReader(list, "objects/" + figure), nullptr,
@@ -464,6 +468,52 @@ TEST_F(GameScreenshotTest, ThePlayerOnEachSlotOfTheFirstCourtStandsWholeInTheFra
         const FrameImage shot = windowed.Shot();
         ExpectTheActivePlayerWholeInTheLowerMiddle(shot, colours);
     }
+}
+
+// The colour the court figure of a card gives one of its parts, as its template has it.
+Color FigurePartColour(const Card_Player_SO& card, const std::string& part) {
+    std::ifstream in(ShippedContent::AssetsRoot() / "objects" / (card.player_Template + ".json"));
+    const nlohmann::json figure = nlohmann::json::parse(in, nullptr, false);
+    if (figure.is_object())
+        for (const nlohmann::json& model : figure.value("children", nlohmann::json::array()))
+            for (const nlohmann::json& node : model.value("children", nlohmann::json::array()))
+                if (node.value("name", "") == part) {
+                    const auto& c = node["mesh"]["color"];
+                    return {c[0].get<float>(), c[1].get<float>(), c[2].get<float>(), 1};
+                }
+    ADD_FAILURE() << "the figure " << card.player_Template << " has no " << part;
+    return {};
+}
+
+// The two players a new game starts with wear their own cards' looks on the court: with the
+// second one seated beside the first (as a save leaves it), the court view shows two jerseys of different colours, each
+// where its slot stands.
+TEST_F(GameScreenshotTest, TheTwoStartingPlayersWearTheirOwnLooksOnTheCourt) {
+    engine::MemoryPreferenceStore store;
+    nlohmann::json courts = nlohmann::json::parse(FirstSessionCourts(store));
+    const Card_Player_SO& second = *AllPlayerCards_SO::Instance().PlayerCards()[FirstSessionManager::SecondPlayerPosition];
+    ASSERT_EQ(second.lockStatus, LockStatus::UNLOCKED) << "a new game owns its second player too";
+    courts["1"]["0"]["10"][1] = {{"1", second.Id()}, {"2", static_cast<int>(LockStatus::UNLOCKED)}};
+    store.SetString(std::string(SaveManager::AllMapDataKey), courts.dump());
+    store.Flush();
+    GameInWindow windowed(store);
+    windowed.StartUp();
+    const Card_Player_SO* first = CalculatorHelper_SO::Instance().GetActivePlayer();
+    ASSERT_TRUE(first && first->Slot());
+    ASSERT_EQ(first->Id(), FirstSessionManager::FirstPlayerId);
+    ASSERT_TRUE(second.Slot()) << "the second player sits on the next slot";
+
+    const Color firstJersey = FigurePartColour(*first, "Body"), secondJersey = FigurePartColour(second, "Body");
+    EXPECT_NE(firstJersey, secondJersey);
+    EXPECT_NE(FigurePartColour(*first, "Head"), FigurePartColour(second, "Head")) << "the skin differs too";
+    const FrameImage shot = windowed.Shot();
+    shot.WritePng("court-figures.png");
+    const Region firstShown = Find(shot, [s = ShownColour(firstJersey)](const std::uint8_t* p) { return s.ShownBy(p); });
+    const Region secondShown = Find(shot, [s = ShownColour(secondJersey)](const std::uint8_t* p) { return s.ShownBy(p); });
+    EXPECT_GT(firstShown.pixels, 5000) << "the active player in its jersey";
+    EXPECT_NEAR(firstShown.CentreX(), kWidth / 2.0, kWidth * 0.08);
+    EXPECT_GT(secondShown.pixels, 300) << "the second player in its own jersey, on the next slot";
+    EXPECT_GT(std::abs(secondShown.CentreX() - firstShown.CentreX()), kWidth / 5.0) << "standing apart";
 }
 
 // A basket of the active player shows its amount over the hoop, in the money text's colour. The

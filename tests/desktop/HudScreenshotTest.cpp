@@ -147,10 +147,12 @@ TEST_F(HudScreenshotTest, TheOverviewButtonShowsTheOverviewWithItsSlotMarkers) {
     EXPECT_LT(CountIn(shot, hud["PlayerLowerNavigationPanel/SlotButtons/Slot2"],
                       [&](const std::uint8_t* p) { return Near(p, style.palette.disabled, 6); }),
               50);
-    // Over the court: the marker of the slot to buy (orange) and of the locked ones (grey), which
-    // the court view did not have.
+    // Over the court: the marker of the slot to buy (a bright orange, unlike a dark-skinned
+    // player's shaded arms) and of the locked ones (grey), which the court view did not have.
     const Box courtArea{0, static_cast<int>((style.frame.topBarHeight + style.frame.upperNavigationHeight) / 2), kWidth, barTop};
-    auto orange = [](const std::uint8_t* p) { return qvtest::HueOf(p) == qvtest::Hue::Orange; };
+    auto orange = [](const std::uint8_t* p) {
+        return qvtest::HueOf(p) == qvtest::Hue::Orange && std::max({p[0], p[1], p[2]}) > 150;
+    };
     EXPECT_GT(CountIn(shot, courtArea, orange), CountIn(court, courtArea, orange) + 30);
     // The first court's icon on the bar: its picture, in colour.
     const Box icon = hud["OverviewLowerNavigationPanel/Bar/CourtIcon"];

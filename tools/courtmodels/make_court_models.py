@@ -209,6 +209,29 @@ SHOT_CAMERAS = {"AdsInCourt": [0, 2.0, -4.5], "Marketing": [0, 2.4, -5.5]}
 SHOT_CAMERA = [-2.0, 2.2, -4.5]
 
 
+# The voices of the boosters whose prop has one, in the sound player's names: each court has its
+# own of the four, in court order, so that every voice is heard somewhere.
+VOICES = {
+    "DJ": ["Booster_DJ_fatso", "Booster_DJ_Ballhead", "Booster_DJ_Girl", "Booster_DJ_Hipster"],
+    "Cheerleader": ["Booster_Cheerleader_Girl", "Booster_Cheerleader_Guy", "Booster_Cheerleader_Boxer",
+                    "Booster_Cheerleader_Superhero"],
+    "Mascot": ["Booster_Mascot_Eagle", "Booster_Mascot_Legion", "Booster_Mascot_Lion", "Booster_Mascot_Racoon"],
+    "Trainer": ["Booster_Trainer_Black", "Booster_Trainer_Muscle", "Booster_Trainer_Professional",
+                "Booster_Trainer_BoxerManager"],
+}
+
+
+def voice(court, booster):
+    """The prop's voice on this court, heard from where the prop stands; none for a silent prop."""
+    if booster == "EnergyDrink":
+        return [{"type": "BoosterSoundController", "boosterType": "Booster_EnergyDrink", "soundFxPlacement": "Court"}]
+    if booster not in VOICES:
+        return []
+    index = list(COURTS.values()).index(court)
+    return [{"type": "BoosterSoundController", "boosterType": VOICES[booster][index % len(VOICES[booster])],
+             "soundFxPlacement": "Court"}]
+
+
 def prop_model(court, booster):
     accent = court["accent"]
     children = prop_items(booster, accent)
@@ -226,15 +249,17 @@ def prop_model(court, booster):
     shot = {"type": "BoosterCameraController", "root": booster + "/Place", "cameraPosition": place + "ShotCamera",
             "trackedOffset": [0, 1.0, 0], "duration": 1.5, "waitDuration": 3.0}
     # The catalogue puts a made instance's root at the origin, so the placement is one level down.
-    return {"name": booster, "children": [{"name": "Place", "position": PROPS[booster], "children": children}],
-            "components": [show, shot]}
+    standing = {"name": "Place", "position": PROPS[booster], "children": children}
+    if voice(court, booster):
+        standing["components"] = voice(court, booster)
+    return {"name": booster, "children": [standing], "components": [show, shot]}
 
 
 # A player's energy drink: a cooler at the player's side with cans on it. It stands where the
 # props manager puts it, beside the slot, so it has no placement of its own and no camera shot.
 def energy_drink_model(court):
     accent = court["accent"]
-    return {"name": "EnergyDrink", "children": [
+    return {"name": "EnergyDrink", "components": voice(court, "EnergyDrink"), "children": [
         mesh("Cooler", "Box", [0.55, 0.4, 0.38], accent, [0, 0.2, 0]),
         mesh("Lid", "Box", [0.58, 0.06, 0.4], WHITE, [0, 0.43, 0]),
         mesh("CanLeft", "Cylinder", [0.13, 0.26, 0.13], [0.2, 0.85, 0.35], [-0.12, 0.59, 0]),

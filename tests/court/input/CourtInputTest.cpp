@@ -9,7 +9,6 @@
 #include "court/input/HoldManager.h"
 #include "court/input/PinchManager.h"
 #include "court/input/TapManager.h"
-#include "court/shooting/SwipeShotAim.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Screen.h"
 #include "engine/input/InputSystem.h"
@@ -133,8 +132,8 @@ TEST_F(CourtInputTest, InTheSwipeModeOnlyASwipeShootsAndItCarriesItsWorldEndPoin
     Frame();
     EXPECT_FLOAT_EQ(globals.SwipeDistance, 120) << "the held finger's length so far, in scaled units";
     EXPECT_EQ(tapNotices, 0);
-    // The active slot (index 1) is judged by its aim point: a swipe ending on it on screen ends on it in the world.
-    const engine::Vector3 aim = SwipeShotAim::_hoopPositionsForSwipe[1];
+    // A swipe ending on the hoop's aim point on screen ends on it in the world.
+    const engine::Vector3 aim = world.ballCourt.hoopManager.GetThrowTargetPosition();
     const engine::Vector3 aimOnScreen = camera.WorldToScreenPoint(aim);
     feed.PushFinger({2, FingerPhase::Up, {aimOnScreen.x, aimOnScreen.y}});
     Frame();

@@ -81,7 +81,7 @@ TEST(ThrowTest, TheSwipingUserAimsBySwipe) {
     std::vector<bool> accurate;
     EventManager::OnIsAccurateShoot.Subscribe(&accurate, [&](bool a) { accurate.push_back(a); });
     world.globals.isSwipeActive.SetValue(true);
-    world.globals.SwipeVector = {-3, 3, 2.7f}; // at slot 1's hoop point
+    world.globals.SwipeVector = {1.3f, 3.5f, -0.2f}; // near the court's hoop aim point (1, 3.3, 0)
     world.globals.SwipeDistance = 100;
     world.globals.SwipeLROffset = 2;
     world.globals.SwipeFBOffset = -4;
@@ -94,7 +94,8 @@ TEST(ThrowTest, TheSwipingUserAimsBySwipe) {
 }
 
 // Accuracy 0.75: miss bound b = 2, short below 0.9 x 1200 x 0.4 = 432, accurate below
-// 1.1 x 1200 x 0.8 = 1056 when pointed at the slot's hoop point, long above 1200 x 0.8 = 960.
+// 1.1 x 1200 x 0.8 = 1056 when pointed at the hoop, long above 1200 x 0.8 = 960. The hoop's aim
+// point is (1, 3.3, 0); a swipe points at it within 1.25 (2.5 from the middle slot).
 TEST(SwipeShotAimTest, TheSwipeDecidesAccurateShortLongOrASidewaysMiss) {
     struct Case {
         const char* name;
@@ -105,8 +106,10 @@ TEST(SwipeShotAimTest, TheSwipeDecidesAccurateShortLongOrASidewaysMiss) {
         bool accurate, isShort, isLong;
     };
     const Case cases[] = {
-        {"accurate", 1, {-2.5f, 3, 2.7f}, 1000, {0.075f, 0, -0.3f}, true, false, false},
-        {"pointed but too long", 1, {-3, 3, 2.7f}, 1100, {7.1666667f, 3.3f, 0}, false, false, true},
+        {"accurate", 1, {1.5f, 3.3f, 1.1f}, 1000, {0.075f, 0, -0.3f}, true, false, false},
+        {"pointed but too long", 1, {1, 3.3f, 0}, 1100, {7.1666667f, 3.3f, 0}, false, false, true},
+        {"just beside the hoop", 1, {1, 3.3f, 1.3f}, 600, {0.33333333f, 0, 0.43333333f}, false, false, false},
+        {"middle slot, forgiven further", 2, {1, 3.3f, 2.4f}, 600, {0.075f, 0, -0.3f}, true, false, false},
         {"long", 0, {3, 1, -3}, 1000, {8.3333333f, 3.3f, 0}, false, false, true},
         {"short", 0, {3, 1, -3}, 200, {17.666667f, 3.3f, 0}, false, true, false},
         {"middle slot, high swipe", 2, {0, 6, 0}, 600, {0, 2, 0}, false, false, false},
@@ -125,6 +128,7 @@ TEST(SwipeShotAimTest, TheSwipeDecidesAccurateShortLongOrASidewaysMiss) {
         swipe.leftRightOffset = 1;
         swipe.frontBackOffset = -4;
         swipe.slotIndex = c.slot;
+        swipe.hoop = {1, 3.3f, 0};
         swipe.figurePosition = {21, 3.3f, 0}; // 20 from the hoop, straight along x
         const SwipeShotAim::Shot shot = SwipeShotAim::Aim(swipe);
         ExpectNear(shot.aim, c.aim, c.name);
