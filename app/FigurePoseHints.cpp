@@ -66,8 +66,8 @@ bool PoseViewModel(const PrimitiveMesh& mesh, const GameObject& object, const Ga
         body = {0, 0.02f * std::abs(wave), 0};
         if (right) swing = -30 - 25 * std::abs(wave);
     } else if (state == "Dance") {
-        body = {0, 0.05f * std::abs(std::sin(4 * kPi * t)), 0};
-        raise = 20 + 15 * wave * side;
+        body = {0, 0.08f * std::abs(std::sin(4 * kPi * t)), 0};
+        raise = 30 + 30 * wave * side;
     } else if (state == "Anim1") {
         body = {0.04f * wave, 0.03f * std::abs(std::sin(4 * kPi * t)), 0};
         raise = 150 + 25 * std::sin(4 * kPi * t) * side;
