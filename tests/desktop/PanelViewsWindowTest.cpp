@@ -164,6 +164,13 @@ TEST_P(PanelViewsWindowTest, TheHoopPopupShowsTheOldAndTheNewHoop) {
     EXPECT_GT(Coloured(shot, qvtest::BoxOf(Node("UI/CourtLevelUpPanel/Card/ModelView"))), 800);
 }
 
+TEST_P(PanelViewsWindowTest, TheRateUsPopupShowsTheManager) {
+    UIEventManager::ShowRateUsPopup();
+    Frames(40);
+    const FrameImage shot = Shot("rateus");
+    EXPECT_GT(Coloured(shot, qvtest::BoxOf(Node("UI/RateUsPanel/Card/ManagerView"))), 800) << "the manager, half-body";
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, PanelViewsWindowTest, ::testing::Values("en", "pt-BR"),
                          [](const auto& info) { return std::string(info.param) == "en" ? "English" : "Portuguese"; });
 
