@@ -72,7 +72,7 @@ void PlayerStarUpPanel::OpenPanelEvent(Card_Player_SO* player, QueueType queueTy
 void PlayerStarUpPanel::OpenPanel() {
     starUpState_ = StarUpState::Before;
     playerStarUpVisualSetterAfter.Hide();
-    if (engine::Button* button = starUpButton.Get()) button->interactable = true;
+    if (engine::Button* button = starUpButton.Get()) button->gameObject().SetActive(true);
     Queue_Object_Panel_Base::OpenPanel();
 }
 
@@ -104,7 +104,7 @@ void PlayerStarUpPanel::OnStarUpButtonClicked() {
     if (referenceManager_) referenceManager_->PlayersManager().CalculateAllStats(&card);
     card.SetMaxStatLevels();
     AudioPlayer_SO::Instance().PlaySound(FxSoundType::Card_Flash, FxSoundGroup::Card_Opening, false);
-    if (engine::Button* button = starUpButton.Get()) button->interactable = false;
+    if (engine::Button* button = starUpButton.Get()) button->gameObject().SetActive(false);
     StartRoutine(FadeToAfter());
     UIEventManager::PlayerStarUp(&card);
     for (const int star : GameContstansHolder_SO::Instance().PlayerPerkUnlockStars()) {

@@ -32,7 +32,7 @@ PlayerStarUpView BuildView(engine::GameObject& content, const char* name, bool a
     engine::GameObject& root = PanelTree::Stretched(content, name);
     PlayerStarUpView view;
     view.root = &root;
-    view.header = &HudTree::Label(root, "Header", {0.5f, 1}, {900, 90}, {0, -110}, "", style.type.panelTitle, p.gold);
+    view.header = &HudTree::Label(root, "Header", {0.5f, 1}, {780, 90}, {0, -110}, "", style.type.panelTitle, p.gold);
     view.header->SetTerm(after ? "STAR_UP_COMPLETE" : "READY_TO_STAR_UP");
     view.header->bold = true;
     view.detailedDescription = &HudTree::Label(root, "Description", {0.5f, 1}, {920, 60}, {0, -195}, "", style.type.body, white);
@@ -85,7 +85,7 @@ PlayerStarUpView BuildView(engine::GameObject& content, const char* name, bool a
         view.nextMultiplier = &HudTree::Label(root, "NextMultiplier", {0.5f, 1}, {300, 120}, {210, kMultiplierY}, "", big, p.cash);
         view.nextMultiplier->bold = true;
     }
-    view.detailedInfo = &HudTree::Label(root, "Info", {0.5f, 1}, {920, 110}, {0, -1390}, "", style.type.smallLabel, p.mutedText);
+    view.detailedInfo = &HudTree::Label(root, "Info", {0.5f, 1}, {960, 110}, {0, -1390}, "", style.type.smallLabel, p.mutedText);
     view.detailedInfo->SetTerm(after ? "STAR_UP_DESC_4" : "STAR_UP_DESC_3");
 
     engine::GameObject& button = HudTree::ButtonFace(root, after ? "ContinueButton" : "StarUpButton", {0.5f, 0},
