@@ -171,6 +171,13 @@ TEST_P(PanelViewsWindowTest, TheRateUsPopupShowsTheManager) {
     EXPECT_GT(Coloured(shot, qvtest::BoxOf(Node("UI/RateUsPanel/Card/ManagerView"))), 800) << "the manager, half-body";
 }
 
+TEST_P(PanelViewsWindowTest, TheInsufficientFundsPopupShowsTheManager) {
+    UIEventManager::OpenInsufficientFundsPopup(CurrencyType::Gold);
+    Frames(40);
+    const FrameImage shot = Shot("insufficient-funds");
+    EXPECT_GT(Coloured(shot, qvtest::BoxOf(Node("UI/InsufficientFundsPopup/Card/ManagerView"))), 800) << "the manager, half-body";
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, PanelViewsWindowTest, ::testing::Values("en", "pt-BR"),
                          [](const auto& info) { return std::string(info.param) == "en" ? "English" : "Portuguese"; });
 
