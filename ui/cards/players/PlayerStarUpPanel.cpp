@@ -81,7 +81,8 @@ void PlayerStarUpPanel::ShowPanel() {
     if (player_) {
         if (starUpState_ == StarUpState::After) {
             playerStarUpVisualSetterAfter.Show(*player_, true);
-            playerStarUpVisualSetterAfter.stars->SetStars(0, false); // the star has already fallen
+            // Shown again after the show: the star has already fallen.
+            if (PlayerCardStarUI* row = playerStarUpVisualSetterAfter.stars.Get()) row->SetStars(0, false);
         } else {
             playerStarUpVisualSetterBefore.Show(*player_, false);
             UIEventManager::InitAvailableCardsUI(player_);
