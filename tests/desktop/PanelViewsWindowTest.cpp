@@ -123,7 +123,7 @@ TEST_P(PanelViewsWindowTest, TheStarUpScreenShowsThePlayerBeforeAndAfterThePress
     EXPECT_GT(Coloured(before, figure), 2000) << "the player's figure on the card";
 
     Click("UI/PlayerStarUpPanel/Content/Before/StarUpButton");
-    Frames(3 * 60); // the fade, the falling star and the sparks
+    Frames(5 * 60); // the fade, the falling star, the sparks and the glow, all over
     const FrameImage after = Shot("starup-after");
     EXPECT_TRUE(Node("UI/PlayerStarUpPanel/Content/After").activeSelf());
     EXPECT_FALSE(Node("UI/PlayerStarUpPanel/Content/Before").activeSelf());
