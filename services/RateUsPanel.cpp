@@ -3,6 +3,7 @@
 #include "core/bootstrap/ReferenceManager.h"
 #include "core/events/EventManager.h"
 #include "core/events/UIEventManager.h"
+#include "court/scene/RenderTextureManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "services/InAppReviewManager.h"
@@ -10,6 +11,7 @@
 
 void RateUsPanel::Init(ReferenceManager& referenceManager) {
     referenceManager_ = &referenceManager;
+    if (engine::RawImage* view = managerView.Get()) view->texture = &referenceManager.RenderTextureManager().renderTextureCard;
     requests_.Clear();
     requests_.Add(UIEventManager::OnShowRateUsPopup, this, [this] { AddPanelToQueue(QueueType::Popup, {}); });
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Subscriptions.h"
+#include "engine/ui/RawImage.h"
 #include "ui/shell/Queue_Object_Popup_Base.h"
 
 #include <array>
@@ -30,6 +31,7 @@ public:
     int CurrentSettingsIndex = Question;
     engine::Handle<engine::Text> noButtonText, yesButtonText, infoText;
     engine::Handle<engine::GameObject> starPanel;
+    engine::Handle<engine::RawImage> managerView; // the manager's 3D view
 
     void Init(ReferenceManager& referenceManager);
     void AddPanelToQueue(QueueType type, std::any obj) override;

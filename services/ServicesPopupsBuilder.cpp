@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "services/ConsentPanels.h"
@@ -72,7 +73,11 @@ RateUsPanel& BuildRateUs(engine::GameObject& ui) {
             .sprite = "Rounded";
     auto no = PopupCard::Button(parts.card, "NoButton", "", {-220, kButtonsFromBottom}, false);
     auto yes = PopupCard::Button(parts.card, "YesButton", "", {220, kButtonsFromBottom}, true);
+    // The manager, drawn half-body, leans over the card's top edge.
+    auto& manager = PanelTree::Placed(parts.card, "ManagerView", {0.5f, 1}, {300, 300}, {0, 150}).AddComponent<engine::RawImage>();
+    manager.raycastTarget = false;
     auto& panel = parts.root.AddComponent<RateUsPanel>();
+    panel.managerView = &manager;
     panel.infoText = &info;
     panel.starPanel = &stars;
     panel.noButtonText = &no.caption;

@@ -4,6 +4,7 @@
 #include "court/figures/PlayerAnimationController.h"
 #include "court/figures/PlayerAnimationEventController.h"
 #include "court/figures/Player_InCourt.h"
+#include "court/figures/StandingIdleBehaviour.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorGraph.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -49,6 +50,15 @@ void RegisterFigureComponents(engine::ComponentRegistry& registry, engine::Resou
         auto* animator = object.GetComponent<engine::anim::Animator>();
         if (!animator) fields.Fail("needs an Animator listed before it on the same object");
         object.AddComponent<AnimatorFigureAnimator>(*animator);
+    });
+    registry.Register("StandingIdleBehaviour", [](GameObject& object, const DataReader& fields, const BuildLinks&) {
+        auto* animator = object.GetComponent<engine::anim::Animator>();
+        if (!animator) fields.Fail("needs an Animator listed before it on the same object");
+        const DataReader state = fields["state"];
+        if (animator->graph().StateIndex(state.String()) < 0) state.Fail("no such state in the animator's graph");
+        auto& behaviour = object.AddComponent<StandingIdleBehaviour>();
+        behaviour.animator = animator;
+        behaviour.stateName = state.String();
     });
     registry.Register("Player_InCourt", [](GameObject& object, const DataReader&, const BuildLinks&) {
         object.AddComponent<Player_InCourt>();

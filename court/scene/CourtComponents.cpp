@@ -142,6 +142,7 @@ void RegisterCourtVisuals(engine::ComponentRegistry& registry) {
     registry.Register("PlayerRenderTextureController", [](GameObject& object, const DataReader& fields, const BuildLinks& links) {
         auto& controller = object.AddComponent<PlayerRenderTextureController>();
         controller.shadowTransform = LinkOr(fields, "shadowTransform", links);
+        controller.animator = object.GetComponent<engine::anim::Animator>(); // listed before it, when the model moves
     });
     registry.Register("MapUpgradeMaterialUpdater", [](GameObject& object, const DataReader& fields, const BuildLinks& links) {
         auto& updater = object.AddComponent<MapUpgradeMaterialUpdater>();

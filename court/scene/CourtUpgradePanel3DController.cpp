@@ -10,7 +10,9 @@
 
 namespace {
 constexpr engine::Vector3 kStage{0, -120, 0};
-constexpr engine::Vector3 kPairOffset{0.85f, 0, 0}; // each hoop of the pair stands this far off centre
+// Each hoop of the pair stands this far off centre; the camera looks back along -z, so +x is the
+// view's left, where the old hoop stands.
+constexpr engine::Vector3 kPairOffset{0.8f, 0, 0};
 constexpr float kEntranceSeconds = 0.6f;
 constexpr float kEntranceSpinDegrees = 90;  // turned in as it grows
 constexpr float kTurnDegreesPerSecond = 40;
@@ -63,12 +65,12 @@ void CourtUpgradePanel3DController::TwoObjectAnimation() {
 void CourtUpgradePanel3DController::ResetPose() {
     const bool pair = show_ == Show::Turn;
     if (engine::GameObject* first = firstSpawnPosition.Get()) {
-        first->localPosition = pair ? engine::Vector3{} - kPairOffset : engine::Vector3{};
+        first->localPosition = pair ? kPairOffset : engine::Vector3{};
         first->localRotation = {};
         first->localScale = show_ == Show::Entrance ? engine::Vector3{0, 0, 0} : engine::Vector3{1, 1, 1};
     }
     if (engine::GameObject* second = secondSpawnPosition.Get()) {
-        second->localPosition = kPairOffset;
+        second->localPosition = engine::Vector3{} - kPairOffset;
         second->localRotation = {};
     }
 }

@@ -8,6 +8,20 @@
 void PlayerRenderTextureController::Init(bool enablePlayerRenderTextureShadow, PlayerRenderTextureAnimationType type) {
     playerRenderTextureAnimationType = type;
     if (engine::GameObject* shadow = shadowTransform.Get()) shadow->SetActive(enablePlayerRenderTextureShadow);
+    // The model stands, holds a ball or dances as asked: each type has its state in the model's graph.
+    if (engine::anim::Animator* playing = animator.Get()) {
+        const char* state = StateOf(type);
+        if (playing->graph().StateIndex(state) >= 0) playing->Play(state);
+    }
+}
+
+const char* PlayerRenderTextureController::StateOf(PlayerRenderTextureAnimationType type) {
+    switch (type) {
+    case PlayerRenderTextureAnimationType::WithBall: return "WithBall";
+    case PlayerRenderTextureAnimationType::Dance: return "Dance";
+    case PlayerRenderTextureAnimationType::Normal: break;
+    }
+    return "Normal";
 }
 
 void PlayerRenderTextureController::OnEnable() {

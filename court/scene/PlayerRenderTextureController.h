@@ -12,8 +12,9 @@ namespace engine {
 class GameObject;
 }
 
-// On a player model of a 3D panel view: its shadow, and for a dancing player a random one of the
-// animator's "Anim<n>" triggers each time its standing idle ends.
+// On a player model of a 3D panel view: its shadow, the animator state of the asked type (standing,
+// with the ball or dancing), and for a dancing player a random one of the animator's "Anim<n>"
+// triggers each time its standing idle ends.
 class PlayerRenderTextureController : public engine::Component {
 public:
     engine::Handle<engine::GameObject> shadowTransform;
@@ -23,6 +24,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     PlayerRenderTextureAnimationType AnimationType() const { return playerRenderTextureAnimationType; }
+    // The name of the type's state in a view model's animator graph.
+    static const char* StateOf(PlayerRenderTextureAnimationType type);
 
 private:
     void PlayRandomAnimation();

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -132,7 +133,7 @@ Page BuildStorePanel(engine::GameObject& uiRoot) {
     return page;
 }
 
-InsufficientFundsPopup& BuildInsufficientFundsPopup(engine::GameObject& uiRoot) {
+InsufficientFundsPopup& BuildInsufficientFundsPopup(engine::GameObject& uiRoot, const engine::camera::RenderTexture& managerView) {
     const ScreenStyle& style = ScreenStyle::Instance();
     const auto& p = style.palette;
     const engine::Color white{1, 1, 1, 1};
@@ -144,10 +145,12 @@ InsufficientFundsPopup& BuildInsufficientFundsPopup(engine::GameObject& uiRoot) 
     engine::Text& body = HudTree::Label(card, "Body", {0.5f, 1}, {820, 60}, {0, -210}, "", style.type.body, white);
     body.SetTerm("INSUFFICIENT_FUNDS_BODY");
     body.smallestShrink = style.type.smallestShrink;
-    // The manager's figure stands in the middle, on the manager's view.
-    engine::GameObject& figure = PanelTree::Placed(card, "ManagerView", {0.5f, 0.5f}, {260, 220}, {0, 20});
-    PanelTree::AddImage(figure, p.row, false).sprite = "Rounded";
-    engine::Text& icon = HudTree::Label(figure, "Icon", {0.5f, 0.5f}, {200, 160}, {}, "", 120, white);
+    // The manager's figure stands in the middle, in the manager's view, the missing currency at its side.
+    engine::GameObject& figure = PanelTree::Placed(card, "ManagerView", {0.5f, 0.5f}, {220, 220}, {0, -40});
+    auto& view = figure.AddComponent<engine::RawImage>();
+    view.texture = &managerView;
+    view.raycastTarget = false;
+    engine::Text& icon = HudTree::Label(card, "Icon", {0.5f, 0.5f}, {160, 160}, {230, -40}, "", 120, white);
 
     engine::GameObject& toStore = HudTree::TermButtonFace(card, "GoToStoreButton", {0.5f, 0}, {560, style.sizes.buttonHeight},
                                                          {0, 110}, "GO_TO_STORE", p.button);

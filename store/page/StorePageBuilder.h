@@ -7,7 +7,10 @@
 
 namespace engine {
 class GameObject;
+namespace camera {
+class RenderTexture;
 }
+} // namespace engine
 class InsufficientFundsPopup;
 class StorePanel;
 
@@ -36,6 +39,7 @@ struct Page {
 };
 
 Page BuildStorePanel(engine::GameObject& uiRoot);
-InsufficientFundsPopup& BuildInsufficientFundsPopup(engine::GameObject& uiRoot);
+// managerView: the texture the manager's 3D view is drawn into.
+InsufficientFundsPopup& BuildInsufficientFundsPopup(engine::GameObject& uiRoot, const engine::camera::RenderTexture& managerView);
 
 } // namespace StorePageBuilder

@@ -1,6 +1,8 @@
 #include "store/page/StorePageSceneParts.h"
 
 #include "core/bootstrap/ReferenceManager.h"
+#include "court/scene/RenderTextureManager.h"
+#include "engine/core/GameObject.h"
 #include "store/StoreManager.h"
 #include "store/page/InsufficientFundsPopup.h"
 #include "store/page/DropRatePanel.h"
@@ -19,7 +21,7 @@ void AddStorePageParts(const GameSceneParts& parts) {
     StorePanel& store = *page.panel;
     DropRatePanel& dropRates = StoreItemDetailBuilder::BuildDropRatePanel(parts.ui);
     StoreItemDetailPanel& detail = StoreItemDetailBuilder::BuildDetailPopup(parts.ui, dropRates);
-    InsufficientFundsPopup& funds = StorePageBuilder::BuildInsufficientFundsPopup(parts.ui);
+    InsufficientFundsPopup& funds = StorePageBuilder::BuildInsufficientFundsPopup(parts.ui, parts.references.RenderTextureManager().renderTextureCard);
     uiManager.ProvideStep("StorePanel::Init", [&store](ReferenceManager& r) { store.Init(r); });
     uiManager.ProvideStep("StoreItemDetailPanel::Init", [&detail](ReferenceManager& r) { detail.Init(r); });
     uiManager.ProvideTick("StoreItemDetailPanel", [&detail](float dt) { detail.Tick(dt); });

@@ -49,9 +49,9 @@ long WhitePixels(const FrameImage& image, Box b) {
 
 // The toggles' faces beside their captions.
 constexpr Box kX1{80, 880, 100, 920}, kX10{215, 880, 235, 920};
-constexpr Box kFirstUpgradeButtonEdge{372, 505, 380, 555};
+constexpr Box kFirstUpgradeButtonEdge{372, 555, 380, 600};
 constexpr Box kPlayerName{150, 95, 390, 135};
-constexpr Box kStatsTabEdge{30, 415, 60, 435};
+constexpr Box kStatsTabEdge{30, 465, 60, 485};
 constexpr Box kUnderOverviewButton{470, 932, 528, 950}; // the lower bar's last button, behind the panel
 
 class PlayerScreensScreenshot : public qvtest::DesktopTest {};

@@ -42,10 +42,10 @@ TEST(StarUpRun, TheStarIsSavedAtThePressAndSurvivesAKillBeforeTheFadeEnds) {
 1.4 expect UI/PlayerUpgradePanel shown
 1.4 expect UI/PlayerUpgradePanel/Content/Header/StarUpButton shown
 1.4 expect UI/PlayerUpgradePanel/Content/Header/RequiredCards hidden
-1.6 tap 270 695
+1.6 tap 270 642
 1.8 expect UI/PlayerStarUpPanel shown
 2.0 tap 270 110
-2.1 expect UI/PlayerStarUpPanel/Content/StarUpButton hidden
+2.1 expect UI/PlayerStarUpPanel/Content/Before/StarUpButton hidden
 2.5 back
 2.7 expect UI/PlayerStarUpPanel hidden
 )");

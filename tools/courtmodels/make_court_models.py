@@ -4,6 +4,10 @@ assets/objects/<scene>/<FLOOR|HOOP|SPECTATOR>/<level>.json, the backboard materi
 levels switch to, at assets/objects/Materials/, and the booster props of every court, at
 assets/objects/<scene>/<booster asset name>.json.
 
+The panels show the parts by models of their own, at assets/objects/PanelModels/<scene>/<part>/<level>.json:
+the court's floor and stands as they are, and a whole hoop (the court's pole, arm, backboard in
+its level's material, rim and net, from the court scenes) with the parts its level adds.
+
 Run from the repository root: tools/courtmodels/make_court_models.py. Each court's look is one row
 of COURTS; the levels build on it, so every level looks different from the one before it: the
 floor changes surface and gains markings, the hoop stand grows from a bare pole to an arena unit,
@@ -272,6 +276,73 @@ MATERIALS = {
 }
 
 
+SCENES = os.path.join("assets", "scenes")
+HOOP_SOLIDS = ("Pole", "Arm", "Backboard", "Rim", "Net")
+
+
+def scene_colours(scene):
+    """The colour names of a court scene: its layout's, with the court's own over them."""
+    with open(os.path.join(SCENES, scene + ".json")) as f:
+        document = json.load(f)
+    colours = {}
+    if "include" in document:
+        colours.update(scene_colours(document["include"]))
+    colours.update(document.get("colors", {}))
+    return colours
+
+
+def scene_objects(scene):
+    with open(os.path.join(SCENES, scene + ".json")) as f:
+        document = json.load(f)
+    objects = scene_objects(document["include"]) if "include" in document else []
+    return objects + document.get("objects", [])
+
+
+def backboard_materials(scene):
+    """The backboard material names a court switches to, by the hoop level they start at."""
+    found = {}
+
+    def walk(node):
+        for component in node.get("components", []):
+            if component.get("type") == "MapUpgradeMaterialUpdater" and component.get("mapUpgradeType") == "HOOP":
+                for level, items in component["dict"].items():
+                    found[int(level)] = items[0]["materialAssetName"].split("/")[-1]
+        for child in node.get("children", []):
+            walk(child)
+
+    for node in scene_objects(scene):
+        walk(node)
+    return found
+
+
+def solid(node, colours, colour=None):
+    """A mesh of a court scene as a panel model draws it: no colliders, tags or behaviour."""
+    shape = dict(node["mesh"])
+    paint = colour if colour is not None else shape["color"]
+    shape["color"] = colours[paint[1:]] if isinstance(paint, str) else paint
+    out = {"name": node["name"], "position": node["position"], "mesh": shape}
+    if "rotation" in node:
+        out["rotation"] = node["rotation"]
+    children = [solid(c, colours) for c in node.get("children", []) if "mesh" in c]
+    if children:
+        out["children"] = children
+    return out
+
+
+def panel_hoop_model(scene, court, level):
+    colours = scene_colours(scene)
+    hoop = next(o for o in scene_objects(scene) if o["name"] == "Hoop")
+    materials = backboard_materials(scene)
+    started = [start for start in materials if start <= level]
+    board = MATERIALS[materials[max(started)]] if started else None
+    stand = []
+    for node in hoop["children"]:
+        if node["name"] in HOOP_SOLIDS:
+            stand.append(solid(node, colours, board if node["name"] == "Backboard" else None))
+    added = hoop_model(court, level)
+    return {"name": "HoopStand", "children": stand + added["children"]}
+
+
 def write(path, document):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as f:
@@ -289,6 +360,12 @@ def main():
         for booster in PROPS:
             write(os.path.join(OUT, scene, booster + ".json"), prop_model(court, booster))
         write(os.path.join(OUT, scene, "EnergyDrink.json"), energy_drink_model(court))
+    for scene, court in COURTS.items():
+        for level in range(1, LEVELS + 1):
+            panel = os.path.join(OUT, "PanelModels", scene)
+            write(os.path.join(panel, "HOOP", "%d.json" % level), panel_hoop_model(scene, court, level))
+            write(os.path.join(panel, "FLOOR", "%d.json" % level), floor_model(court, level))
+            write(os.path.join(panel, "SPECTATOR", "%d.json" % level), spectator_model(court, level))
     for name, colour in MATERIALS.items():
         write(os.path.join(OUT, "Materials", name + ".json"), {"name": name, "color": colour})
 

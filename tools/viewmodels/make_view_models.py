@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes the models the panels' 3D views stage, as object templates under assets/objects/:
 
-- a figure per player card at Player_RenderTexture<renderTextureTemplate>.json: skin, hair and
+- a figure per player card at Player_RenderTexture<renderTextureTemplate>.json, moving by the
+  animator graph anim/player_view (standing, with the ball, or dancing with its "Anim<n>" moves
+  between the standing-idle passes of its Dance state): skin, hair and
   jersey chosen from the card's id as its card portrait chooses them (tools/cards), its build and
   height from the id too, and its rarity in the jersey trim, the shoes and the disc it stands on;
   its shadow is a child the view switches on and off;
@@ -98,7 +100,10 @@ def player_model(card, rarity_colour):
         children.append(mesh("Hair", "Box", [0.2, 0.22, 0.2], hair, [0, top + 0.2, -0.01]))
     name = "Player_RenderTexture" + card["renderTextureTemplate"]
     return {"name": name,
-            "components": [{"type": "PlayerRenderTextureController", "shadowTransform": name + "/Shadow"}],
+            # The animator first: the controller and the standing-idle watch take it.
+            "components": [{"type": "Animator", "graph": "player_view"},
+                           {"type": "PlayerRenderTextureController", "shadowTransform": name + "/Shadow"},
+                           {"type": "StandingIdleBehaviour", "state": "Dance"}],
             "children": children}
 
 

@@ -12,12 +12,15 @@
 #include "core/events/EventManager.h"
 #include "court/scene/PlayerRenderTextureController.h"
 #include "court/scene/RenderTextureManager.h"
+#include "engine/anim/Animator.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
 
 namespace {
@@ -146,6 +149,53 @@ TEST_F(RenderTextureManagerTest, APlayerModelShowsItsShadowOnlyWhenAskedAndABadg
     const engine::Vector3 spot = views->playerSpawnPosition->WorldPosition(), badge = views->Staged()->WorldPosition();
     EXPECT_NEAR(badge.y, spot.y, 1e-4f) << "made where the view camera looks, and never moved";
     EXPECT_NEAR(badge.z, spot.z, 1e-4f);
+}
+
+// A staged player model plays its type's state: a dancer goes through its "Anim" moves between
+// the passes of its standing idle, each asked for as that idle ends; a standing player and one
+// holding the ball stay in their own state and ask for nothing.
+TEST_F(RenderTextureManagerTest, APlayerModelPlaysItsTypesStateAndADancerReachesItsMoves) {
+    const std::string name = AllPlayerCards_SO::Instance().PlayerCards().front()->RenderTextureTemplate();
+    int asked = 0;
+    EventManager::OnPlayRandomPlayerRenderTextureAnimation.Subscribe(&asked, [&asked] { ++asked; });
+    const auto visited = [&](PlayerRenderTextureAnimationType type, float seconds) {
+        EventManager::EnablePlayerRenderTexture(name, RenderTextureCameraState::FullBody, type, true);
+        Frames(3);
+        std::set<std::string> states;
+        engine::GameObject* model = views->Staged();
+        auto* animator = model ? model->GetComponent<engine::anim::Animator>() : nullptr;
+        if (!animator) return states;
+        states.insert(animator->currentState().name);
+        animator->onStateEnter.Subscribe(&states, [&states](const engine::anim::AnimatorState& state) { states.insert(state.name); });
+        Frames(static_cast<int>(seconds * 60));
+        animator->onStateEnter.Unsubscribe(&states);
+        return states;
+    };
+
+    asked = 0;
+    EXPECT_EQ(visited(PlayerRenderTextureAnimationType::Normal, 8), std::set<std::string>{"Normal"});
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(visited(PlayerRenderTextureAnimationType::WithBall, 4), std::set<std::string>{"WithBall"});
+    EXPECT_EQ(asked, 0);
+
+    const std::set<std::string> danced = visited(PlayerRenderTextureAnimationType::Dance, 20);
+    EXPECT_TRUE(danced.count("Dance"));
+    EXPECT_GE(asked, 5) << "one request each time the standing idle ends";
+    int moves = 0;
+    for (const std::string& state : danced) moves += state.rfind("Anim", 0) == 0;
+    EXPECT_GE(moves, 1) << "at least one move played";
+    // Every trigger the controller may draw leads from the idle to its move.
+    const engine::anim::AnimatorGraph& graph = views->Staged()->GetComponent<engine::anim::Animator>()->graph();
+    const engine::anim::AnimatorState& idle = graph.state(graph.StateIndex("Dance"));
+    for (int n = 1; n <= static_cast<int>(graph.triggers().size()); ++n) {
+        const std::string move = "Anim" + std::to_string(n);
+        const bool reached = std::any_of(idle.transitions.begin(), idle.transitions.end(), [&](const auto& t) {
+            return t.trigger == graph.TriggerIndex(move) && graph.state(t.target).name == move;
+        });
+        EXPECT_TRUE(reached) << move;
+    }
+    EventManager::DisablePlayerRenderTexture();
+    EventManager::OnPlayRandomPlayerRenderTextureAnimation.Unsubscribe(&asked);
 }
 
 } // namespace

@@ -17,7 +17,7 @@ void CourtLevelUpPanel::Init(ReferenceManager& references) {
     courtUpgradePanel3DController = &references.CourtUpgradePanel3DController();
     if (engine::RawImage* view = modelView.Get()) view->texture = &courtUpgradePanel3DController->renderTexture;
     subscriptions_.Add(EventManager::OnMapUpgradeLevelUp, this, [this](Map_SO* court, MapUpgradeType kind) {
-        AddPanelToQueue(QueueType::Original, MapUpgradePair{court, kind});
+        if (court) AddPanelToQueue(QueueType::Original, PairForRise(*court, kind));
     });
     subscriptions_.Add(UIEventManager::OnClickCloseCourtLevelUpPanel, this, [this] {
         if (IsOpen) ClosePanel();
@@ -25,6 +25,16 @@ void CourtLevelUpPanel::Init(ReferenceManager& references) {
 }
 
 void CourtLevelUpPanel::OnDisable() { subscriptions_.Clear(); }
+
+CourtLevelUpPanel::MapUpgradePair CourtLevelUpPanel::PairForRise(Map_SO& court, MapUpgradeType kind) {
+    const IntVariable* level = court.upgradeLevels.GetLevelByUpgradeType(kind);
+    const int after = level ? level->Value() : 1;
+    return MapUpgradePair{&court, kind, after - 1, after};
+}
+
+std::string CourtLevelUpPanel::ModelAddress(const Map_SO& court, MapUpgradeType kind, int level) {
+    return std::string(kPanelModelFolder) + "/" + MapVisualManager::UpgradeAssetPath(court.sceneName, kind, level);
+}
 
 void CourtLevelUpPanel::AddPanelToQueue(QueueType type, std::any obj) { AddToQueue(type, std::move(obj)); }
 
@@ -42,19 +52,17 @@ void CourtLevelUpPanel::OpenPanel(std::any obj) {
     LoadModels();
 }
 
-// One model of the new level, or for a hoop the old one then the new one, from the court's own
-// part models.
+// One model of the new level, or for a hoop the old one then the new one.
 void CourtLevelUpPanel::LoadModels() {
-    Map_SO* court = mapUpgradePair.mapSO;
+    const Map_SO* court = mapUpgradePair.mapSO;
     if (!court) return;
     const MapUpgradeType kind = mapUpgradePair.mapUpgradeType;
-    const int after = court->upgradeLevels.LevelOf(kind);
-    const auto address = [&](int level) { return MapVisualManager::UpgradeAssetPath(court->sceneName, kind, level); };
-    if (kind == MapUpgradeType::HOOP) courtUpgradePanel3DController->StageModels(kind, address(after - 1), address(after));
-    else courtUpgradePanel3DController->StageModels(kind, address(after));
+    const auto address = [&](int level) { return ModelAddress(*court, kind, level); };
+    if (kind == MapUpgradeType::HOOP)
+        courtUpgradePanel3DController->StageModels(kind, address(mapUpgradePair.levelBefore), address(mapUpgradePair.levelAfter));
+    else courtUpgradePanel3DController->StageModels(kind, address(mapUpgradePair.levelAfter));
 }
 
-// The levels are read when the popup shows, so two rises of one part both show the latest.
 void CourtLevelUpPanel::ShowPanel() {
     Queue_Object_Popup_Base::ShowPanel();
     if (courtUpgradePanel3DController && IsOpen)
@@ -64,12 +72,10 @@ void CourtLevelUpPanel::ShowPanel() {
         engine::Log::Error("CourtLevelUpPanel: shown without a court");
         return;
     }
-    const IntVariable* level = court->upgradeLevels.GetLevelByUpgradeType(mapUpgradePair.mapUpgradeType);
-    const int after = level ? level->Value() : 1;
     const engine::Localization& words = engine::Localization::Default();
     const std::string part(courts::CourtPartName(mapUpgradePair.mapUpgradeType));
-    if (engine::Text* text = currentLevelLocalize.Get()) text->SetParameter("0", std::to_string(after - 1));
-    if (engine::Text* text = nextLevelLocalize.Get()) text->SetParameter("0", std::to_string(after));
+    if (engine::Text* text = currentLevelLocalize.Get()) text->SetParameter("0", std::to_string(mapUpgradePair.levelBefore));
+    if (engine::Text* text = nextLevelLocalize.Get()) text->SetParameter("0", std::to_string(mapUpgradePair.levelAfter));
     if (engine::Text* text = upgradeTypeText.Get()) text->SetText(words.Translate(part) + " " + words.Translate("UPGRADE"));
     if (engine::Text* text = detailedInfo.Get()) text->SetParameter("0", words.Translate(part));
 }

@@ -382,14 +382,15 @@ CourtLevelUpPanel& BuildCourtLevelUpPanel(engine::GameObject& uiRoot) {
     engine::GameObject& root = *card.parent();
 
     auto& kind = HudTree::Label(card, "UpgradeTypeText", {0.5f, 1}, {780, 90}, {0, -90}, "", style.type.panelTitle, white);
-    // The part's model (a hoop's old and new one) between the name and the levels.
-    auto& modelView = PanelTree::Placed(card, "ModelView", {0.5f, 1}, {440, 440}, {0, -380}).AddComponent<engine::RawImage>();
-    modelView.raycastTarget = false;
-    auto& before = HudTree::Label(card, "CurrentLevel", {0.5f, 1}, {300, 90}, {-220, -660}, "", style.type.panelTitle, p.mutedText);
+    // The levels over the part's model: a hoop's old one stands under the old level on the left,
+    // the new one under the new level on the right.
+    auto& before = HudTree::Label(card, "CurrentLevel", {0.5f, 1}, {300, 90}, {-160, -200}, "", style.type.panelTitle, p.mutedText);
     before.SetTerm("LEVEL_NUMBER");
-    HudTree::Label(card, "Arrow", {0.5f, 1}, {120, 90}, {0, -660}, ">", style.type.panelTitle, p.gold);
-    auto& after = HudTree::Label(card, "NextLevel", {0.5f, 1}, {300, 90}, {220, -660}, "", style.type.panelTitle, p.cash);
+    HudTree::Label(card, "Arrow", {0.5f, 1}, {120, 90}, {0, -200}, ">", style.type.panelTitle, p.gold);
+    auto& after = HudTree::Label(card, "NextLevel", {0.5f, 1}, {300, 90}, {160, -200}, "", style.type.panelTitle, p.cash);
     after.SetTerm("LEVEL_NUMBER");
+    auto& modelView = PanelTree::Placed(card, "ModelView", {0.5f, 1}, {480, 480}, {0, -500}).AddComponent<engine::RawImage>();
+    modelView.raycastTarget = false;
     auto& info = HudTree::Label(card, "DetailedInfo", {0.5f, 1}, {760, 160}, {0, -820}, "", style.type.body, white);
     info.SetTerm("COURT_PART_INFO");
 

@@ -1,6 +1,7 @@
 #include "ui/cards/players/PlayerScreensSceneParts.h"
 
 #include "core/bootstrap/ReferenceManager.h"
+#include "court/scene/RenderTextureManager.h"
 #include "ui/cards/players/PlayerComparePanel.h"
 #include "ui/cards/players/PlayerDetailsPanel.h"
 #include "ui/cards/players/PlayerDetailsPanelBuilder.h"
@@ -15,7 +16,7 @@ void AddPlayerScreenParts(const GameSceneParts& parts) {
     PlayerUpgradePanel& upgrade = PlayerUpgradePanelBuilder::Build(parts.ui);
     uiManager.ProvideStep("PlayerUpgradePanel::Init", [&upgrade](ReferenceManager& r) { upgrade.Init(r); });
     uiManager.ProvideTick("PlayerUpgradePanel", [&upgrade](float dt) { upgrade.Tick(dt); });
-    PlayerStarUpPanel& starUp = PlayerStarUpPanelBuilder::Build(parts.ui);
+    PlayerStarUpPanel& starUp = PlayerStarUpPanelBuilder::Build(parts.ui, parts.references.RenderTextureManager().renderTextureCard);
     uiManager.ProvideStep("PlayerStarUpPanel::Init", [&starUp](ReferenceManager& r) { starUp.Init(r); });
     PlayerDetailsPanel& details = PlayerDetailsPanelBuilder::Build(parts.ui);
     uiManager.ProvideStep("PlayerDetailsPanel::Init", [&details](ReferenceManager& r) { details.Init(r); });

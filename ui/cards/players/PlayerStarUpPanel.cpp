@@ -11,16 +11,25 @@
 #include "court/audio/AudioPlayer_SO.h"
 #include "economy/players/PlayersManager.h"
 #include "ui/cards/players/PlayerStarUpCardParticleController.h"
+#include "ui/cards/widgets/AvailableCardsUI.h"
 #include "ui/cards/widgets/PlayerCardStarUI.h"
+#include "ui/cards/widgets/RarityLabels.h"
 
 #include <algorithm>
 #include <string>
 
-void PlayerStarUpView::Show(const Card_Player_SO& player) {
+void PlayerStarUpView::Show(const Card_Player_SO& player, bool afterStarUp) {
     if (root) root->SetActive(true);
+    const int star = player.StarLevel().Value();
     if (engine::Text* text = name.Get()) text->SetText(player.PlayerName());
-    if (engine::Text* text = multiplier.Get()) text->SetText("x" + std::to_string(player.IncomeMultiplier()));
-    if (PlayerCardStarUI* row = stars.Get()) row->Init(player);
+    if (engine::Text* text = multiplier.Get()) text->SetText("x" + std::to_string(star));
+    if (engine::Text* text = nextMultiplier.Get()) text->SetText("x" + std::to_string(star + 1));
+    if (RarityUIWithBG* badge = rarity.Get()) badge->Init(player.GetRarity());
+    if (AvailableCardsUI* cards = availableCards.Get()) cards->Init(player);
+    if (PlayerCardStarUI* row = stars.Get()) {
+        row->Init(player);
+        if (afterStarUp) row->SetStars(1, false);
+    }
 }
 
 void PlayerStarUpView::Hide() {
@@ -32,6 +41,10 @@ void PlayerStarUpPanel::Init(ReferenceManager& referenceManager) {
     if (engine::Button* button = starUpButton.Get()) {
         button->onClick.RemoveAllListeners();
         button->onClick.AddListener([this] { OnStarUpButtonClicked(); });
+    }
+    if (engine::Button* button = continueButton.Get()) {
+        button->onClick.RemoveAllListeners();
+        button->onClick.AddListener([this] { OnCloseButtonClicked(); });
     }
     if (engine::Button* button = closeButton.Get()) {
         button->onClick.RemoveAllListeners();
@@ -59,15 +72,21 @@ void PlayerStarUpPanel::OpenPanelEvent(Card_Player_SO* player, QueueType queueTy
 void PlayerStarUpPanel::OpenPanel() {
     starUpState_ = StarUpState::Before;
     playerStarUpVisualSetterAfter.Hide();
+    if (engine::Button* button = starUpButton.Get()) button->gameObject().SetActive(true);
     Queue_Object_Panel_Base::OpenPanel();
 }
 
 void PlayerStarUpPanel::ShowPanel() {
     VDebug::Log("PlayerStarUpPanel - ShowPanel");
     if (player_) {
-        if (starUpState_ == StarUpState::After) playerStarUpVisualSetterAfter.Show(*player_);
-        else playerStarUpVisualSetterBefore.Show(*player_);
-        if (engine::Button* button = starUpButton.Get()) button->gameObject().SetActive(starUpState_ == StarUpState::Before);
+        if (starUpState_ == StarUpState::After) {
+            playerStarUpVisualSetterAfter.Show(*player_, true);
+            // Shown again after the show: the star has already fallen.
+            if (PlayerCardStarUI* row = playerStarUpVisualSetterAfter.stars.Get()) row->SetStars(0, false);
+        } else {
+            playerStarUpVisualSetterBefore.Show(*player_, false);
+            UIEventManager::InitAvailableCardsUI(player_);
+        }
         EventManager::EnablePlayerRenderTexture(player_->RenderTextureTemplate(), RenderTextureCameraState::HalfBody,
                                                 PlayerRenderTextureAnimationType::Normal, true);
         UIEventManager::ShowScrollingBackground(player_->GetRarity(), ScrollingBackgroundType::Player);
@@ -105,7 +124,7 @@ engine::Routine PlayerStarUpPanel::FadeToAfter() {
     co_await engine::Seconds{FadeSeconds};
     if (!player_) co_return;
     playerStarUpVisualSetterBefore.Hide();
-    if (IsShown) playerStarUpVisualSetterAfter.Show(*player_);
+    if (IsShown) playerStarUpVisualSetterAfter.Show(*player_, true);
     if (!player_->IsStarUpReady()) UIEventManager::HideAttentionNotification(AttentionNotificationType::InventoryButton, 1, false);
     AudioPlayer_SO::Instance().PlaySound(FxSoundType::Stinger_Big, FxSoundGroup::Stingers, false);
     PlayerStarUpCardParticleController* show = playerStarUpCardParticleController.Get();

@@ -6,21 +6,34 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Subscriptions.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "ui/shell/Queue_Object_Panel_Base.h"
 
+class AvailableCardsUI;
 class Card_Player_SO;
 class PlayerCardStarUI;
+class RarityUIWithBG;
 class PlayerStarUpCardParticleController;
 class ReferenceManager;
 
-// One face of the star-up card: the player's name, stars and income multiplier.
+// One face of the star-up screen: its header and two texts, the player's card (name, rarity,
+// stars, the figure's view and the owned cards against the next star's), and the income
+// multiplier: before the star-up the current one, an arrow and the next, after it the new one.
 struct PlayerStarUpView {
     engine::Handle<engine::GameObject> root;
-    engine::Handle<engine::Text> name, multiplier;
+    engine::Handle<engine::Text> header, detailedDescription, detailedInfo; // terms set by the builder
+    engine::Handle<engine::Text> name, multiplier, nextMultiplier;           // nextMultiplier: before only
+    engine::Handle<engine::GameObject> arrow;                                // before only
     engine::Handle<PlayerCardStarUI> stars;
+    engine::Handle<RarityUIWithBG> rarity;
+    engine::Handle<AvailableCardsUI> availableCards;
+    engine::Handle<engine::RawImage> modelView;
+    engine::Handle<engine::GameObject> actionButton; // star up before, continue after
 
-    void Show(const Card_Player_SO& player);
+    // Before: the star level now and the one a press gives; after: the new one, the new star
+    // left for the falling star to light.
+    void Show(const Card_Player_SO& player, bool afterStarUp);
     void Hide();
 };
 
@@ -35,7 +48,7 @@ public:
     static constexpr float SparksAfterStarSeconds = 0.73f;
 
     PlayerStarUpView playerStarUpVisualSetterBefore, playerStarUpVisualSetterAfter;
-    engine::Handle<engine::Button> starUpButton, closeButton;
+    engine::Handle<engine::Button> starUpButton, continueButton, closeButton;
     engine::Handle<PlayerStarUpCardParticleController> playerStarUpCardParticleController;
 
     void Init(ReferenceManager& referenceManager);

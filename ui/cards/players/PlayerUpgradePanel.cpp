@@ -1,6 +1,7 @@
 #include "ui/cards/players/PlayerUpgradePanel.h"
 
 #include "core/analytics/GameAnalytics.h"
+#include "core/bootstrap/ReferenceManager.h"
 #include "core/data/Card_Player_SO.h"
 #include "core/data/GameContstansHolder_SO.h"
 #include "core/data/Slot_SO.h"
@@ -9,6 +10,7 @@
 #include "core/save/SaveManager.h"
 #include "core/text/VDebug.h"
 #include "court/audio/AudioPlayer_SO.h"
+#include "court/scene/RenderTextureManager.h"
 #include "ui/cards/players/PerksPanelController.h"
 #include "ui/cards/players/PlayerHeaderWidgets.h"
 #include "ui/cards/players/PlayerUpgradeStatsController.h"
@@ -40,6 +42,7 @@ void Bind(const engine::Handle<engine::Button>& button, std::function<void()> ac
 
 void PlayerUpgradePanel::Init(ReferenceManager& referenceManager) {
     referenceManager_ = &referenceManager;
+    if (engine::RawImage* view = playerModelView.Get()) view->texture = &referenceManager.RenderTextureManager().renderTextureCard;
     if (PlayerUpgradeStatsController* stats = playerUpgradeStatsController.Get()) stats->InitAwake(referenceManager, false);
     SetOnClick();
     if (AttentionNotification* badge = perksBadge.Get()) badge->Init();

@@ -5,6 +5,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Subscriptions.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "ui/shell/Queue_Object_Panel_Base.h"
@@ -27,6 +28,7 @@ class Slot_SO;
 // hidden, and saves the player cards whichever way it closes.
 class PlayerUpgradePanel : public Queue_Object_Panel_Base {
 public:
+    engine::Handle<engine::RawImage> playerModelView; // the player dancing in the 3D view
     engine::Handle<engine::Text> playerName, rarityLocalize, starUpRequiredCardLocalize;
     engine::Handle<engine::GameObject> plusIcon;
     engine::Handle<AvailableCardsUI> availableCardsUI;

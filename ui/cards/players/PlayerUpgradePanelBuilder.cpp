@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -28,8 +29,8 @@
 namespace {
 
 constexpr float kWidth = 1032;
-constexpr float kRowHeight = 170, kRowGap = 16;
-constexpr float kRowsTop = 830;
+constexpr float kRowHeight = 150, kRowGap = 12;
+constexpr float kRowsTop = 930;
 constexpr float kMultipliersBottom = 120;
 
 using PlayerUpgradePanelBuilder::kStatRows;
@@ -135,8 +136,9 @@ PlayerUpgradePanel& PlayerUpgradePanelBuilder::Build(engine::GameObject& uiRoot)
     CardScreenTree::Backdrop(root);
     engine::GameObject& content = CardScreenTree::Content(root);
 
-    // Header: name, rarity and stars in the middle, previous and next at the sides.
-    engine::GameObject& header = PanelTree::Placed(content, "Header", {0.5f, 1}, {kWidth, 540}, {0, -290});
+    // Header: name, rarity and stars in the middle, previous and next at the sides, the player's
+    // figure under the stars between the level and the income.
+    engine::GameObject& header = PanelTree::Placed(content, "Header", {0.5f, 1}, {kWidth, 640}, {0, -340});
     PanelTree::AddImage(header, p.row).sprite = "Rounded";
     engine::Text& name = HudTree::Label(header, "PlayerName", {0.5f, 1}, {700, 80}, {0, -60}, "", style.type.panelTitle, white);
     name.bold = true;
@@ -167,17 +169,20 @@ PlayerUpgradePanel& PlayerUpgradePanelBuilder::Build(engine::GameObject& uiRoot)
     PanelTree::AddImage(flash, {0.36f, 0.83f, 0.42f, 0.25f}, false).sprite = "Rounded";
     flash.SetActive(false);
 
+    auto& figure = PanelTree::Placed(header, "PlayerModelView", {0.5f, 1}, {200, 200}, {0, -310}).AddComponent<engine::RawImage>();
+    figure.raycastTarget = false;
+
     engine::GameObject& previous = HudTree::ButtonFace(header, "PreviousPlayer", {0, 1}, {100, 100}, {70, -200}, "<", p.panel);
     engine::GameObject& next = HudTree::ButtonFace(header, "NextPlayer", {1, 1}, {100, 100}, {-70, -200}, ">", p.panel);
 
     // Star-up: the button when enough cards are owned, else the cards still missing.
-    engine::GameObject& starUp = HudTree::ButtonFace(header, "StarUpButton", {0.5f, 1}, {440, 100}, {0, -360}, "", p.gold);
+    engine::GameObject& starUp = HudTree::ButtonFace(header, "StarUpButton", {0.5f, 1}, {440, 100}, {0, -466}, "", p.gold);
     HudTree::Label(starUp, "Caption", {0.5f, 0.5f}, {420, 90}, {}, "", style.type.button, p.panel).SetTerm("STAR_UP");
-    engine::Text& required = HudTree::Label(header, "RequiredCards", {0.5f, 1}, {640, 44}, {0, -334}, "", style.type.smallLabel, white);
+    engine::Text& required = HudTree::Label(header, "RequiredCards", {0.5f, 1}, {640, 44}, {0, -440}, "", style.type.smallLabel, white);
     required.SetTerm("STAR_UP_REQUIRED_CARDS");
-    engine::GameObject& plus = PanelTree::Placed(header, "PlusIcon", {0.5f, 1}, {44, 44}, {-300, -392});
+    engine::GameObject& plus = PanelTree::Placed(header, "PlusIcon", {0.5f, 1}, {44, 44}, {-300, -498});
     PanelTree::AddText(plus, "+", style.type.body, p.cash).bold = true;
-    engine::GameObject& barNode = PanelTree::Placed(header, "AvailableCards", {0.5f, 1}, {520, 36}, {0, -392});
+    engine::GameObject& barNode = PanelTree::Placed(header, "AvailableCards", {0.5f, 1}, {520, 36}, {0, -498});
     PanelTree::AddImage(barNode, p.panel, false).sprite = "Rounded";
     auto& cards = barNode.AddComponent<AvailableCardsUI>();
     cards.slider = &barNode.AddComponent<engine::Slider>();
@@ -194,7 +199,7 @@ PlayerUpgradePanel& PlayerUpgradePanelBuilder::Build(engine::GameObject& uiRoot)
 
     // The two tabs, then their pages.
     auto tab = [&](const char* nodeName, const char* term, float x) -> std::pair<engine::Toggle*, engine::Text*> {
-        engine::GameObject& node = PanelTree::Placed(content, nodeName, {0.5f, 1}, {508, 96}, {x, -700});
+        engine::GameObject& node = PanelTree::Placed(content, nodeName, {0.5f, 1}, {508, 96}, {x, -800});
         engine::Image& face = PanelTree::AddImage(node, p.row);
         face.sprite = "Rounded";
         engine::Text& label = HudTree::Label(node, "Label", {0.5f, 0.5f}, {480, 90}, {}, "", style.type.button, white);
@@ -286,6 +291,7 @@ PlayerUpgradePanel& PlayerUpgradePanelBuilder::Build(engine::GameObject& uiRoot)
     panel.statsPanel = &statsPage;
     panel.perksPanel = &perksPage;
     panel.upgradeMultipliers = multipliers.group;
+    panel.playerModelView = &figure;
     panel.upgradeMultiplier_1x_Toggle = x1;
     panel.upgradeMultiplier_10x_Toggle = x10;
     panel.upgradeMultiplier_Max_Toggle = xMax;

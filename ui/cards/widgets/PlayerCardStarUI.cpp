@@ -19,7 +19,12 @@ void PlayerCardStarUI::Init(const Card_Player_SO& player) {
 void PlayerCardStarUI::ShowRarityStars() {
     const int shown = GameContstansHolder_SO::Instance().StarCounts()[player_->GetRarity()];
     for (int i = 0; i < static_cast<int>(starImages.size()); ++i) {
-        if (starImages[i]) starImages[i]->gameObject().SetActive(i < shown);
+        if (!starImages[i]) continue;
+        engine::GameObject& star = starImages[i]->gameObject();
+        star.SetActive(i < shown);
+        if (centredSpacing <= 0 || i >= shown) continue;
+        if (auto* rect = star.GetComponent<engine::RectTransform>())
+            rect->anchoredPosition.x = (static_cast<float>(i) - static_cast<float>(shown - 1) / 2) * centredSpacing;
     }
 }
 

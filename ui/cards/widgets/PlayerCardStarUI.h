@@ -31,6 +31,9 @@ public:
     engine::Handle<LayoutHelperManager> layoutHelperManager; // optional
     // Tints of earned and not yet earned stars, for art that tells them apart by colour only.
     engine::Color earnedColor{1, 1, 1, 1}, unearnedColor{1, 1, 1, 1};
+    // Above 0: the stars, anchored at the row's centre, are spread this far apart round it, so a
+    // rarity with fewer stars still shows a centred row.
+    float centredSpacing = 0;
 
     void Init(const Card_Player_SO& player) override;
     // less: stars not yet shown as earned (the star-up result shows the new star later).

@@ -35,7 +35,7 @@ struct CourtLevelUpModelsTest : ::testing::Test {
     }
     Map_SO& Court() { return *CalculatorHelper_SO::Instance().GetActiveMap(); }
     std::string Address(MapUpgradeType kind, int level) {
-        return Court().sceneName + "/" + (kind == MapUpgradeType::HOOP ? "HOOP" : "FLOOR") + "/" + std::to_string(level) + ".json";
+        return std::string("PanelModels/") + Court().sceneName + "/" + (kind == MapUpgradeType::HOOP ? "HOOP" : "FLOOR") + "/" + std::to_string(level) + ".json";
     }
     // The part stands at `from` and rises by one, as the court economy announces it.
     void RiseFrom(MapUpgradeType kind, int from) {
@@ -74,7 +74,8 @@ TEST_F(CourtLevelUpModelsTest, AHoopRiseStagesTheOldThenTheNewHoopSideBySideAndT
     ASSERT_NE(stage->Second(), nullptr);
     EXPECT_EQ(stage->First()->parent(), stage->firstSpawnPosition.Get());
     EXPECT_EQ(stage->Second()->parent(), stage->secondSpawnPosition.Get());
-    EXPECT_LT(stage->First()->WorldPosition().x, stage->Second()->WorldPosition().x) << "side by side, the old one first";
+    // The stage's camera looks back along -z: its left is +x.
+    EXPECT_GT(stage->First()->WorldPosition().x, stage->Second()->WorldPosition().x) << "side by side, the old one on the left";
     const engine::Quaternion before = stage->secondSpawnPosition->localRotation;
     Frames(10);
     const engine::Quaternion after = stage->secondSpawnPosition->localRotation;

@@ -141,6 +141,34 @@ TEST_F(CourtScreensTest, UpgradesWithinTheSparklesTimePlayItOnceAndTheTextPunche
     EXPECT_FALSE(effect.isActive());
 }
 
+// Two rises of one part queued together: each popup keeps the levels of its own rise, and its
+// hoops are the models of those levels.
+TEST_F(CourtScreensTest, TwoRisesOfOnePartEachShowTheirOwnLevels) {
+    Start();
+    auto& popup = Panel<CourtLevelUpPanel>("UI/CourtLevelUpPanel");
+    IntVariable& hoop = *Court().upgradeLevels.GetLevelByUpgradeType(MapUpgradeType::HOOP);
+    hoop.SetValue(4);
+    EventManager::MapUpgradeLevelUp(&Court(), MapUpgradeType::HOOP);
+    hoop.SetValue(5);
+    EventManager::MapUpgradeLevelUp(&Court(), MapUpgradeType::HOOP);
+    Frames(2);
+    ASSERT_TRUE(popup.IsShown);
+    EXPECT_EQ(popup.pair().levelBefore, 3);
+    EXPECT_EQ(popup.pair().levelAfter, 4);
+    EXPECT_EQ(TextAt("UI/CourtLevelUpPanel/Card/CurrentLevel"), "Lv. 3");
+    EXPECT_EQ(TextAt("UI/CourtLevelUpPanel/Card/NextLevel"), "Lv. 4");
+
+    UIEventManager::CloseCourtLevelUpPanel();
+    Frames(2);
+    ASSERT_TRUE(popup.IsShown) << "the second rise follows";
+    EXPECT_EQ(popup.pair().levelBefore, 4);
+    EXPECT_EQ(popup.pair().levelAfter, 5);
+    EXPECT_EQ(TextAt("UI/CourtLevelUpPanel/Card/CurrentLevel"), "Lv. 4");
+    EXPECT_EQ(TextAt("UI/CourtLevelUpPanel/Card/NextLevel"), "Lv. 5");
+    UIEventManager::CloseCourtLevelUpPanel();
+    Frames(2);
+}
+
 TEST(CourtEarningsText, TheMultiplierHasUpToTwoDecimalsAndNoTrailingZeros) {
     const std::pair<float, const char*> cases[] = {{1.5f, "1.5"}, {2.0f, "2"}, {1.333f, "1.33"}, {1.005f, "1"}, {0, "0"}};
     for (const auto& [value, text] : cases) EXPECT_EQ(CourtEarningsTextSetter::MultiplierNumber(value), text) << value;

@@ -14,10 +14,13 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "ui/cards/widgets/RarityLabels.h"
 #include "ui/cards/players/PlayerStarUpCardParticleController.h"
 #include "ui/cards/players/PlayerStarUpPanel.h"
 #include "ui/cards/widgets/PlayerCardStarUI.h"
 
+#include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -133,6 +136,51 @@ TEST_F(PlayerStarUpPanelTest, TheShowBurstsAtThePressLightsTheNewStarWhenTheFall
     EXPECT_FALSE(show.IsPlaying());
     EXPECT_FALSE(show.multiplierSparksParticle.front()->gameObject().activeSelf());
     EXPECT_FALSE(show.multiplierGlowParticle->gameObject().activeSelf());
+}
+
+// A common player shows fewer stars than the row holds: both faces centre the ones it has. Before
+// the press the screen offers the next multiplier; after it, it reads the new one.
+TEST_F(PlayerStarUpPanelTest, BothFacesReadTheirTextsAndCentreTheStarsOfARarityWithFewerStars) {
+    const int shown = GameContstansHolder_SO::Instance().StarCounts()[player->GetRarity()];
+    ASSERT_LT(shown, 5) << "the seated player's rarity has fewer stars";
+    player->CardCount().SetValue(player->CardCount().Value() + 50);
+    const int star = player->StarLevel().Value();
+    Open();
+    const PlayerStarUpView& before = panel->playerStarUpVisualSetterBefore;
+    const PlayerStarUpView& after = panel->playerStarUpVisualSetterAfter;
+    const auto text = [](const engine::Handle<engine::Text>& t) { return t ? t->text() : std::string("(none)"); };
+    const auto centred = [shown](const PlayerStarUpView& view) {
+        float sum = 0;
+        int active = 0;
+        for (const auto& image : view.stars->starImages) {
+            if (!image->gameObject().activeSelf()) continue;
+            ++active;
+            sum += image->gameObject().GetComponent<engine::RectTransform>()->anchoredPosition.x;
+        }
+        return active == shown && std::abs(sum) < 1e-3f;
+    };
+    ASSERT_TRUE(before.root->activeSelf());
+    EXPECT_FALSE(after.root->activeSelf());
+    EXPECT_EQ(text(before.header), "Ready to star up!");
+    EXPECT_EQ(text(before.name), player->PlayerName());
+    EXPECT_EQ(text(before.multiplier), "x" + std::to_string(star));
+    EXPECT_EQ(text(before.nextMultiplier), "x" + std::to_string(star + 1));
+    EXPECT_EQ(text(before.rarity->rarityText), "Common");
+    EXPECT_TRUE(centred(before)) << "the rarity's stars centred in the row";
+    EXPECT_FALSE(text(before.detailedDescription).empty());
+    EXPECT_FALSE(text(before.detailedInfo).empty());
+
+    panel->OnStarUpButtonClicked();
+    for (int f = 0; f < 150; ++f) game.Frame();
+    ASSERT_TRUE(after.root->activeSelf());
+    EXPECT_FALSE(before.root->activeSelf());
+    EXPECT_EQ(text(after.header), "Star up complete!");
+    EXPECT_EQ(text(after.multiplier), "x" + std::to_string(star + 1)) << "the new multiplier";
+    EXPECT_FALSE(after.nextMultiplier) << "no arrow after the star-up";
+    EXPECT_TRUE(centred(after));
+    EXPECT_TRUE(after.actionButton->activeInHierarchy()) << "the continue button";
+    UIEventManager::ClosePlayerStarUpPanel();
+    game.Frame();
 }
 
 } // namespace
