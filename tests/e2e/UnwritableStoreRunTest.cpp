@@ -7,7 +7,7 @@
 #include "core/data/GlobalVariablesHolder_SO.h"
 #include "core/data/ShippedContent.h"
 #include "core/save/SaveManager.h"
-#include "core/bootstrap/GameManager.h"
+#include "host/GameManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Clocks.h"
 #include "engine/platform/Reachability.h"
