@@ -485,7 +485,8 @@ TEST_F(SaveRangesTest, AValueOutOfRangeSetsItsRecordAsideAndStartsItAfresh) {
 // A member with a range of its own is brought into it, and the rest of its record loads as saved.
 TEST_F(SaveRangesTest, AMemberWithARangeOfItsOwnIsBoundedAndItsRecordLoads) {
     const json player = {{"2", 2}, {"3", 2}, {"7", 3}, {"11", 28}, {"18", 2}};
-    const auto& g = GlobalVariablesHolder_SO::Instance();
+    // Each load brings a fresh holder, so it is looked up after the load.
+    const auto g = [] -> const GlobalVariablesHolder_SO& { return GlobalVariablesHolder_SO::Instance(); };
     constexpr int kMax = std::numeric_limits<int>::max();
     const struct {
         std::string_view key;
@@ -493,19 +494,19 @@ TEST_F(SaveRangesTest, AMemberWithARangeOfItsOwnIsBoundedAndItsRecordLoads) {
         std::function<void()> check;
     } cases[] = {
         {SaveManager::GlobalDataKey, {{"1", 15}, {"19", 1.5}, {"20", -0.5}}, [&] {
-             EXPECT_EQ(g.level.Value(), 15) << "the level is kept";
-             EXPECT_EQ(g.soundFXVolumeVariable.Value(), 1.0f);
-             EXPECT_EQ(g.musicFXVolumeVariable.Value(), 0.0f);
+             EXPECT_EQ(g().level.Value(), 15) << "the level is kept";
+             EXPECT_EQ(g().soundFXVolumeVariable.Value(), 1.0f);
+             EXPECT_EQ(g().musicFXVolumeVariable.Value(), 0.0f);
          }},
         {SaveManager::GlobalDataKey, {{"1", 15}, {"11", 3}, {"28", 7}}, [&] { // three courts: indexes 0 to 2
-             EXPECT_EQ(g.level.Value(), 15);
-             EXPECT_EQ(g.lastActiveMapIndex, 0);
-             EXPECT_EQ(g.lastOfferMapIndex, -1);
+             EXPECT_EQ(g().level.Value(), 15);
+             EXPECT_EQ(g().lastActiveMapIndex, 0);
+             EXPECT_EQ(g().lastOfferMapIndex, -1);
          }},
         {SaveManager::GlobalDataKey, {{"1", kMax}, {"12", kMax}, {"14", 4294967295u}}, [&] {
-             EXPECT_EQ(g.level.Value(), savejson::kMostCount);
-             EXPECT_EQ(g.dunkClickCounter, savejson::kMostCount);
-             EXPECT_EQ(g.lastCardUpdatedCounter, static_cast<unsigned>(savejson::kMostCount));
+             EXPECT_EQ(g().level.Value(), savejson::kMostCount);
+             EXPECT_EQ(g().dunkClickCounter, savejson::kMostCount);
+             EXPECT_EQ(g().lastCardUpdatedCounter, static_cast<unsigned>(savejson::kMostCount));
          }},
         {SaveManager::AllPlayerDataKey, {{"1", {{"5", [&] { json p = player; p["17"] = 150; p["0"] = kMax; return p; }()}}}}, [] {
              EXPECT_EQ(Player(5).starLevel.Value(), 2);
@@ -541,7 +542,8 @@ TEST_F(SaveRangesTest, AMemberWithARangeOfItsOwnIsBoundedAndItsRecordLoads) {
 TEST_F(SaveRangesTest, ARecordStartedAfreshAgreesWithTheRecordsThatReferToIt) {
     const json owned = {{"2", 1}, {"16", 9}, {"18", 2}};
     const json court = {{"1", true}, {"10", json::array({{{"1", 5}, {"2", 2}}})}};
-    const auto& g = GlobalVariablesHolder_SO::Instance();
+    // Each load brings a fresh holder, so it is looked up after the load.
+    const auto g = [] -> const GlobalVariablesHolder_SO& { return GlobalVariablesHolder_SO::Instance(); };
     const struct {
         std::vector<std::string_view> unreadable;
         std::function<void()> check;
@@ -554,7 +556,7 @@ TEST_F(SaveRangesTest, ARecordStartedAfreshAgreesWithTheRecordsThatReferToIt) {
              EXPECT_EQ(Court(0).slots[0]->assignedPlayerId, 5) << "the owned card is seated again";
              EXPECT_TRUE(Court(0).isUnlocked);
          }},
-        {{SaveManager::GlobalDataKey}, [&g] { EXPECT_EQ(g.lastCardUpdatedCounter, 9u) << "stamps go on from the newest"; }},
+        {{SaveManager::GlobalDataKey}, [&] { EXPECT_EQ(g().lastCardUpdatedCounter, 9u) << "stamps go on from the newest"; }},
     };
     for (const auto& c : cases) {
         for (auto key : savetest::kAllKeys) store.DeleteKey(key);
