@@ -8,6 +8,7 @@
 #include "core/text/VDebug.h"
 #include "engine/core/CallTrace.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/store/PreferenceStore.h"
 #include "services/AdsManager.h"
 #include "services/ServicesPlatform.h"
@@ -125,8 +126,10 @@ void GDPRConsentManager::Send(bool isApproved) {
     VDebug::Log("GDPR CreatePostData => ", std::optional<std::string>(record));
     if (engine::ConsentRecordSender* sender = Sender()) {
         isWWWJobDone_ = false;
-        sender->Send(record, [this](engine::ConsentRecordSender::Outcome outcome, std::string_view detail) {
-            RecordPosted(outcome, detail);
+        // The sender outlives this scene: its answer reaches only a manager that is still here.
+        sender->Send(record, [self = engine::Handle<GDPRConsentManager>(this)](
+                                 engine::ConsentRecordSender::Outcome outcome, std::string_view detail) {
+            if (GDPRConsentManager* manager = self.Get()) manager->RecordPosted(outcome, detail);
         });
     } else {
         VDebug::Log("GDPR PostData => no consent record service; the record is sent at a later start", true);
