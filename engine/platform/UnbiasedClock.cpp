@@ -64,12 +64,22 @@ void UnbiasedClock::AnchorOnWall() {
 UnbiasedClock::Restored UnbiasedClock::AnchorOnWallInstead(Restored why) {
     AnchorOnWall();
     lostSavedTimeline_ = true;
+    rebooted_ = why == Restored::Rebooted;
     return why;
 }
 
 void UnbiasedClock::AnchorAt(DateTime moment) {
     anchor_ = Anchor{moment.Ticks(), bootId_, monotonic_.Seconds()};
     lostSavedTimeline_ = false;
+    rebooted_ = false;
+}
+
+void UnbiasedClock::ResumeFrom(DateTime lastMoment) {
+    if (!lostSavedTimeline_) return;
+    // A moment of an earlier boot came before this boot began, so all of this boot has passed since.
+    const double since = rebooted_ ? monotonic_.Seconds() : 0.0;
+    const double room = (DateTime::MaxValue() - lastMoment).TotalSeconds();
+    AnchorAt(since > 0 && since < room ? lastMoment.AddSeconds(since) : since > 0 ? DateTime::MaxValue() : lastMoment);
 }
 
 DateTime UnbiasedClock::Now() const {
@@ -84,10 +94,15 @@ DateTime UnbiasedClock::Now() const {
 UnbiasedClock::Restored UnbiasedClock::Restore(const Anchor& saved) {
     if (saved.bootId.empty() || bootId_.empty()) return AnchorOnWallInstead(Restored::Unusable);
     if (saved.bootId != bootId_) return AnchorOnWallInstead(Restored::Rebooted);
+    const double monotonicNow = monotonic_.Seconds();
     const bool usable = saved.wallTicks >= DateTime::MinTicks && saved.wallTicks <= DateTime::MaxTicks &&
                         PlausibleTime::Contains(DateTime::FromTicks(saved.wallTicks)) &&
-                        std::isfinite(saved.monotonicSeconds) && saved.monotonicSeconds <= monotonic_.Seconds();
+                        std::isfinite(saved.monotonicSeconds) && saved.monotonicSeconds <= monotonicNow;
     if (!usable) return AnchorOnWallInstead(Restored::Unusable);
+    // The timeline may lead the wall clock by what the user set the clock back since the anchor;
+    // an anchor whose very moment leads it by more than this boot has lasted was never this boot's.
+    const double leadSeconds = (DateTime::FromTicks(saved.wallTicks) - wall_.UtcNow()).TotalSeconds();
+    if (leadSeconds > monotonicNow) return AnchorOnWallInstead(Restored::Unusable);
     anchor_ = saved;
     lostSavedTimeline_ = false;
     return Restored::SameBoot;
