@@ -64,8 +64,9 @@ public:
     void AnchorAt(DateTime moment);
     // When Restore lost the saved timeline and no better moment is known: Now() goes on from
     // lastMoment, the last moment saved on that timeline, plus the time that has certainly passed
-    // since: after a reboot the whole boot so far, else none. The wall clock, which the user sets,
-    // plays no part. Does nothing while the saved timeline is kept.
+    // since: after a reboot the whole boot so far; after a refused anchor of this boot what its
+    // readings say passed since lastMoment, at most the boot so far; else none. The wall clock,
+    // which the user sets, plays no part. Does nothing while the saved timeline is kept.
     void ResumeFrom(DateTime lastMoment);
     // True when Restore could not continue the saved timeline (a reboot, an unusable anchor) and
     // Now() follows the wall clock read instead, until AnchorAt gives a better moment.
@@ -83,7 +84,8 @@ private:
     std::string bootId_;
     Anchor anchor_;
     bool lostSavedTimeline_ = false;
-    bool rebooted_ = false; // why the timeline was lost: another boot
+    bool rebooted_ = false;                   // why the timeline was lost: another boot
+    std::optional<Anchor> refusedOfThisBoot_; // or an anchor of this boot that led the wall clock too far
 };
 
 } // namespace engine

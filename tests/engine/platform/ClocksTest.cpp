@@ -212,11 +212,18 @@ TEST(UnbiasedClock, ALostTimelineResumesFromItsLastMomentNotFromTheWallClock) {
     clock.AdvanceSeconds(5);
     EXPECT_EQ(rebooted.Now(), lastPlayed + TimeSpan::FromSeconds(95));
 
+    // Refused anchors of this boot: a forged one gains at most the boot so far; an honest one, on a
+    // clock since set back a week, tells how long ago the last moment was on its timeline.
     UnbiasedClock refused(clock, clock, BootB);
     const DateTime forged = DateTime::FromUtc(2060, 5, 1);
     ASSERT_EQ(refused.Restore(UnbiasedClock::Anchor{forged.Ticks(), BootB, 10.0}), UnbiasedClock::Restored::Unusable);
     refused.ResumeFrom(lastPlayed);
-    EXPECT_EQ(refused.Now(), lastPlayed);
+    EXPECT_EQ(refused.Now(), lastPlayed + TimeSpan::FromSeconds(95));
+    UnbiasedClock setBack(clock, clock, BootB);
+    const DateTime anchoredAt = clock.UtcNow() + TimeSpan::FromDays(7);
+    ASSERT_EQ(setBack.Restore(UnbiasedClock::Anchor{anchoredAt.Ticks(), BootB, 20.0}), UnbiasedClock::Restored::Unusable);
+    setBack.ResumeFrom(anchoredAt + TimeSpan::FromSeconds(30)); // last played 30 s into that run
+    EXPECT_EQ(setBack.Now(), anchoredAt + TimeSpan::FromSeconds(95 - 20));
 
     UnbiasedClock kept(clock, clock, BootB);
     ASSERT_EQ(kept.Restore(rebooted.CurrentAnchor()), UnbiasedClock::Restored::SameBoot);
