@@ -9,6 +9,7 @@
 #include "engine/core/CallTrace.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Log.h"
 #include "engine/store/PreferenceStore.h"
 #include "services/AdsManager.h"
 #include "services/ServicesPlatform.h"
@@ -156,8 +157,9 @@ void GDPRConsentManager::WithdrawConsent() {
 void GDPRConsentManager::RecordPosted(engine::ConsentRecordSender::Outcome outcome, std::string_view detail) {
     isWWWJobDone_ = true;
     const bool accepted = outcome == engine::ConsentRecordSender::Outcome::Accepted;
+    // The server's reply is outside text: logged as an excerpt.
     if (accepted)
-        VDebug::Log("GDPR WaitForRequestToPost => No error : ", std::optional<std::string>(std::string(detail)));
+        VDebug::Log("GDPR WaitForRequestToPost => No error : ", std::optional<std::string>(engine::Log::Excerpt(detail)));
     else
         VDebug::LogError("GDPR WaitForRequestToPost => Error : ", std::optional<std::string>(std::string(detail)), true);
     if (!globalVariables_ || isWithdrawalPost_) return;
