@@ -8,6 +8,8 @@
 #include "core/text/VDebug.h"
 #include "engine/core/CallTrace.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Log.h"
 #include "engine/store/PreferenceStore.h"
 #include "services/AdsManager.h"
 #include "services/ServicesPlatform.h"
@@ -133,8 +135,10 @@ void GDPRConsentManager::Send(bool isApproved) {
     VDebug::Log("GDPR CreatePostData => ", std::optional<std::string>(record));
     if (engine::ConsentRecordSender* sender = Sender()) {
         isWWWJobDone_ = false;
-        sender->Send(record, [this](engine::ConsentRecordSender::Outcome outcome, std::string_view detail) {
-            RecordPosted(outcome, detail);
+        // The sender outlives this scene: its answer reaches only a manager that is still here.
+        sender->Send(record, [self = engine::Handle<GDPRConsentManager>(this)](
+                                 engine::ConsentRecordSender::Outcome outcome, std::string_view detail) {
+            if (GDPRConsentManager* manager = self.Get()) manager->RecordPosted(outcome, detail);
         });
     } else {
         VDebug::Log("GDPR PostData => no consent record service; the record is sent at a later start", true);
@@ -161,8 +165,9 @@ void GDPRConsentManager::WithdrawConsent() {
 void GDPRConsentManager::RecordPosted(engine::ConsentRecordSender::Outcome outcome, std::string_view detail) {
     isWWWJobDone_ = true;
     const bool accepted = outcome == engine::ConsentRecordSender::Outcome::Accepted;
+    // The server's reply is outside text: logged as an excerpt.
     if (accepted)
-        VDebug::Log("GDPR WaitForRequestToPost => No error : ", std::optional<std::string>(std::string(detail)));
+        VDebug::Log("GDPR WaitForRequestToPost => No error : ", std::optional<std::string>(engine::Log::Excerpt(detail)));
     else
         VDebug::LogError("GDPR WaitForRequestToPost => Error : ", std::optional<std::string>(std::string(detail)), true);
     if (!globalVariables_ || isWithdrawalPost_) return;

@@ -4,6 +4,7 @@
 #include "core/events/EventManager.h"
 #include "core/text/VDebug.h"
 #include "engine/core/CallTrace.h"
+#include "engine/core/Handle.h"
 #include "engine/store/PreferenceStore.h"
 #include "services/ServicesPlatform.h"
 
@@ -43,7 +44,10 @@ void GameServicesManager::LoginToGameServices() {
     }
     platform->SetDebugLogging(VDebug::IsDebugModeEnable());
     platform->Activate();
-    platform->AuthenticateSilently([this](engine::SignInStatus status) { OnAutoAuthenticate(status); });
+    // The platform outlives this scene: its answer reaches only a manager that is still here.
+    platform->AuthenticateSilently([self = engine::Handle<GameServicesManager>(this)](engine::SignInStatus status) {
+        if (self) self->OnAutoAuthenticate(status);
+    });
 }
 
 void GameServicesManager::OnAutoAuthenticate(engine::SignInStatus status) {
@@ -53,7 +57,9 @@ void GameServicesManager::OnAutoAuthenticate(engine::SignInStatus status) {
         return;
     }
     if (engine::GameServicesPlatform* platform = Platform())
-        platform->AuthenticateManually([this](engine::SignInStatus s) { OnManualAuthenticate(s); });
+        platform->AuthenticateManually([self = engine::Handle<GameServicesManager>(this)](engine::SignInStatus s) {
+            if (self) self->OnManualAuthenticate(s);
+        });
 }
 
 void GameServicesManager::OnManualAuthenticate(engine::SignInStatus status) {
@@ -84,7 +90,9 @@ void GameServicesManager::SignInOrOut() {
         return;
     }
     platform->Activate();
-    platform->AuthenticateManually([this](engine::SignInStatus s) { OnManualAuthenticate(s); });
+    platform->AuthenticateManually([self = engine::Handle<GameServicesManager>(this)](engine::SignInStatus s) {
+        if (self) self->OnManualAuthenticate(s);
+    });
 }
 
 void GameServicesManager::StoreSignedOut(bool signedOut) {

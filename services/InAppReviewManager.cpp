@@ -1,6 +1,7 @@
 #include "services/InAppReviewManager.h"
 
 #include "core/text/VDebug.h"
+#include "engine/core/Handle.h"
 #include "engine/core/CallTrace.h"
 #include "engine/services/GameServicesPlatform.h"
 #include "services/PageLinks.h"
@@ -19,9 +20,11 @@ void InAppReviewManager::Init() {
     engine::CallTrace::Mark("InAppReviewManager::Init");
     engine::ReviewClient* client = Client();
     if (!client) return;
-    client->RequestReviewFlow([this](bool obtained) {
-        isRequestSuccess_ = obtained;
-        hasReviewFlow_ = obtained;
+    // The client outlives this scene: its answer reaches only a manager that is still here.
+    client->RequestReviewFlow([self = engine::Handle<InAppReviewManager>(this)](bool obtained) {
+        if (!self) return;
+        self->isRequestSuccess_ = obtained;
+        self->hasReviewFlow_ = obtained;
     });
 }
 

@@ -1,6 +1,7 @@
 #include "core/bootstrap/OnlineTime.h"
 
 #include "core/bootstrap/PlatformServices.h"
+#include "core/bootstrap/SavedMoments.h"
 #include "core/bootstrap/UnbiasedClockAnchorStore.h"
 #include "core/data/GlobalVariablesHolder_SO.h"
 #include "core/events/EventManager.h"
@@ -33,12 +34,38 @@ engine::DateTime OnlineTime::time() {
 void OnlineTime::FetchOnlineTimeNow() {
     if (const std::optional<engine::DateTime> fetched = GetNetworkTime()) {
         time_ = *fetched;
+        const engine::DateTime unbiasedBefore = UnbiasedNow();
+        const engine::DateTime onlineBefore = unbiasedBefore + GlobalVariablesHolder_SO::Instance().lastOnlineTimeDifference;
         SettleUnbiasedClock();
         OnOnlineTimeFetched();
+        CorrectSavedMoments(onlineBefore - time_, UnbiasedNow() - unbiasedBefore);
     } else {
         VDebug::Log("Can not fetc online date");
+        ResumeAfterLostTimeline();
     }
     isFetched_ = true;
+}
+
+void OnlineTime::ResumeAfterLostTimeline() {
+    const PlatformServices& services = PlatformServices::Current();
+    engine::UnbiasedClock& clock = *services.unbiasedClock;
+    if (!clock.LostSavedTimeline()) return;
+    // After a reboot the device's clock says how long the game was away, and the user sets it.
+    // Until a server tells, only the time that certainly passed counts: the clock goes on from the
+    // last play plus the boot so far, so no countdown and no offline time jumps with a clock moved
+    // forward.
+    const std::optional<engine::DateTime> lastPlayed = SavedMoments::LastPlayed();
+    if (!lastPlayed) return;
+    clock.ResumeFrom(*lastPlayed);
+    if (services.store) UnbiasedClockAnchorStore::Keep(*services.store, clock);
+}
+
+void OnlineTime::CorrectSavedMoments(engine::TimeSpan onlineAhead, engine::TimeSpan unbiasedMoved) {
+    // A clock that was slow only missed time that really passed; a fast one put every moment
+    // saved on it ahead by its error.
+    if (onlineAhead <= kCorrectionThreshold) return;
+    SavedMoments::ShiftOnlineMoments(-onlineAhead);
+    if (unbiasedMoved < engine::TimeSpan{}) SavedMoments::ShiftUnbiasedMoments(unbiasedMoved);
 }
 
 std::optional<engine::DateTime> OnlineTime::GetNetworkTime() {

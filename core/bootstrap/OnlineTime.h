@@ -11,7 +11,9 @@
 //
 // After a reboot the unbiased clock can only start from the device's clock, which the user sets;
 // when the server answers, its time decides instead: the unbiased clock goes on from the server's
-// time less the saved difference, on the timeline every saved moment was taken on.
+// time less the saved difference, on the timeline every saved moment was taken on. Without an
+// answer it goes on from the last play, plus what certainly passed since. When an answer shows that the clock was fast, the
+// saved moments move back by the error it measured.
 class OnlineTime {
 public:
     // The setting naming the time server: "host" or "host:port" (port 123 by default).
@@ -39,6 +41,15 @@ public:
     static void OnOnlineTimeFetched();
     // When the unbiased clock lost its saved timeline this run, puts it on the fetched time.
     static void SettleUnbiasedClock();
+    // When the unbiased clock lost its saved timeline this run and no server answered, resumes it
+    // from the last play (when there was one).
+    static void ResumeAfterLostTimeline();
+    // After an answer: onlineAhead is how far the online clock was ahead of the server's time,
+    // unbiasedMoved how far the answer moved the unbiased clock.
+    static void CorrectSavedMoments(engine::TimeSpan onlineAhead, engine::TimeSpan unbiasedMoved);
+
+    // Errors this small are the query's own, not a fast clock's.
+    static constexpr engine::TimeSpan kCorrectionThreshold = engine::TimeSpan::FromTicks(10'000'000);
 
     // Forgets the query and the difference, as at the start of a run (tests run many runs in one process).
     static void ResetForNewRun();

@@ -52,9 +52,11 @@ void MapUpgradeMaterialUpdater::SetMaterial(const std::vector<MaterialWithIndex>
         if (item.materialAssetName.empty()) continue;
         engine::AssetHandle handle = g_catalogue->LoadAsync(item.materialAssetName);
         asyncOperationHandles.push_back(handle);
-        handle->AddCompleted([this, item](engine::AssetOperation& done) {
-            for (const engine::AssetHandle& h : asyncOperationHandles)
-                if (h.get() == &done) Apply(item, h);
+        handle->AddCompleted([self = engine::Handle<MapUpgradeMaterialUpdater>(this), item](engine::AssetOperation& done) {
+            MapUpgradeMaterialUpdater* updater = self.Get();
+            if (!updater) return;
+            for (const engine::AssetHandle& h : updater->asyncOperationHandles)
+                if (h.get() == &done) updater->Apply(item, h);
         });
     }
 }

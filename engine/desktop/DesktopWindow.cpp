@@ -1,7 +1,10 @@
 #include "engine/desktop/DesktopWindow.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
+#include <cstring>
 #include <stdexcept>
 
 namespace engine::desktop {
@@ -9,6 +12,20 @@ namespace engine::desktop {
 namespace {
 [[noreturn]] void Fail(const char* what) {
     throw std::runtime_error(std::string(what) + ": " + SDL_GetError());
+}
+
+// The GL driver module that the context loaded stays loaded until the process ends (as it would in
+// any case, the window lasting the whole run). Unloaded at the end, it would take with it what a
+// leak check needs to see that the memory it keeps is still its own.
+void KeepGlDriverLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* module, std::size_t, void*) {
+            const char* name = module->dlpi_name;
+            if (name && (std::strstr(name, "_dri.so") || std::strstr(name, "libgallium")))
+                dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE); // kept on purpose, never closed
+            return 0;
+        },
+        nullptr);
 }
 } // namespace
 
@@ -32,6 +49,7 @@ DesktopWindow::DesktopWindow(const WindowOptions& options) {
         Fail("cannot create an OpenGL 3.3 context");
     }
     SDL_GL_MakeCurrent(window_, context_);
+    KeepGlDriverLoaded();
     // A driver without vsync (a virtual display) simply presents at once.
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
     try {

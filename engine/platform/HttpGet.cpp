@@ -1,11 +1,16 @@
 #include "engine/platform/HttpGet.h"
 
+#include "engine/core/Log.h"
+
 #include <httplib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <charconv>
+#include <condition_variable>
 #include <optional>
+#include <thread>
 
 namespace engine {
 
@@ -69,6 +74,39 @@ struct StopRegistration {
     }
 };
 
+// Stops the client once the whole request outlasts its deadline. The client's own timeouts bound
+// each connect, read and write, not the request: a server that sends a byte now and then would hold
+// it for as long as it liked.
+class DeadlineWatch {
+public:
+    DeadlineWatch(httplib::Client& client, std::chrono::steady_clock::time_point deadline)
+        : thread_([this, &client, deadline] {
+              std::unique_lock lock(mutex_);
+              if (ended_.wait_until(lock, deadline, [this] { return over_; })) return;
+              fired_ = true;
+              client.stop();
+          }) {}
+    ~DeadlineWatch() {
+        {
+            std::lock_guard lock(mutex_);
+            over_ = true;
+        }
+        ended_.notify_one();
+        thread_.join();
+    }
+    DeadlineWatch(const DeadlineWatch&) = delete;
+    DeadlineWatch& operator=(const DeadlineWatch&) = delete;
+
+    bool Fired() const { return fired_; }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable ended_;
+    bool over_ = false;
+    std::atomic<bool> fired_{false};
+    std::thread thread_;
+};
+
 std::string Describe(httplib::Error error) {
     switch (error) {
     case httplib::Error::Connection: return "the server cannot be reached";
@@ -94,7 +132,9 @@ std::chrono::milliseconds Configure(httplib::Client& client, const HttpGetLimits
 
 } // namespace
 
-std::string AddressForLog(std::string_view url) { return std::string(url.substr(0, url.find_first_of("?#"))); }
+// Through the excerpt, as any outside text: an address from the settings can be of any length and
+// hold control characters.
+std::string AddressForLog(std::string_view url) { return Log::Excerpt(url.substr(0, url.find_first_of("?#"))); }
 
 HttpGetResult HttpGet(std::string_view url, const HttpGetLimits& limits, HttpCancel* cancel) {
     HttpGetResult result;
@@ -115,6 +155,7 @@ HttpGetResult HttpGet(std::string_view url, const HttpGetLimits& limits, HttpCan
 
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     bool timedOut = false, tooLarge = false;
+    std::optional<DeadlineWatch> watch(std::in_place, client, deadline);
     const auto response = client.Get(
         address->target, httplib::Headers{{"Accept", "application/json"}},
         [&](const httplib::Response& reply) {
@@ -144,6 +185,8 @@ HttpGetResult HttpGet(std::string_view url, const HttpGetLimits& limits, HttpCan
             result.body.append(data, length);
             return true;
         });
+    if (watch->Fired()) timedOut = true;
+    watch.reset();
 
     const bool pastDeadline = std::chrono::steady_clock::now() >= deadline;
     const bool slow = timedOut || (!response && (response.error() == httplib::Error::ConnectionTimeout ||
@@ -169,36 +212,68 @@ HttpGetResult HttpGet(std::string_view url, const HttpGetLimits& limits, HttpCan
 }
 
 HttpGetResult HttpPost(std::string_view url, std::string_view contentType, std::string_view body,
-                       const std::vector<std::pair<std::string, std::string>>& headers, const HttpGetLimits& limits) {
+                       const std::vector<std::pair<std::string, std::string>>& headers, const HttpGetLimits& limits,
+                       HttpCancel* cancel) {
     HttpGetResult result;
     const auto address = Split(url, result.error);
     if (!address) return result;
+    if (cancel && cancel->Cancelled()) {
+        result.error = "cancelled";
+        return result;
+    }
     httplib::Client client(address->origin);
     if (!client.is_valid()) {
         result.error = "the address cannot be reached by this build";
         return result;
     }
     const auto timeout = Configure(client, limits);
-    httplib::Headers sent;
-    for (const auto& [name, value] : headers) sent.emplace(name, value);
-    const auto response = client.Post(address->target, sent, body.data(), body.size(), std::string(contentType));
-    if (!response) {
-        result.error = response.error() == httplib::Error::ConnectionTimeout
-                           ? "no reply within " + std::to_string(timeout.count()) + " ms"
-                           : Describe(response.error());
-        return result;
+    const StopRegistration registration(cancel, client);
+
+    httplib::Request request;
+    request.method = "POST";
+    request.path = address->target;
+    for (const auto& [name, value] : headers) request.headers.emplace(name, value);
+    request.headers.emplace("Content-Type", std::string(contentType));
+    request.body = std::string(body);
+    // Only a 2xx reply's body is read, and only up to the limit.
+    request.response_handler = [&](const httplib::Response& reply) {
+        result.status = reply.status;
+        return reply.status >= 200 && reply.status <= 299;
+    };
+    request.content_receiver = [&](const char* data, std::size_t length, std::uint64_t, std::uint64_t) {
+        const std::size_t room = limits.maxBodyBytes - result.body.size();
+        result.body.append(data, std::min(length, room));
+        if (length <= room) return true;
+        result.cut = true;
+        return false;
+    };
+    httplib::Response response;
+    auto error = httplib::Error::Success;
+    {
+        const DeadlineWatch watch(client, std::chrono::steady_clock::now() + timeout);
+        client.send(request, response, error);
+        if (watch.Fired() && !(cancel && cancel->Cancelled())) {
+            result.body.clear();
+            result.cut = false;
+            result.error = "no complete reply within " + std::to_string(timeout.count()) + " ms";
+            return result;
+        }
     }
-    result.status = response->status;
-    if (result.status < 200 || result.status > 299) {
+    const bool answered2xx = result.status >= 200 && result.status <= 299;
+    if (cancel && cancel->Cancelled()) {
+        result.error = "cancelled";
+    } else if (result.status != 0 && !answered2xx) {
         result.error = "the server answered with status " + std::to_string(result.status);
+    } else if (answered2xx && (error == httplib::Error::Success || result.cut)) {
+        result.ok = true;
         return result;
+    } else {
+        result.error = error == httplib::Error::ConnectionTimeout || (error == httplib::Error::Read && result.status == 0)
+                           ? "no reply within " + std::to_string(timeout.count()) + " ms"
+                           : Describe(error);
     }
-    if (response->body.size() > limits.maxBodyBytes) {
-        result.error = "the reply is longer than " + std::to_string(limits.maxBodyBytes) + " bytes";
-        return result;
-    }
-    result.ok = true;
-    result.body = response->body;
+    result.body.clear();
+    result.cut = false;
     return result;
 }
 

@@ -40,6 +40,7 @@ struct HttpGetResult {
     int status = 0;    // the reply's status, 0 when none arrived
     std::string body;  // when ok
     std::string error; // when not ok: what went wrong, for a log line; never quotes the body
+    bool cut = false;  // HttpPost: the reply was longer than the limit, and body is its first part
 };
 
 // A GET of an http:// or https:// address (server certificates are checked, redirects are not
@@ -48,13 +49,17 @@ struct HttpGetResult {
 HttpGetResult HttpGet(std::string_view url, const HttpGetLimits& limits, HttpCancel* cancel = nullptr);
 
 // A POST of body to an http:// or https:// address with the given headers (certificates checked,
-// redirects not followed), blocking for at most the timeout: run it off the frame thread. ok means a
-// 2xx reply whose body arrived within the limits; any other status is an error naming the status.
-// The error never quotes a header or the body, so a key sent in a header stays out of the logs.
+// redirects not followed), blocking for at most the timeout, for the whole request: run it off the
+// frame thread. ok means a 2xx reply within the timeout; any other status is an error naming the
+// status. The reply is read only up to the limit: a longer one ends there, with cut set and the
+// first maxBodyBytes in body. The error never quotes a header or the body, so a key sent in a
+// header stays out of the logs.
 HttpGetResult HttpPost(std::string_view url, std::string_view contentType, std::string_view body,
-                       const std::vector<std::pair<std::string, std::string>>& headers, const HttpGetLimits& limits);
+                       const std::vector<std::pair<std::string, std::string>>& headers, const HttpGetLimits& limits,
+                       HttpCancel* cancel = nullptr);
 
-// The address without its query and fragment, for log lines: a query may carry a key.
+// The address without its query and fragment, for log lines (a query may carry a key), quoted, cut
+// and escaped as Log::Excerpt does.
 std::string AddressForLog(std::string_view url);
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/platform/PlausibleTime.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -64,12 +65,34 @@ void UnbiasedClock::AnchorOnWall() {
 UnbiasedClock::Restored UnbiasedClock::AnchorOnWallInstead(Restored why) {
     AnchorOnWall();
     lostSavedTimeline_ = true;
+    rebooted_ = why == Restored::Rebooted;
+    refusedOfThisBoot_.reset();
     return why;
 }
 
 void UnbiasedClock::AnchorAt(DateTime moment) {
     anchor_ = Anchor{moment.Ticks(), bootId_, monotonic_.Seconds()};
     lostSavedTimeline_ = false;
+    rebooted_ = false;
+    refusedOfThisBoot_.reset();
+}
+
+void UnbiasedClock::ResumeFrom(DateTime lastMoment) {
+    if (!lostSavedTimeline_) return;
+    const double monotonicNow = monotonic_.Seconds();
+    double since = 0;
+    if (rebooted_) {
+        // A moment of an earlier boot came before this boot began, so all of this boot has passed since.
+        since = monotonicNow;
+    } else if (refusedOfThisBoot_) {
+        // The refused anchor's own readings say how long ago the last moment was on its timeline;
+        // taken at most for the boot so far, whatever the anchor claims.
+        const Anchor& refused = *refusedOfThisBoot_;
+        const double lastOnItsTimeline = (lastMoment - DateTime::FromTicks(refused.wallTicks)).TotalSeconds();
+        since = std::clamp(monotonicNow - refused.monotonicSeconds - lastOnItsTimeline, 0.0, monotonicNow);
+    }
+    const double room = (DateTime::MaxValue() - lastMoment).TotalSeconds();
+    AnchorAt(since > 0 && since < room ? lastMoment.AddSeconds(since) : since > 0 ? DateTime::MaxValue() : lastMoment);
 }
 
 DateTime UnbiasedClock::Now() const {
@@ -84,10 +107,19 @@ DateTime UnbiasedClock::Now() const {
 UnbiasedClock::Restored UnbiasedClock::Restore(const Anchor& saved) {
     if (saved.bootId.empty() || bootId_.empty()) return AnchorOnWallInstead(Restored::Unusable);
     if (saved.bootId != bootId_) return AnchorOnWallInstead(Restored::Rebooted);
+    const double monotonicNow = monotonic_.Seconds();
     const bool usable = saved.wallTicks >= DateTime::MinTicks && saved.wallTicks <= DateTime::MaxTicks &&
                         PlausibleTime::Contains(DateTime::FromTicks(saved.wallTicks)) &&
-                        std::isfinite(saved.monotonicSeconds) && saved.monotonicSeconds <= monotonic_.Seconds();
+                        std::isfinite(saved.monotonicSeconds) && saved.monotonicSeconds <= monotonicNow;
     if (!usable) return AnchorOnWallInstead(Restored::Unusable);
+    // The timeline may lead the wall clock by what the user set the clock back since the anchor;
+    // an anchor whose very moment leads it by more than this boot has lasted was never this boot's.
+    const double leadSeconds = (DateTime::FromTicks(saved.wallTicks) - wall_.UtcNow()).TotalSeconds();
+    if (leadSeconds > monotonicNow) {
+        AnchorOnWallInstead(Restored::Unusable);
+        refusedOfThisBoot_ = saved;
+        return Restored::Unusable;
+    }
     anchor_ = saved;
     lostSavedTimeline_ = false;
     return Restored::SameBoot;

@@ -18,9 +18,13 @@ namespace engine {
 // start. While the machine has not rebooted (same boot id), the monotonic clock still runs on the saved
 // timeline, so Now() continues it and ignores whatever happened to the wall clock meanwhile. After a
 // reboot the monotonic readings start again from zero; the clock then starts afresh from the wall
-// clock, until a better time is known: AnchorAt() puts it on a given moment (a time server's). A
-// saved anchor whose moment is not plausible (PlausibleTime: a forged far-future time, say) is
-// refused. Restore says which happened; it logs nothing.
+// clock, until a better time is known: AnchorAt() puts it on a given moment (a time server's), and
+// without one ResumeFrom() goes on from the last moment saved on the lost timeline. A saved anchor
+// whose moment is not plausible (PlausibleTime: a forged far-future time, say), or, within one boot,
+// lies further ahead of the wall clock than the boot has lasted, is refused. Restore says which
+// happened; it logs nothing.
+//
+// The monotonic clock counts from the boot (SystemMonotonicClock does): ResumeFrom relies on it.
 //
 // Used on the main thread; the clocks passed in must outlive it.
 class UnbiasedClock {
@@ -58,6 +62,12 @@ public:
     Restored Restore(const Anchor& saved);
     // From now on Now() continues from moment.
     void AnchorAt(DateTime moment);
+    // When Restore lost the saved timeline and no better moment is known: Now() goes on from
+    // lastMoment, the last moment saved on that timeline, plus the time that has certainly passed
+    // since: after a reboot the whole boot so far; after a refused anchor of this boot what its
+    // readings say passed since lastMoment, at most the boot so far; else none. The wall clock,
+    // which the user sets, plays no part. Does nothing while the saved timeline is kept.
+    void ResumeFrom(DateTime lastMoment);
     // True when Restore could not continue the saved timeline (a reboot, an unusable anchor) and
     // Now() follows the wall clock read instead, until AnchorAt gives a better moment.
     bool LostSavedTimeline() const { return lostSavedTimeline_; }
@@ -74,6 +84,8 @@ private:
     std::string bootId_;
     Anchor anchor_;
     bool lostSavedTimeline_ = false;
+    bool rebooted_ = false;                   // why the timeline was lost: another boot
+    std::optional<Anchor> refusedOfThisBoot_; // or an anchor of this boot that led the wall clock too far
 };
 
 } // namespace engine

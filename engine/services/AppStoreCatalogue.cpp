@@ -1,5 +1,7 @@
 #include "engine/services/AppStoreCatalogue.h"
 
+#include "engine/core/Log.h"
+
 #include <nlohmann/json.hpp>
 
 #include <fstream>
@@ -34,7 +36,7 @@ bool IsCurrencyCode(std::string_view text) {
 } // namespace
 
 AppStoreCatalogue AppStoreCatalogue::Load(const std::filesystem::path& file) {
-    const std::string where = "catalogue " + file.string();
+    const std::string where = "catalogue " + Log::Excerpt(file.string());
     std::ifstream in(file, std::ios::binary);
     if (!in) throw AppStoreCatalogueError(where + ": cannot be opened");
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -2,6 +2,8 @@
 
 #include "engine/services/Settings.h"
 
+#include <chrono>
+#include <thread>
 #include <utility>
 
 namespace engine {
@@ -24,13 +26,17 @@ std::unique_ptr<ConsentRecordSender> ConsentRecordSender::FromSettings(const Set
     return std::make_unique<ConsentRecordSender>(settings.GetString("consentEndpoint"), settings.GetString("consentApiKey"));
 }
 
+// A send still running is cancelled and given a moment to end; past that it ends on its own
+// thread, which holds only what it shares with the sender.
 ConsentRecordSender::~ConsentRecordSender() {
-    if (worker_.joinable()) worker_.join();
+    shared_->cancel.Cancel();
+    std::unique_lock lock(shared_->mutex);
+    shared_->ended.wait_for(lock, std::chrono::milliseconds(200), [this] { return !shared_->running; });
 }
 
 void ConsentRecordSender::Finish(Outcome outcome, std::string detail) {
-    std::lock_guard lock(mutex_);
-    finished_ = Finished{outcome, std::move(detail)};
+    std::lock_guard lock(shared_->mutex);
+    shared_->finished = Finished{outcome, std::move(detail)};
 }
 
 void ConsentRecordSender::Send(std::string jsonBody, Done done) {
@@ -48,22 +54,28 @@ void ConsentRecordSender::Send(std::string jsonBody, Done done) {
         Finish(Outcome::Failed, "the consent endpoint must be an https:// address");
         return;
     }
-    if (worker_.joinable()) worker_.join();
-    worker_ = std::thread([this, body = std::move(jsonBody)] {
+    {
+        std::lock_guard lock(shared_->mutex);
+        shared_->running = true;
+    }
+    std::thread([shared = shared_, endpoint = endpoint_, apiKey = apiKey_, limits = limits_,
+                 body = std::move(jsonBody)] {
         const HttpGetResult result =
-            HttpPost(endpoint_, "application/json", body, {{"ApiKey", apiKey_}}, limits_);
-        if (result.ok)
-            Finish(Outcome::Accepted, result.body);
-        else
-            Finish(Outcome::Failed, result.error);
-    });
+            HttpPost(endpoint, "application/json", body, {{"ApiKey", apiKey}}, limits, &shared->cancel);
+        {
+            std::lock_guard lock(shared->mutex);
+            shared->finished = result.ok ? Finished{Outcome::Accepted, result.body} : Finished{Outcome::Failed, result.error};
+            shared->running = false;
+        }
+        shared->ended.notify_all();
+    }).detach();
 }
 
 void ConsentRecordSender::Poll() {
     std::optional<Finished> finished;
     {
-        std::lock_guard lock(mutex_);
-        finished.swap(finished_);
+        std::lock_guard lock(shared_->mutex);
+        finished.swap(shared_->finished);
     }
     if (!finished) return;
     busy_ = false;

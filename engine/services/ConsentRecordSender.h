@@ -2,13 +2,13 @@
 
 #include "engine/platform/HttpGet.h"
 
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 
 namespace engine {
 
@@ -22,13 +22,20 @@ class Settings;
 // (127.0.0.1, localhost), which is how the record is tried against a local server. A send runs on a
 // thread of its own and its outcome is handed over in a later Poll on the main thread. Only a 2xx
 // reply is Accepted. Neither the key nor the record is ever logged.
+//
+// A send ends within its limits' timeout, for the whole request, and reads at most the limit of the
+// reply. A sender going away (the game closing) does not wait for a send still running: it cancels
+// it and lets it end on its own thread, so a slow server never keeps the game from quitting.
 class ConsentRecordSender {
 public:
     enum class Outcome { Accepted, Failed, NotConfigured };
-    // detail: the error for Failed, the reply text for Accepted.
+    // detail: the error for Failed, the reply text for Accepted (at most the limit of it).
     using Done = std::function<void(Outcome, std::string_view detail)>;
 
-    ConsentRecordSender(std::string endpoint, std::string apiKey, HttpGetLimits limits = {});
+    // The reply is only an acknowledgement: a small limit is plenty.
+    static constexpr HttpGetLimits DefaultLimits{std::chrono::milliseconds(10'000), 64 * 1024};
+
+    ConsentRecordSender(std::string endpoint, std::string apiKey, HttpGetLimits limits = DefaultLimits);
     static std::unique_ptr<ConsentRecordSender> FromSettings(const Settings& settings);
     ~ConsentRecordSender();
     ConsentRecordSender(const ConsentRecordSender&) = delete;
@@ -44,14 +51,20 @@ private:
         Outcome outcome;
         std::string detail;
     };
+    // What a send's thread shares with the sender; it outlives a sender that went away first.
+    struct Shared {
+        std::mutex mutex;
+        std::condition_variable ended;
+        std::optional<Finished> finished;
+        bool running = false;
+        HttpCancel cancel;
+    };
     void Finish(Outcome outcome, std::string detail);
 
     std::string endpoint_;
     std::string apiKey_;
     HttpGetLimits limits_;
-    std::thread worker_;
-    std::mutex mutex_;
-    std::optional<Finished> finished_;
+    std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
     Done done_;
     bool busy_ = false;
 };

@@ -1,11 +1,10 @@
 #include "engine/services/LocalNotificationScheduler.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/DurableFile.h"
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-#include <system_error>
 
 namespace engine {
 
@@ -46,25 +45,9 @@ void LocalNotificationScheduler::Write() const {
         list.push_back({{"id", id}, {"title", n.title}, {"body", n.body}, {"fireTime", n.fireTime.ToString()}, {"data", n.data}});
     const nlohmann::ordered_json document = {{"notifications", std::move(list)}};
 
-    std::filesystem::path temporary = file_;
-    temporary += ".tmp";
-    std::error_code error;
-    std::filesystem::create_directories(file_.parent_path(), error);
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << document.dump(2) << '\n';
-        out.flush();
-        if (!out) {
-            Log::Warning("notification schedule cannot be written: " + temporary.string());
-            std::filesystem::remove(temporary, error);
-            return;
-        }
-    }
-    std::filesystem::rename(temporary, file_, error);
-    if (error) {
-        Log::Warning("notification schedule cannot replace " + file_.string() + ": " + error.message());
-        std::filesystem::remove(temporary, error);
-    }
+    // Synced before it replaces the old schedule: a crash right after cannot leave an empty one.
+    if (const std::string failure = ReplaceFileDurably(file_, document.dump(2) + '\n'); !failure.empty())
+        Log::Warning("notification schedule not saved: " + Log::Excerpt(failure, 300));
 }
 
 } // namespace engine

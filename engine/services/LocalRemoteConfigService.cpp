@@ -205,7 +205,7 @@ bool LocalRemoteConfigService::ReadFile(std::map<std::string, RemoteValue>& valu
         Log::Info("remote config: no file set (setting \"remoteConfigFile\"); no remote values");
         return true;
     }
-    const std::string where = "remote config file " + file_->string();
+    const std::string where = "remote config file " + Log::Excerpt(file_->string());
     if (LooksLikeAddress(file_->string())) {
         Log::Warning(where + ": is an address; this stand-in reads local files only; the fetch fails");
         return false;

@@ -2,6 +2,7 @@
 
 #include "host/GameHost.h"
 #include "host/GameManager.h"
+#include "core/bootstrap/OnlineTime.h"
 #include "core/data/GlobalVariablesHolder_SO.h"
 #include "core/data/Slot_SO.h"
 #include "core/events/EventManager.h"
@@ -39,6 +40,7 @@ struct HeadlessGame {
         ShippedContent::Use();
         // The global state outlives a game scene; a new game starts from its reset values.
         GlobalVariablesHolder_SO::Instance().SetToDefaultValues();
+        OnlineTime::ResetForNewRun(); // each game is a run of its own: it asks for the time again
     }
 
     // Builds the scene: components are created (their creation step runs) but no frame ran yet.

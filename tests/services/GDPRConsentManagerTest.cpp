@@ -155,4 +155,20 @@ TEST_F(GDPRConsentManagerTest, AWithdrawalIsPostedAsARefusalAndTheNextStartAsksA
     EXPECT_EQ(panelsOpened, 2);
 }
 
+// The consent step goes (its scene torn down) while its record is on the way; the sender outlives
+// it and, when the answer comes, tells nobody rather than the manager that is gone.
+TEST_F(GDPRConsentManagerTest, AManagerDestroyedWhileItsRecordIsPostedIsNeverCalledBack) {
+    GDPRConsentManager& consent = Start();
+    consent.SetConsentApproved(true);
+    scene.DestroyImmediate(consent.gameObject());
+    globals.IsConsentRecordWritten = 0;
+    for (int i = 0; i < 300 && endpoint.Bodies().empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    for (int i = 0; i < 100; ++i) { // polled as the next scene's consent step would
+        sender.Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(endpoint.Bodies().size(), 1u);
+    EXPECT_EQ(globals.IsConsentRecordWritten, 0) << "the answer reached the destroyed manager";
+}
+
 } // namespace

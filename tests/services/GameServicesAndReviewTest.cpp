@@ -193,6 +193,17 @@ TEST_F(ReviewPromptTest, TheStorePageIsTheSetAddress) {
     EXPECT_EQ(opened, (std::vector<std::string>{"xdg-open https://games.example.org/quorvale"}));
 }
 
+// The client answers after the scene that asked is gone: the answer reaches nothing.
+TEST_F(ReviewPromptTest, AnAnswerAfterTheManagerWasDestroyedIsDropped) {
+    auto& other = scene.CreateGameObject("Doomed").AddComponent<InAppReviewManager>();
+    other.Init();
+    scene.DestroyImmediate(other.gameObject());
+    ASSERT_TRUE(client.requestDone);
+    client.requestDone(true); // under the address sanitizer a write into the freed manager would stop here
+    review.ExecuteLaunchRequest();
+    EXPECT_EQ(client.launches, 0) << "the live manager asked for no flow";
+}
+
 TEST_F(ReviewPromptTest, AFailedRequestOrNoClientGoesStraightToTheStorePage) {
     review.Init();
     client.requestDone(false);

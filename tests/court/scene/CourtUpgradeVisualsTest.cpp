@@ -201,4 +201,32 @@ TEST_F(CourtUpgradeVisualsTest, TheHoopMaterialsFollowTheLevelOfTheirCourtOnly) 
     }
 }
 
+// A court surface thrown away while its material still loads, also after the host let go of the
+// catalogue it loads from: the late material reaches neither the destroyed updater nor the
+// renderer it was meant for.
+TEST_F(CourtUpgradeVisualsTest, AnUpdaterDestroyedWhileItsMaterialLoadsIsNeverCalledBack) {
+    const engine::Color authored{0.5f, 0.5f, 0.5f, 1};
+    LoadFirstCourt();
+    Shown().upgradeLevels.hoopLevel.SetValue(1);
+    auto& renderer = scene.CreateGameObject("Backboard");
+    renderer.AddComponent<engine::PrimitiveMesh>().color = authored;
+    for (const bool catalogueDetached : {false, true}) {
+        SCOPED_TRACE(catalogueDetached ? "the catalogue was let go first" : "the catalogue still installed");
+        auto& holder = scene.CreateGameObject("MaterialHolder");
+        holder.SetActive(false);
+        auto& updater = holder.AddComponent<MapUpgradeMaterialUpdater>();
+        updater.map_Id = 11;
+        updater.mapUpgradeType = MapUpgradeType::HOOP;
+        updater.targetRenderer = engine::Handle<engine::GameObject>(&renderer);
+        updater.dict = {{1, {{0, "Materials/Red"}}}};
+        catalogue.SetCompletionDelayFrames(3);
+        holder.SetActive(true); // the load starts
+        if (catalogueDetached) MapUpgradeMaterialUpdater::UseCatalogue(nullptr);
+        scene.DestroyImmediate(holder);
+        MapUpgradeMaterialUpdater::UseCatalogue(&catalogue);
+        Frames(6);
+        EXPECT_EQ(renderer.GetComponent<engine::PrimitiveMesh>()->color, authored);
+    }
+}
+
 } // namespace

@@ -106,8 +106,9 @@ TEST(UnbiasedClock, FollowsRealTimeButNotChangesOfTheWallClock) {
 }
 
 TEST(UnbiasedClock, ContinuesTheSavedTimelineWithinOneBoot) {
-    // Run 1: anchored at Start, runs ten minutes, saves its anchor as text.
-    ManualClock clock(Start, 500.0);
+    // Run 1, in a boot eight days old: anchored at Start, runs ten minutes, saves its anchor as text.
+    constexpr double EightDays = 8 * 86'400.0;
+    ManualClock clock(Start, EightDays);
     std::string saved;
     {
         UnbiasedClock run1(clock, clock, BootA);
@@ -179,15 +180,55 @@ TEST(UnbiasedClock, ImpossibleOrUnknownAnchorsFallBackToTheWallClock) {
 TEST(UnbiasedClock, AnAnchorWithAnImplausibleMomentIsRefused) {
     ManualClock clock(Start, 500.0);
     UnbiasedClock unbiased(clock, clock, BootA);
-    for (const DateTime forged : {DateTime::FromUtc(2400, 1, 1), DateTime::FromUtc(2100, 1, 1), DateTime::FromUtc(1990, 6, 1)}) {
+    // Far ahead or before any real clock, or ahead of the wall clock by more than this boot has
+    // lasted (500 s): none of them was taken in this boot.
+    for (const DateTime forged : {DateTime::FromUtc(2400, 1, 1), DateTime::FromUtc(2100, 1, 1), DateTime::FromUtc(1990, 6, 1),
+                                  DateTime::FromUtc(2060, 5, 1), DateTime::FromUtc(2098, 1, 1),
+                                  clock.UtcNow() + TimeSpan::FromSeconds(501)}) {
         SCOPED_TRACE(forged.ToString());
         EXPECT_EQ(unbiased.Restore(UnbiasedClock::Anchor{forged.Ticks(), BootA, 100.0}), UnbiasedClock::Restored::Unusable);
         EXPECT_EQ(unbiased.Now(), clock.UtcNow());
         EXPECT_TRUE(unbiased.LostSavedTimeline());
     }
-    const DateTime lastPlausible = DateTime::FromUtc(2099, 12, 31);
-    EXPECT_EQ(unbiased.Restore(UnbiasedClock::Anchor{lastPlausible.Ticks(), BootA, 100.0}), UnbiasedClock::Restored::SameBoot);
+    // A lead the boot can account for: the clock was set back since the anchor.
+    const DateTime setBack = clock.UtcNow() + TimeSpan::FromSeconds(450);
+    EXPECT_EQ(unbiased.Restore(UnbiasedClock::Anchor{setBack.Ticks(), BootA, 100.0}), UnbiasedClock::Restored::SameBoot);
     EXPECT_FALSE(unbiased.LostSavedTimeline());
+    EXPECT_EQ(unbiased.Now(), setBack + TimeSpan::FromSeconds(400));
+}
+
+// Without a better moment the lost timeline goes on from its last saved moment: after a reboot plus
+// the boot so far (all of it came after that moment), after a refused anchor of this boot plus
+// nothing; never from the wall clock, which the user may have moved.
+TEST(UnbiasedClock, ALostTimelineResumesFromItsLastMomentNotFromTheWallClock) {
+    const DateTime lastPlayed = Start + TimeSpan::FromMinutes(10);
+    ManualClock clock(Start + TimeSpan::FromDays(3), 90.0); // booted 90 s ago, the clock set 3 days ahead
+
+    UnbiasedClock rebooted(clock, clock, BootB);
+    ASSERT_EQ(rebooted.Restore(UnbiasedClock::Anchor{Start.Ticks(), BootA, 4000.0}), UnbiasedClock::Restored::Rebooted);
+    rebooted.ResumeFrom(lastPlayed);
+    EXPECT_EQ(rebooted.Now(), lastPlayed + TimeSpan::FromSeconds(90));
+    EXPECT_FALSE(rebooted.LostSavedTimeline());
+    clock.AdvanceSeconds(5);
+    EXPECT_EQ(rebooted.Now(), lastPlayed + TimeSpan::FromSeconds(95));
+
+    // Refused anchors of this boot: a forged one gains at most the boot so far; an honest one, on a
+    // clock since set back a week, tells how long ago the last moment was on its timeline.
+    UnbiasedClock refused(clock, clock, BootB);
+    const DateTime forged = DateTime::FromUtc(2060, 5, 1);
+    ASSERT_EQ(refused.Restore(UnbiasedClock::Anchor{forged.Ticks(), BootB, 10.0}), UnbiasedClock::Restored::Unusable);
+    refused.ResumeFrom(lastPlayed);
+    EXPECT_EQ(refused.Now(), lastPlayed + TimeSpan::FromSeconds(95));
+    UnbiasedClock setBack(clock, clock, BootB);
+    const DateTime anchoredAt = clock.UtcNow() + TimeSpan::FromDays(7);
+    ASSERT_EQ(setBack.Restore(UnbiasedClock::Anchor{anchoredAt.Ticks(), BootB, 20.0}), UnbiasedClock::Restored::Unusable);
+    setBack.ResumeFrom(anchoredAt + TimeSpan::FromSeconds(30)); // last played 30 s into that run
+    EXPECT_EQ(setBack.Now(), anchoredAt + TimeSpan::FromSeconds(95 - 20));
+
+    UnbiasedClock kept(clock, clock, BootB);
+    ASSERT_EQ(kept.Restore(rebooted.CurrentAnchor()), UnbiasedClock::Restored::SameBoot);
+    kept.ResumeFrom(Start);
+    EXPECT_EQ(kept.Now(), lastPlayed + TimeSpan::FromSeconds(95)) << "a kept timeline is not moved";
 }
 
 TEST(UnbiasedClock, AGivenMomentReplacesTheWallClockAnchorTakenAfterAReboot) {

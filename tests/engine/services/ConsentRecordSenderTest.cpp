@@ -9,8 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <httplib.h>
+
 #include <atomic>
+#include <condition_variable>
 #include <chrono>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -108,6 +112,99 @@ TEST(ConsentRecordSenderTest, ASecondSendWhileOneRunsFailsAndTheFirstStillAnswer
     ASSERT_TRUE(first);
     EXPECT_EQ(first->outcome, Outcome::Accepted);
     EXPECT_EQ(server.Bodies().size(), 1u);
+}
+
+// A consent endpoint that is slow in the two ways a server can be: it holds the reply back until
+// told, or it drips an endless reply a few bytes at a time; or it answers a reply too long to keep.
+class AwkwardConsentServer {
+public:
+    enum class Manner { Holds, Drips, Floods };
+
+    explicit AwkwardConsentServer(Manner manner) {
+        server_.Post("/consent", [this, manner](const httplib::Request&, httplib::Response& response) {
+            if (manner == Manner::Holds) {
+                std::unique_lock lock(mutex_);
+                released_.wait(lock, [this] { return release_; });
+                response.set_content("{}", "application/json");
+                return;
+            }
+            const std::size_t piece = manner == Manner::Drips ? 4 : 64 * 1024;
+            response.set_chunked_content_provider("application/json", [this, manner, piece](std::size_t, httplib::DataSink& sink) {
+                const std::string bytes(piece, 'x');
+                if (!sink.write(bytes.data(), bytes.size())) return false;
+                sent_ += piece;
+                if (manner == Manner::Drips) {
+                    std::unique_lock lock(mutex_);
+                    released_.wait_for(lock, std::chrono::milliseconds(100), [this] { return release_; });
+                    if (release_) return false;
+                }
+                return sent_ < 300u * 1024 * 1024;
+            });
+        });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~AwkwardConsentServer() {
+        {
+            std::lock_guard lock(mutex_);
+            release_ = true;
+        }
+        released_.notify_all();
+        server_.stop();
+        thread_.join();
+    }
+
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/consent"; }
+    std::size_t Sent() const { return sent_; }
+
+private:
+    httplib::Server server_;
+    int port_ = 0;
+    std::thread thread_;
+    std::mutex mutex_;
+    std::condition_variable released_;
+    bool release_ = false;
+    std::atomic<std::size_t> sent_{0};
+};
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+TEST(ConsentRecordSenderTest, ADrippingReplyEndsAtTheDeadlineOfTheWholeRequest) {
+    AwkwardConsentServer server(AwkwardConsentServer::Manner::Drips);
+    engine::ConsentRecordSender sender(server.Url(), kKey, {std::chrono::milliseconds(600), 1024 * 1024});
+    const auto start = std::chrono::steady_clock::now();
+    const auto answer = SendAndWait(sender, "{}");
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->outcome, Outcome::Failed);
+    EXPECT_NE(answer->detail.find("within 600 ms"), std::string::npos) << answer->detail;
+    EXPECT_LT(SecondsSince(start), 2.0) << "each read was quick, but the request as a whole was not";
+}
+
+TEST(ConsentRecordSenderTest, ASenderGoingAwayDoesNotWaitForASlowServer) {
+    AwkwardConsentServer server(AwkwardConsentServer::Manner::Holds);
+    std::optional<Answer> answer;
+    auto sender = std::make_unique<engine::ConsentRecordSender>(server.Url(), kKey);
+    sender->Send("{}", [&](Outcome o, std::string_view d) { answer = Answer{o, std::string(d)}; });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100)); // the post is on its way
+    const auto start = std::chrono::steady_clock::now();
+    sender.reset();
+    EXPECT_LT(SecondsSince(start), 1.0);
+    EXPECT_FALSE(answer) << "nobody is told once the sender is gone";
+}
+
+TEST(ConsentRecordSenderTest, AnOversizedReplyIsReadOnlyUpToTheLimit) {
+    AwkwardConsentServer server(AwkwardConsentServer::Manner::Floods);
+    constexpr std::size_t limit = 256 * 1024;
+    engine::ConsentRecordSender sender(server.Url(), kKey, {std::chrono::milliseconds(10'000), limit});
+    const auto answer = SendAndWait(sender, "{}");
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->outcome, Outcome::Accepted) << "the server took the record: " << answer->detail;
+    EXPECT_EQ(answer->detail.size(), limit);
+    EXPECT_LT(server.Sent(), 64u * 1024 * 1024) << "the rest of the reply was never read";
+    EXPECT_LE(engine::ConsentRecordSender::DefaultLimits.maxBodyBytes, 64u * 1024);
 }
 
 } // namespace

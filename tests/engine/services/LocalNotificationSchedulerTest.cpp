@@ -3,11 +3,13 @@
 #include "engine/services/LocalNotificationScheduler.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/DurableFile.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cerrno>
 #include <fstream>
 #include <sstream>
 
@@ -64,6 +66,47 @@ TEST(LocalNotificationSchedulerTest, AFolderThatCannotBeWrittenIsWarnedAboutAndT
     const nlohmann::json schedule = ReadSchedule(scheduler.FilePath());
     ASSERT_EQ(schedule["notifications"].size(), 1u);
     EXPECT_EQ(schedule["notifications"][0]["title"], "Kept");
+}
+
+// The path of each file or folder synced.
+std::vector<std::string> syncedPaths;
+bool syncFails = false;
+
+int RecordingSync(int fd) {
+    std::error_code error;
+    syncedPaths.push_back(std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd), error).string());
+    if (syncFails) {
+        errno = EIO;
+        return -1;
+    }
+    return 0;
+}
+
+// The new schedule is on the disk before it takes the old one's place, and a schedule that cannot
+// be made durable never replaces the old one.
+TEST(LocalNotificationSchedulerTest, TheNewScheduleIsSyncedBeforeItReplacesTheOldOne) {
+    qvtest::TempDir dir;
+    engine::LocalNotificationScheduler scheduler(dir.Path());
+    const auto fsync = engine::FileSync::Use(&RecordingSync);
+    syncedPaths.clear();
+    syncFails = false;
+    scheduler.Schedule("Kept", "old", engine::DateTime::FromUtc(2026, 3, 2, 18, 0, 0), "");
+    const std::string schedule = std::filesystem::canonical(scheduler.FilePath()).string();
+    const std::vector<std::string> expected{schedule + ".tmp", std::filesystem::canonical(dir.Path()).string()};
+    EXPECT_EQ(syncedPaths, expected) << "the new file first, then the folder that names it";
+
+    syncFails = true;
+    std::vector<std::string> warnings;
+    const auto previous = engine::Log::SetSink([&](engine::LogLevel, std::string_view line) { warnings.emplace_back(line); });
+    scheduler.Schedule("New", "new", engine::DateTime::FromUtc(2026, 3, 3, 18, 0, 0), "");
+    engine::Log::SetSink(previous);
+    engine::FileSync::Use(fsync);
+
+    EXPECT_EQ(warnings.size(), 1u);
+    const nlohmann::json kept = ReadSchedule(scheduler.FilePath());
+    ASSERT_EQ(kept["notifications"].size(), 1u);
+    EXPECT_EQ(kept["notifications"][0]["title"], "Kept");
+    EXPECT_FALSE(std::filesystem::exists(schedule + ".tmp"));
 }
 
 TEST(LocalNotificationSchedulerTest, DueNotificationsAreTakenEarliestFirstAndLeaveTheFile) {

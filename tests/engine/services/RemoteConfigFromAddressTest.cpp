@@ -215,4 +215,25 @@ TEST(RemoteConfigFromAddress, TheAddressGoesBeforeAFile) {
     EXPECT_FALSE(service.HasKey("Map_Order_List")) << "nothing from the file";
 }
 
+// Addresses come from the settings, which anyone can edit: in a log line they are quoted, cut and
+// their control characters escaped, as every outside text is.
+TEST(RemoteConfigFromAddress, AnAddressOrFileFromTheSettingsIsLoggedOnlyAsAnExcerpt) {
+    const std::string tail = "\x1b]0;owned\x07\x1b[2J\r" + std::string(100 * 1024, 'a');
+    for (const char* setting : {"remoteConfigUrl", "remoteConfigFile"}) {
+        SCOPED_TRACE(setting);
+        const std::string value =
+            std::string(setting) == "remoteConfigUrl" ? "http://127.0.0.1:1/" + tail : "/no/such/folder/" + tail;
+        Fixture f;
+        LogCapture log;
+        LocalRemoteConfigService service(engine::Settings::FromValues({{setting, value}}), &f.store,
+                                         engine::HttpGetLimits{kTimeout});
+        service.SetDefaults(GameDefaults());
+        EXPECT_EQ(FetchThroughFrames(service), std::optional<bool>(false));
+        const std::string all = log.All();
+        EXPECT_NE(all.find("\\x1B]0;owned\\x07\\x1B[2J\\r"), std::string::npos) << all.substr(0, 400);
+        EXPECT_EQ(all.find_first_of("\x1b\x07\r"), std::string::npos) << "a raw control character";
+        EXPECT_LT(all.size(), 2000u) << "the address was logged whole";
+    }
+}
+
 } // namespace

@@ -33,7 +33,13 @@ void StatUpgradeEffectController::ShowLevelUpGlow() {
     engine::GameObject* glow = levelUpGlow.Get();
     if (!glow) return;
     glow->SetActive(true);
-    engine::tween::TweenRunner::Default().DelayedCall(GlowSeconds, [this] { OnTweenAnimationComplete(); }).SetLink(*glow);
+    // The glow may outlive this controller: the call reaches only a controller that is still here.
+    engine::tween::TweenRunner::Default()
+        .DelayedCall(GlowSeconds,
+                     [self = engine::Handle<StatUpgradeEffectController>(this)] {
+                         if (self) self->OnTweenAnimationComplete();
+                     })
+        .SetLink(*glow);
 }
 
 void StatUpgradeEffectController::OnTweenAnimationComplete() {

@@ -31,8 +31,9 @@ void AsyncImageSpriteSetter::Load() {
     if (assetReferenceSprite_.empty() || !source) return;
     op_ = source->LoadAsync(assetReferenceSprite_);
     const engine::AssetOperation* mine = op_.get();
-    completion_ = op_->AddCompleted([this, mine](engine::AssetOperation& operation) {
-        if (&operation == mine) OnLoaded(operation);
+    // Checked, not trusted: the answer reaches only a setter that is still here.
+    completion_ = op_->AddCompleted([self = engine::Handle<AsyncImageSpriteSetter>(this), mine](engine::AssetOperation& operation) {
+        if (AsyncImageSpriteSetter* setter = self.Get(); setter && &operation == mine) setter->OnLoaded(operation);
     });
 }
 
@@ -89,3 +90,7 @@ void AsyncImageSpriteSetter::Unload() {
 void AsyncImageSpriteSetter::ManualUnload() { Unload(); }
 
 void AsyncImageSpriteSetter::OnDisable() { Unload(); }
+
+// A setter destroyed while disabled (an item made hidden, then thrown away) saw no OnDisable since
+// its last load: that load is let go here.
+void AsyncImageSpriteSetter::OnDestroy() { Unload(); }

@@ -18,7 +18,7 @@ class Image;
 // sprite asset is a document whose "sprite" field names the sprite and whose optional "color"
 // ("#RRGGBB") tints it (the stand-in art is flat colour). It holds at most one loaded sprite,
 // never loads the reference it already shows, and lets go of it (and of its tint) when the
-// reference changes, when it is disabled, or on request. A load overtaken by another, or by an
+// reference changes, when it is disabled or destroyed, or on request. A load overtaken by another, or by an
 // unload, is released unseen, so a reused list item never shows a picture it no longer stands for.
 class AsyncImageSpriteSetter : public engine::Component {
 public:
@@ -34,6 +34,7 @@ public:
     void Init(const std::string& ref);
     void ManualUnload();
     void OnDisable() override;
+    void OnDestroy() override;
 
     const std::string& assetReferenceSprite() const { return assetReferenceSprite_; }
     bool loaded() const { return loaded_; }

@@ -1,11 +1,13 @@
 #include "OnlineClockFixture.h"
 
 #include "tests/support/FakeTimeServer.h"
+#include "core/bootstrap/UnbiasedTimerObject.h"
 #include "core/events/EventManager.h"
 #include "engine/store/MemoryPreferenceStore.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -23,6 +25,16 @@ protected:
         EventManager::OnOnlineTimeFetched.Subscribe(this, [this](DateTime time) { announced.push_back(time); });
     }
     ~OnlineTimeTest() override { EventManager::OnOnlineTimeFetched.Unsubscribe(this); }
+
+    // A first start on a device whose clock reads wallNow: nothing saved yet.
+    void ResetForNewRunOn(DateTime wallNow) {
+        clock.SetUtcNow(wallNow);
+        clock.SetMonotonicSeconds(1000);
+        unbiased.AnchorAt(wallNow);
+        OnlineTime::ResetForNewRun();
+        globals.lastOnlineTimeDifference = {};
+        globals.unbiasedTimerList.clear();
+    }
 
     std::vector<DateTime> announced;
 };
@@ -139,6 +151,70 @@ TEST_F(OnlineTimeTest, AfterARebootTheServersTimeDecidesWhereTheUnbiasedClockGoe
     EXPECT_EQ(OnlineTime::Now(), kServerTime);
     EXPECT_EQ(store.GetString("unbiasedClockAnchor", ""), unbiased.CurrentAnchor().ToText());
     EXPECT_FALSE(unbiased.LostSavedTimeline());
+}
+
+// The first run of a day: a one-hour offer starts and the game is left, saved. The machine is then
+// off, its clock moved three days ahead, and booted again 60 s before the next start.
+class RebootedClockTest : public OnlineTimeTest {
+protected:
+    std::shared_ptr<UnbiasedTimerObject> offer = std::make_shared<UnbiasedTimerObject>("Offer");
+
+    void PlayTheFirstRun() {
+        OnlineTime::Init();
+        offer->CreateTimerObject("Offer", 3600);
+        globals.unbiasedTimerList.push_back(offer);
+        clock.AdvanceSeconds(120);
+        globals.lastPlayTime = unbiased.Now(); // the quit save
+    }
+    void Reboot() {
+        clock.SetMonotonicSeconds(60);
+        clock.ShiftWall(TimeSpan::FromDays(3));
+        ASSERT_EQ(unbiased.Restore({unbiased.CurrentAnchor().wallTicks, "an-earlier-boot", 1120.0}),
+                  engine::UnbiasedClock::Restored::Rebooted);
+        OnlineTime::ResetForNewRun();
+    }
+};
+
+TEST_F(RebootedClockTest, WithoutAServerTheCountdownAndTheTimeAwayCountOnlyWhatCertainlyPassed) {
+    PlayTheFirstRun();
+    const DateTime lastPlayed = globals.lastPlayTime;
+    Reboot();
+    OnlineTime::Init();
+    EXPECT_FALSE(offer->IsTimerZero());
+    EXPECT_EQ(offer->UnbiasedRemaining(), TimeSpan::FromSeconds(3600 - 120 - 60));
+    EXPECT_EQ(unbiased.Now() - lastPlayed, TimeSpan::FromSeconds(60)) << "the boot so far, not three days";
+}
+
+// A first run on a clock two days fast, with no server: its moments are two days ahead. The next
+// run reaches the server, which shows it; the moments move back by the error, so the offer keeps
+// what it had left and the time away stays what it was.
+TEST_F(OnlineTimeTest, AnAnswerThatShowsTheClockWasFastMovesTheSavedMomentsBackByTheError) {
+    const TimeSpan fast = TimeSpan::FromDays(2);
+    for (const bool rebooted : {false, true}) {
+        SCOPED_TRACE(rebooted ? "after a reboot" : "in the same boot");
+        ResetForNewRunOn(kServerTime + fast);
+        auto offer = std::make_shared<UnbiasedTimerObject>("Offer");
+        OnlineTime::Init();
+        offer->CreateTimerObject("Offer", 3600);
+        globals.unbiasedTimerList = {offer};
+        globals.lastPlayTime = unbiased.Now();
+        const DateTime lastPlayed = globals.lastPlayTime;
+
+        clock.AdvanceSeconds(600);
+        if (rebooted) {
+            clock.SetMonotonicSeconds(30);
+            ASSERT_EQ(unbiased.Restore({lastPlayed.Ticks(), "an-earlier-boot", 5.0}), engine::UnbiasedClock::Restored::Rebooted);
+        }
+        FakeTimeServer server(ServerReply(testing_time::kSampleSeconds + 600, testing_time::kSampleFraction));
+        UseServer(server.address());
+        OnlineTime::ResetForNewRun();
+        OnlineTime::Init();
+
+        EXPECT_EQ(OnlineTime::Now(), kServerTime + TimeSpan::FromSeconds(600));
+        EXPECT_NEAR(offer->UnbiasedRemaining().TotalSeconds(), 3000, 0.01);
+        EXPECT_NEAR((unbiased.Now() - globals.lastPlayTime).TotalSeconds(), 600, 0.01);
+        UseServer("");
+    }
 }
 
 } // namespace

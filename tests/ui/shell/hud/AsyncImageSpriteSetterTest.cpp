@@ -118,4 +118,25 @@ TEST_F(AsyncImageSpriteSetterTest, ASetterWithoutACatalogueOfItsOwnLoadsFromTheS
     EXPECT_EQ(image.sprite, "PortraitBlue");
 }
 
+// A card item thrown away while its portrait still loads (a details screen left at once): hidden
+// first or not, its load is let go and never reaches the destroyed setter, nor the picture it drew
+// on, which here belongs to something that stays.
+TEST_F(AsyncImageSpriteSetterTest, ASetterDestroyedWhileItsLoadIsInFlightIsNeverCalledBack) {
+    for (const bool hiddenFirst : {false, true}) {
+        SCOPED_TRACE(hiddenFirst ? "hidden, then destroyed" : "destroyed while shown");
+        engine::GameObject& cardItem = scene.CreateGameObject("CardItem", &canvas);
+        if (hiddenFirst) cardItem.SetActive(false);
+        auto& doomed = cardItem.AddComponent<AsyncImageSpriteSetter>();
+        doomed.image = &image;
+        doomed.catalogue = &catalogue;
+        image.sprite.clear();
+        catalogue.SetCompletionDelayFrames(3);
+        doomed.Init("Sprites/PortraitRed");
+        Frames(1);
+        scene.DestroyImmediate(cardItem);
+        Frames(5);
+        EXPECT_EQ(image.sprite, "") << "the load arrived after its setter was gone";
+    }
+}
+
 } // namespace

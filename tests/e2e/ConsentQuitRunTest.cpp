@@ -1,0 +1,107 @@
+// A consent record still on its way when the game quits: the game saves and goes at once, whatever
+// the consent server does, so the data folder is free for the next start.
+#include "tests/support/GameProcess.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace {
+
+// Takes every consent record and answers none of them until the test ends.
+class SilentConsentServer {
+public:
+    SilentConsentServer() {
+        server_.Post("/consent", [this](const httplib::Request&, httplib::Response& response) {
+            received_ = true;
+            std::unique_lock lock(mutex_);
+            released_.wait(lock, [this] { return release_; });
+            response.set_content("{}", "application/json");
+        });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~SilentConsentServer() {
+        {
+            std::lock_guard lock(mutex_);
+            release_ = true;
+        }
+        released_.notify_all();
+        server_.stop();
+        thread_.join();
+    }
+
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/consent"; }
+    bool Received() const { return received_; }
+
+private:
+    httplib::Server server_;
+    int port_ = 0;
+    std::thread thread_;
+    std::mutex mutex_;
+    std::condition_variable released_;
+    bool release_ = false;
+    std::atomic<bool> received_{false};
+};
+
+// A fresh folder in memory (/dev/shm) where the machine has one, else in the temp folder.
+struct MemoryFolder {
+    std::filesystem::path path;
+    MemoryFolder() {
+        std::error_code error;
+        std::filesystem::path base = "/dev/shm";
+        if (!std::filesystem::is_directory(base, error)) base = std::filesystem::temp_directory_path(error);
+        std::string pattern = (base / "qv-consent-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) != nullptr) path = pattern;
+        else ADD_FAILURE() << "mkdtemp failed for " << pattern;
+    }
+    ~MemoryFolder() {
+        std::error_code error;
+        if (!path.empty()) std::filesystem::remove_all(path, error);
+    }
+};
+
+TEST(ConsentQuitRun, TheGameEndsWithinASecondOfItsQuitSaveWhileTheConsentServerIsSilent) {
+    SilentConsentServer server;
+    qvtest::TempDir dir;
+    const auto settings = dir.Write("settings.json", R"({"consentEndpoint": ")" + server.Url() +
+                                                         R"(", "consentApiKey": "k3Y0000000000000000000000000000z"})");
+    const auto script = dir.Write("consent.script", "1.5 expect UI/ConsentPanel shown\n"
+                                                    "2.0 press UI/ConsentPanel/Card/ConfirmToggle\n"
+                                                    "2.5 press UI/ConsentPanel/Card/ContinueButton\n"
+                                                    "3.0 expect UI/ConsentPanel hidden\n");
+    setenv("QUORVALE_SETTINGS_FILE", settings.c_str(), 1);
+    setenv("QUORVALE_PRIVACY_REGION", "eu", 1);
+    // A paced run, ended by the test once the record reached the server.
+    // The saves go to memory where it can: what is measured is the quit, not a loaded disk's syncs.
+    const MemoryFolder data;
+    qvtest::GameProcess game({"--headless", "--script", script.string(), "--data-dir", data.path.string()});
+    unsetenv("QUORVALE_SETTINGS_FILE");
+    setenv("QUORVALE_PRIVACY_REGION", "nonEu", 1);
+    for (int i = 0; i < 3000 && !server.Received(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(server.Received()) << "no record was posted";
+
+    game.Signal(SIGTERM);
+    ASSERT_TRUE(game.WaitFor("Saving Finished")) << game.output();
+    const auto saved = std::chrono::steady_clock::now();
+    const int status = game.Wait();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - saved).count();
+    ASSERT_TRUE(WIFEXITED(status)) << game.output();
+    EXPECT_EQ(WEXITSTATUS(status), 0) << game.output();
+    EXPECT_LT(seconds, 1.0) << game.output();
+}
+
+} // namespace
