@@ -1,8 +1,8 @@
 // The player details and compare screens in the game's window, reached as a player reaches them:
 // the lower bar's Cards button, the first card's menu and its Details button, then the details'
 // Compare button and a second card. Each part is looked for where the screens' builder puts it,
-// in type where it is a text. With nothing seated but the starting player the two compared
-// players are alike, so every row gives the equal verdict.
+// in type where it is a text. The two starting players compared differ in rarity, so every row but
+// the speed gives a better and a worse verdict.
 #include "DesktopTestSupport.h"
 #include "GameShot.h"
 #include "NodeBox.h"
@@ -105,8 +105,9 @@ TEST_F(PlayerDetailsScreenshotTest, CompareShowsBothCardsAndEveryRowsVerdict) {
     }
     for (const char* line : {"MoneyPerBasketLine", "SpeedLine", "AccuracyLine", "CriticalLine", "IncomeLine"}) {
         SCOPED_TRACE(line);
-        // The two start cards are alike, but only the seated one earns with its court's money perk.
-        const bool equal = std::string(line) != "IncomeLine";
+        // The second start card is rare: its basket money, accuracy and critical chance are its
+        // rarity's; the speed of both is the common start speed.
+        const bool equal = std::string(line) == "SpeedLine";
         for (const char* side : {"/Left", "/Right"}) {
             const std::string at = std::string("PlayerComparePanel/Content/") + line + side;
             const Box holder = At(at);

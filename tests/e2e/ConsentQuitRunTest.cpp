@@ -1,10 +1,14 @@
 // A consent record still on its way when the game quits: the game saves and goes at once, whatever
 // the consent server does, so the data folder is free for the next start.
+#include "core/data/GlobalVariablesHolder_SO.h"
+#include "core/save/SaveManager.h"
+#include "engine/store/SqlitePreferenceStore.h"
 #include "tests/support/GameProcess.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <nlohmann/json.hpp>
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -79,16 +83,19 @@ TEST(ConsentQuitRun, TheGameEndsWithinASecondOfItsQuitSaveWhileTheConsentServerI
     qvtest::TempDir dir;
     const auto settings = dir.Write("settings.json", R"({"consentEndpoint": ")" + server.Url() +
                                                          R"(", "consentApiKey": "k3Y0000000000000000000000000000z"})");
-    const auto script = dir.Write("consent.script", "1.5 expect UI/ConsentPanel shown\n"
-                                                    "2.0 press UI/ConsentPanel/Card/ConfirmToggle\n"
-                                                    "2.5 press UI/ConsentPanel/Card/ContinueButton\n"
-                                                    "3.0 expect UI/ConsentPanel hidden\n");
     setenv("QUORVALE_SETTINGS_FILE", settings.c_str(), 1);
     setenv("QUORVALE_PRIVACY_REGION", "eu", 1);
     // A paced run, ended by the test once the record reached the server.
     // The saves go to memory where it can: what is measured is the quit, not a loaded disk's syncs.
     const MemoryFolder data;
-    qvtest::GameProcess game({"--headless", "--script", script.string(), "--data-dir", data.path.string()});
+    {
+        // A consent given in an earlier run whose record never reached the server: this start posts it.
+        engine::SqlitePreferenceStore store(data.path / "preferences.db");
+        store.SetString(SaveManager::GlobalDataKey,
+                        nlohmann::json{{"30", static_cast<int>(ConsentState::Approved)}, {"31", 0}}.dump());
+        store.Flush();
+    }
+    qvtest::GameProcess game({"--headless", "--data-dir", data.path.string()});
     unsetenv("QUORVALE_SETTINGS_FILE");
     setenv("QUORVALE_PRIVACY_REGION", "nonEu", 1);
     for (int i = 0; i < 3000 && !server.Received(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));

@@ -341,8 +341,10 @@ TEST_F(InventoryScreenTest, ProfitabilityRanksAnUnseatedPlayerByItsOwnIncome) {
     for (const StatType stat : {StatType::MONEY_PER_BASKET, StatType::SPEED, StatType::ACCURACY, StatType::CRITICAL})
         EventManager::CalculatePlayerStatValue(free, stat);
     EXPECT_DOUBLE_EQ(free->FinalIncomePerSecond(), income) << "what its stats give when computed afresh";
-    EXPECT_EQ(ranked(InventorySort::ProfitabilityMost), (std::vector<Card_Base_SO*>{seated, free, locked}));
-    EXPECT_EQ(ranked(InventorySort::ProfitabilityLeast), (std::vector<Card_Base_SO*>{locked, free, seated}));
+    // The second start card is rare: unseated, it still out-earns the seated common one.
+    ASSERT_GT(income, seated->FinalIncomePerSecond());
+    EXPECT_EQ(ranked(InventorySort::ProfitabilityMost), (std::vector<Card_Base_SO*>{free, seated, locked}));
+    EXPECT_EQ(ranked(InventorySort::ProfitabilityLeast), (std::vector<Card_Base_SO*>{locked, seated, free}));
 
     game.host.reset();
     HeadlessGame again{store};
