@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/text/Utf8.h"
 #include "engine/ui/TextMeasure.h"
 
 #include <cstdint>
@@ -61,7 +62,7 @@ public:
     void Layout(std::string_view utf8, Place&& place) const {
         float pen = 0;
         for (std::size_t at = 0; at < utf8.size();) {
-            const Glyph& glyph = GlyphOf(NextCodepoint(utf8, at));
+            const Glyph& glyph = GlyphOf(engine::NextCodepoint(utf8, at));
             place(glyph, pen);
             pen += glyph.advance;
         }
@@ -69,7 +70,6 @@ public:
 
     // Decodes the code point at `at` and moves past it; a malformed sequence gives U+FFFD and
     // moves one byte.
-    static char32_t NextCodepoint(std::string_view utf8, std::size_t& at);
 
 private:
     static constexpr char32_t kFirst = 0x20;

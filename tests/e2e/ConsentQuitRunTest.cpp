@@ -3,63 +3,23 @@
 #include "core/data/GlobalVariablesHolder_SO.h"
 #include "core/save/SaveManager.h"
 #include "engine/store/SqlitePreferenceStore.h"
+#include "tests/support/AwkwardConsentServer.h"
 #include "tests/support/GameProcess.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
-#include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include <signal.h>
 #include <sys/wait.h>
 
-#include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
-#include <mutex>
 #include <string>
 #include <thread>
 
 namespace {
-
-// Takes every consent record and answers none of them until the test ends.
-class SilentConsentServer {
-public:
-    SilentConsentServer() {
-        server_.Post("/consent", [this](const httplib::Request&, httplib::Response& response) {
-            received_ = true;
-            std::unique_lock lock(mutex_);
-            released_.wait(lock, [this] { return release_; });
-            response.set_content("{}", "application/json");
-        });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ~SilentConsentServer() {
-        {
-            std::lock_guard lock(mutex_);
-            release_ = true;
-        }
-        released_.notify_all();
-        server_.stop();
-        thread_.join();
-    }
-
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/consent"; }
-    bool Received() const { return received_; }
-
-private:
-    httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
-    std::mutex mutex_;
-    std::condition_variable released_;
-    bool release_ = false;
-    std::atomic<bool> received_{false};
-};
 
 // A fresh folder in memory (/dev/shm) where the machine has one, else in the temp folder.
 struct MemoryFolder {
@@ -79,7 +39,7 @@ struct MemoryFolder {
 };
 
 TEST(ConsentQuitRun, TheGameEndsWithinASecondOfItsQuitSaveWhileTheConsentServerIsSilent) {
-    SilentConsentServer server;
+    AwkwardConsentServer server(AwkwardConsentServer::Manner::Holds); // answers no record until the test ends
     qvtest::TempDir dir;
     const auto settings = dir.Write("settings.json", R"({"consentEndpoint": ")" + server.Url() +
                                                          R"(", "consentApiKey": "k3Y0000000000000000000000000000z"})");

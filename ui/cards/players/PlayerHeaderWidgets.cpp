@@ -6,7 +6,6 @@
 #include "core/text/CurrencyStringConverter.h"
 #include "core/text/StringHelper.h"
 #include "core/text/VDebug.h"
-#include "engine/tween/TweenRunner.h"
 
 void PlayerEarningsTextSetter::InitAwake(Card_Player_SO& player) {
     if (!player_) {
@@ -38,39 +37,8 @@ void PlayerEarningsTextSetter::Write() {
         multiplier->SetText("x" + std::to_string(player_->IncomeMultiplier()));
 }
 
-void PlayerEarningsEffectController::SetActive(bool active) {
-    if (active == _isActive) return;
-    _isActive = active;
-    if (active)
-        subscriptions_.Add(EventManager::OnUpgradePlayer, this, [this](Card_Player_SO*, StatType) { PlayerUpgraded(); });
-    else
-        subscriptions_.Clear();
-}
-
-void PlayerEarningsEffectController::PlayerUpgraded() {
-    if (_playingParticleCount < PlayingParticleLimit) {
-        ++_playingParticleCount;
-        if (earningsParticle) earningsParticle->SetActive(true);
-        StartRoutine(EndParticleLater());
-    }
-    engine::Text* text = earningsText.Get();
-    if (!text) return;
-    // The punch starts from full size each time, so that a run of upgrades never grows the text.
-    text->gameObject().localScale = {1.15f, 1.15f, 1};
-    engine::Handle<engine::Text> target = earningsText;
-    engine::tween::TweenRunner::Default()
-        .To<float>([target] { return target ? target->gameObject().localScale.x : 1.0f; },
-                   [target](float s) {
-                       if (target) target->gameObject().localScale = {s, s, 1};
-                   },
-                   1.0f, 0.2f)
-        .SetLink(text->gameObject());
-}
-
-engine::Routine PlayerEarningsEffectController::EndParticleLater() {
-    co_await engine::Seconds{ParticleEndDuration};
-    --_playingParticleCount;
-    if (_playingParticleCount == 0 && earningsParticle) earningsParticle->SetActive(false);
+void PlayerEarningsEffectController::SubscribeUpgrades(engine::Subscriptions& subscriptions) {
+    subscriptions.Add(EventManager::OnUpgradePlayer, this, [this](Card_Player_SO*, StatType) { Upgraded(); });
 }
 
 void PlayerLevelSetter::Init(Card_Player_SO& player) {

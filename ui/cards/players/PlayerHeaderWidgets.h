@@ -7,6 +7,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Subscriptions.h"
 #include "engine/ui/Text.h"
+#include "ui/cards/widgets/EarningsEffectController_Base.h"
 
 #include <string>
 
@@ -36,25 +37,9 @@ private:
 
 // The flash of the income line on every upgrade of a player while a player screen is shown; one
 // flash at a time, each lasting ParticleEndDuration.
-class PlayerEarningsEffectController : public engine::Component {
-public:
-    static constexpr int PlayingParticleLimit = 1;
-    static constexpr float ParticleEndDuration = 0.8f;
-
-    engine::Handle<engine::GameObject> earningsParticle; // shown while a flash plays
-    engine::Handle<engine::Text> earningsText;           // optional: punched in scale
-
-    void SetActive(bool active);
-    bool isActive() const { return _isActive; }
-    int playingParticleCount() const { return _playingParticleCount; }
-
-private:
-    void PlayerUpgraded();
-    engine::Routine EndParticleLater();
-
-    bool _isActive = false;
-    int _playingParticleCount = 0;
-    engine::Subscriptions subscriptions_;
+class PlayerEarningsEffectController : public EarningsEffectController_Base {
+protected:
+    void SubscribeUpgrades(engine::Subscriptions& subscriptions) override;
 };
 
 // "LVL 12": the shown player's level, rewritten on every upgrade.

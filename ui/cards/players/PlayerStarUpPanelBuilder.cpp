@@ -66,12 +66,7 @@ PlayerStarUpView BuildView(engine::GameObject& content, const char* name, bool a
     model.texture = &figure;
     view.modelView = &model;
     engine::GameObject& barNode = PanelTree::Placed(card, "AvailableCards", {0.5f, 1}, {560, 44}, {0, -770});
-    PanelTree::AddImage(barNode, p.panel, false).sprite = "Rounded";
-    auto& cards = barNode.AddComponent<AvailableCardsUI>();
-    cards.slider = &barNode.AddComponent<engine::Slider>();
-    cards.slider->interactable = false;
-    cards.sliderFillImage = &PanelTree::AddImage(PanelTree::Stretched(barNode, "Fill"), p.xp, false);
-    cards.existingCardsText = &PanelTree::AddText(PanelTree::Stretched(barNode, "Count"), "", style.type.badge, white);
+    auto& cards = CardScreenTree::AvailableCardsBar(barNode);
     view.availableCards = &cards;
 
     // The income multiplier.

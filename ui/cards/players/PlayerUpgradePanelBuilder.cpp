@@ -183,12 +183,7 @@ PlayerUpgradePanel& PlayerUpgradePanelBuilder::Build(engine::GameObject& uiRoot)
     engine::GameObject& plus = PanelTree::Placed(header, "PlusIcon", {0.5f, 1}, {44, 44}, {-300, -498});
     PanelTree::AddText(plus, "+", style.type.body, p.cash).bold = true;
     engine::GameObject& barNode = PanelTree::Placed(header, "AvailableCards", {0.5f, 1}, {520, 36}, {0, -498});
-    PanelTree::AddImage(barNode, p.panel, false).sprite = "Rounded";
-    auto& cards = barNode.AddComponent<AvailableCardsUI>();
-    cards.slider = &barNode.AddComponent<engine::Slider>();
-    cards.slider->interactable = false;
-    cards.sliderFillImage = &PanelTree::AddImage(PanelTree::Stretched(barNode, "Fill"), p.xp, false);
-    cards.existingCardsText = &PanelTree::AddText(PanelTree::Stretched(barNode, "Count"), "", style.type.badge, white);
+    auto& cards = CardScreenTree::AvailableCardsBar(barNode);
 
     const engine::Vector2 small{300, 90};
     engine::GameObject& compare = HudTree::ButtonFace(header, "CompareButton", {0.5f, 0}, small, {-330, 60}, "", p.panel);

@@ -4,7 +4,10 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "ui/cards/widgets/AvailableCardsUI.h"
 #include "ui/shell/PanelTree.h"
 #include "ui/shell/ScreenStyle.h"
 #include "ui/shell/hud/HudTree.h"
@@ -40,6 +43,19 @@ engine::GameObject& CardScreenTree::Content(engine::GameObject& root) { return B
 engine::GameObject& CardScreenTree::CloseButton(engine::GameObject& content) {
     const auto& p = ScreenStyle::Instance().palette;
     return HudTree::ButtonFace(content, "CloseButton", {1, 1}, {96, 96}, {-70, -78}, "X", p.panel);
+}
+
+AvailableCardsUI& CardScreenTree::AvailableCardsBar(engine::GameObject& barNode) {
+    const ScreenStyle& style = ScreenStyle::Instance();
+    const auto& p = style.palette;
+    PanelTree::AddImage(barNode, p.panel, false).sprite = "Rounded";
+    auto& cards = barNode.AddComponent<AvailableCardsUI>();
+    cards.slider = &barNode.AddComponent<engine::Slider>();
+    cards.slider->interactable = false;
+    cards.sliderFillImage = &PanelTree::AddImage(PanelTree::Stretched(barNode, "Fill"), p.xp, false);
+    cards.existingCardsText =
+        &PanelTree::AddText(PanelTree::Stretched(barNode, "Count"), "", style.type.badge, engine::Color{1, 1, 1, 1});
+    return cards;
 }
 
 void CardScreenTree::TintWhenOn(engine::Toggle& toggle, engine::Image& face, engine::Color on, engine::Color off) {

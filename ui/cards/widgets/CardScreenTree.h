@@ -4,6 +4,8 @@
 
 #include <initializer_list>
 
+class AvailableCardsUI;
+
 namespace engine {
 class GameObject;
 class Image;
@@ -22,6 +24,8 @@ engine::GameObject& Backdrop(engine::GameObject& root);
 engine::GameObject& Content(engine::GameObject& root);
 // The close button at the top right of the content.
 engine::GameObject& CloseButton(engine::GameObject& content);
+// The bar of owned over needed cards, filling the node: a rounded ground, its fill and the count.
+AvailableCardsUI& AvailableCardsBar(engine::GameObject& barNode);
 // The face shows on while the toggle is on.
 void TintWhenOn(engine::Toggle& toggle, engine::Image& face, engine::Color on, engine::Color off);
 // Exactly one of the toggles is on: turning one on turns the others off, and the one that is on
