@@ -19,7 +19,8 @@ TEST(MoneyTextInGame, ABasketOfTheActivePlayerShowsItsAmountOverTheHoop) {
     engine::MemoryPreferenceStore store;
     HeadlessGame game(store);
     std::string taps;
-    for (int i = 0; i < 60; ++i) taps += std::to_string(2.0 + i * 0.8) + " tap 270 480\n";
+    // Taps far enough apart that the next basket comes after this one's text has gone back to its pool.
+    for (int i = 0; i < 30; ++i) taps += std::to_string(2.0 + i * 2.5) + " tap 270 480\n";
     game.Create(engine::input::InputScript::Parse(taps, "taps"));
     game.StartUp();
     bool scored = false;
